@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// The print worker: takes the newest request off the queue and prints it on
+// the default printer, on a thread of its own, reporting nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "print_queue.h"
+
+namespace corvane {
+
+// Title, blank line, text, blank lines and the closing rule.
+std::string PrintDocument(const std::string& title, const std::string& text);
+
+// Cuts text into lines two bytes after each CR (searched character by
+// character); text is left holding the last line.
+void SplitLines(std::vector<std::string>& lines, std::string& text);
+
+// The thread routine.
+void PrintWorker(std::shared_ptr<PrintQueue> queue);
+
+// Starts a detached worker thread; false when no thread could be started.
+bool StartPrintWorker(std::shared_ptr<PrintQueue> queue);
+
+}  // namespace corvane

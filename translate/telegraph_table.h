@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// The telegraph code table: the bytes of telex.dat up to the first zero byte.
+//
+// A lookup answers as a search of the bytes from the first one would (the
+// first occurrence wins, quirks included), but through an index built once
+// at load time, so each lookup costs constant time.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+class TelegraphTable {
+ public:
+  TelegraphTable();
+  // Keeps the bytes up to, not including, the first zero byte.
+  explicit TelegraphTable(std::string_view bytes);
+
+  const std::string& Bytes() const { return bytes_; }
+  bool Empty() const { return bytes_.empty(); }
+
+  // unit: one or two bytes. The four bytes after the unit's first
+  // occurrence (fewer where the table ends), or none.
+  std::optional<std::string_view> CodeForChar(std::string_view unit) const;
+  // code: four bytes, normally ASCII digits. The code's text, or none.
+  std::optional<std::string_view> TextForCode(std::string_view code) const;
+
+  // What TextToCodes appends for a two-byte unit: the code and a space, or
+  // the punctuation fold byte. Precomputed for all 65536 byte pairs.
+  struct UnitOutput {
+    char bytes[7];
+    std::uint8_t length;
+  };
+  const UnitOutput& OutputForPair(unsigned char first, unsigned char second) const {
+    return pairOutput_[(static_cast<unsigned>(first) << 8) | second];
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  struct Piece {
+    std::uint32_t offset = kNone;  // kNone: no result
+    std::uint32_t length = 0;
+  };
+
+  void BuildIndex();
+  std::optional<std::string_view> PieceView(const Piece& p) const;
+
+  std::string bytes_;
+  std::vector<UnitOutput> pairOutput_;      // 65536 entries
+  std::vector<Piece> pairCode_;             // 65536: CodeForChar of a two-byte unit
+  std::array<Piece, 256> singleCode_{};     // CodeForChar of a one-byte unit
+  std::vector<Piece> codeText_;             // 10000: TextForCode of four digits
+};
+
+}  // namespace corvane
