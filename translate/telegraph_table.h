@@ -31,11 +31,13 @@ class TelegraphTable {
   // code: four bytes, normally ASCII digits. The code's text, or none.
   std::optional<std::string_view> TextForCode(std::string_view code) const;
 
-  // What TextToCodes appends for a two-byte unit: the code and a space, or
-  // the punctuation fold byte. Precomputed for all 65536 byte pairs.
+  // What TextToCodes appends for a two-byte unit: the code and a space when
+  // the table has the unit, else its punctuation fold. Precomputed for all
+  // 65536 byte pairs at load time.
   struct UnitOutput {
-    char bytes[7];
+    char bytes[6];
     std::uint8_t length;
+    bool found;  // bytes[0 .. length-1) is then the CodeForChar result
   };
   const UnitOutput& OutputForPair(unsigned char first, unsigned char second) const {
     return pairOutput_[(static_cast<unsigned>(first) << 8) | second];
@@ -50,12 +52,13 @@ class TelegraphTable {
 
   void BuildIndex();
   std::optional<std::string_view> PieceView(const Piece& p) const;
+  std::optional<std::string_view> SearchCodeForChar(std::string_view unit) const;
+  std::optional<std::string_view> SearchTextForCode(std::string_view code) const;
 
   std::string bytes_;
-  std::vector<UnitOutput> pairOutput_;      // 65536 entries
-  std::vector<Piece> pairCode_;             // 65536: CodeForChar of a two-byte unit
-  std::array<Piece, 256> singleCode_{};     // CodeForChar of a one-byte unit
-  std::vector<Piece> codeText_;             // 10000: TextForCode of four digits
+  std::vector<UnitOutput> pairOutput_;   // 65536 entries
+  std::array<Piece, 256> singleCode_{};  // CodeForChar of a one-byte unit
+  std::vector<Piece> codeText_;          // 10000: TextForCode of four digits
 };
 
 }  // namespace corvane

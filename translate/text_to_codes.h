@@ -7,17 +7,10 @@
 #include <string_view>
 
 #include "pump.h"
+#include "punctuation_map.h"
 #include "telegraph_table.h"
 
 namespace corvane {
-
-// The 47 marks of code page 936 with their ASCII replacements, three bytes
-// to an entry.
-extern const std::string_view PunctuationMap;
-
-// The replacement of a one- or two-byte unit that the table lacks: its
-// plain counterpart from PunctuationMap, or '?'.
-char FoldPunctuation(std::string_view unit);
 
 // Each known character becomes its code and a space, bytes below 0x80 are
 // copied, other units are folded.

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "telegraph_table.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "find_multibyte.h"
+#include "punctuation_map.h"
+
+namespace corvane {
+
+namespace {
+
+bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+
+// Codes up to this value have a two-byte character as their text; from the
+// next one on, the text is whatever starts the code's line.
+constexpr int kLastCharacterCode = 9700;
+
+// atoi of a code, as the lookup reads its value.
+int CodeValue(std::string_view code) { return std::atoi(std::string(code).c_str()); }
+
+}  // namespace
+
+TelegraphTable::TelegraphTable() : TelegraphTable(std::string_view{}) {}
+
+TelegraphTable::TelegraphTable(std::string_view bytes)
+    : bytes_(bytes.substr(0, bytes.find('\0'))) {
+  BuildIndex();
+}
+
+// One walk over the character starts records the first occurrence of every
+// one-byte unit, two-byte unit and four-digit code, which is exactly what a
+// search from the table's first byte would find.
+void TelegraphTable::BuildIndex() {
+  const std::string_view t = bytes_;
+  const std::size_t n = t.size();
+  const auto piece = [&](long long pos, long long count) {
+    const std::string_view v = Mid(t, pos, count);
+    return Piece{static_cast<std::uint32_t>(v.data() - t.data()), static_cast<std::uint32_t>(v.size())};
+  };
+
+  std::vector<Piece> pairCode(65536);
+  std::vector<std::uint32_t> codeAt(10000, kNone);
+  for (std::size_t c = 0; c < n;) {
+    const auto b = static_cast<unsigned char>(t[c]);
+    const auto at = static_cast<long long>(c);
+    if (singleCode_[b].offset == kNone) singleCode_[b] = piece(at + 2, 4);
+    if (c + 2 <= n) {
+      const unsigned key = (b << 8) | static_cast<unsigned char>(t[c + 1]);
+      if (pairCode[key].offset == kNone) pairCode[key] = piece(at + 2, 4);
+    }
+    if (c + 4 <= n && IsDigit(b) && IsDigit(t[c + 1]) && IsDigit(t[c + 2]) && IsDigit(t[c + 3])) {
+      const int value = (b - '0') * 1000 + (t[c + 1] - '0') * 100 + (t[c + 2] - '0') * 10 + (t[c + 3] - '0');
+      if (codeAt[value] == kNone) codeAt[value] = static_cast<std::uint32_t>(c);
+    }
+    c += IsLeadByte(b) ? 2 : 1;
+  }
+
+  codeText_.assign(10000, Piece{});
+  for (int value = 0; value < 10000; ++value) {
+    if (codeAt[value] == kNone) continue;
+    const long long p = codeAt[value];
+    if (value <= kLastCharacterCode) {
+      codeText_[value] = piece(p - 2, 2);
+      continue;
+    }
+    const std::string_view window = Mid(t, p - 10, 10);
+    if (const auto lf = FindMultibyte(window, "\n")) {
+      const long long start = (window.data() - t.data()) + static_cast<long long>(*lf) + 1;
+      codeText_[value] = piece(start, static_cast<long long>(window.size() - *lf - 1));
+    } else {
+      codeText_[value] = piece(p, 4);
+    }
+  }
+
+  pairOutput_.assign(65536, UnitOutput{});
+  for (unsigned key = 0; key < 65536; ++key) {
+    UnitOutput& out = pairOutput_[key];
+    if (pairCode[key].offset != kNone) {
+      std::memcpy(out.bytes, t.data() + pairCode[key].offset, pairCode[key].length);
+      out.bytes[pairCode[key].length] = ' ';
+      out.length = static_cast<std::uint8_t>(pairCode[key].length + 1);
+      out.found = true;
+    } else {
+      const char unit[2] = {static_cast<char>(key >> 8), static_cast<char>(key & 0xFF)};
+      out.bytes[0] = FoldPunctuation(std::string_view(unit, 2));
+      out.length = 1;
+      out.found = false;
+    }
+  }
+}
+
+std::optional<std::string_view> TelegraphTable::PieceView(const Piece& p) const {
+  if (p.offset == kNone) return std::nullopt;
+  return std::string_view(bytes_).substr(p.offset, p.length);
+}
+
+std::optional<std::string_view> TelegraphTable::CodeForChar(std::string_view unit) const {
+  if (unit.size() == 1) return PieceView(singleCode_[static_cast<unsigned char>(unit[0])]);
+  if (unit.size() == 2) {
+    const UnitOutput& out = OutputForPair(unit[0], unit[1]);
+    if (!out.found) return std::nullopt;
+    return std::string_view(out.bytes, out.length - 1);
+  }
+  return SearchCodeForChar(unit);
+}
+
+std::optional<std::string_view> TelegraphTable::TextForCode(std::string_view code) const {
+  if (code.size() == 4 && IsDigit(code[0]) && IsDigit(code[1]) && IsDigit(code[2]) && IsDigit(code[3])) {
+    return PieceView(codeText_[CodeValue(code)]);
+  }
+  return SearchTextForCode(code);
+}
+
+// The search as written, for units the index does not cover.
+std::optional<std::string_view> TelegraphTable::SearchCodeForChar(std::string_view unit) const {
+  const auto p = FindMultibyte(bytes_, unit);
+  if (!p) return std::nullopt;
+  return Mid(bytes_, static_cast<long long>(*p) + 2, 4);
+}
+
+// The search as written, for codes that are not four digits.
+std::optional<std::string_view> TelegraphTable::SearchTextForCode(std::string_view code) const {
+  const auto found = FindMultibyte(bytes_, code);
+  if (!found) return std::nullopt;
+  const auto p = static_cast<long long>(*found);
+  if (CodeValue(code) <= kLastCharacterCode) return Mid(bytes_, p - 2, 2);
+  const std::string_view window = Mid(bytes_, p - 10, 10);
+  const auto lf = FindMultibyte(window, "\n");
+  if (!lf) return Mid(bytes_, p, static_cast<long long>(code.size()));
+  return window.substr(*lf + 1);
+}
+
+}  // namespace corvane
