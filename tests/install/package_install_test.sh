@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+#
+# usage: package_install_test.sh SOURCE_DIR WORK_DIR
+# Needs root: the package is installed with apt-get and purged afterwards.
+set -euo pipefail
+src=$1
+work=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "needs root to install a package; skipped"
+  exit 77
+fi
+if dpkg-query -W -f='${Status}' corvane 2>/dev/null | grep -q 'install ok installed'; then
+  fail "corvane is already installed on this machine; remove it first"
+fi
+
+rm -rf "$work"
+mkdir -p "$work"
+cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF > "$work/configure.log"
+cmake --build "$work/build" --target brannic morse telecode > "$work/build.log"
+(cd "$work/build" && cpack -G DEB > "$work/cpack.log")
+deb=$(ls "$work"/build/corvane_*.deb)
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Depends | grep -q 'fonts-arphic-uming' || fail "Depends lacks the CJK font"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries"
+
+cleanup() {
+  apt-get purge -y -q corvane > "$work/purge.log" 2>&1 || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-download "$deb" > "$work/install.log" 2>&1 \
+  || { cat "$work/install.log"; fail "apt-get install of the package failed"; }
+
+# Installed files.
+for f in /usr/bin/brannic /usr/bin/morse /usr/bin/telecode \
+         /usr/share/corvane/telex.dat /usr/share/corvane/HELP.TXT \
+         /usr/share/applications/org.corvane.brannic.desktop /usr/share/applications/org.corvane.morse.desktop \
+         /usr/share/metainfo/org.corvane.brannic.metainfo.xml /usr/share/metainfo/org.corvane.morse.metainfo.xml \
+         /usr/share/icons/hicolor/scalable/apps/brannic.svg /usr/share/icons/hicolor/scalable/apps/morse.svg \
+         /usr/share/icons/hicolor/48x48/apps/brannic.png /usr/share/icons/hicolor/48x48/apps/morse.png; do
+  [ -f "$f" ] || fail "missing $f"
+done
+cmp -s /usr/share/corvane/telex.dat "$src/data/telex.dat" || fail "installed telex.dat differs"
+
+for d in /usr/share/applications/org.corvane.brannic.desktop /usr/share/applications/org.corvane.morse.desktop; do
+  desktop-file-validate "$d" || fail "$d does not validate"
+  grep -qx 'Path=/usr/share/corvane' "$d" || fail "$d has no Path= of the data folder"
+done
+grep -qx 'Name=Corvane' /usr/share/applications/org.corvane.brannic.desktop || fail "brannic entry name"
+grep -qx 'Name=MORSE CODE' /usr/share/applications/org.corvane.morse.desktop || fail "morse entry name"
+for m in /usr/share/metainfo/*.corvane.*.metainfo.xml; do
+  appstreamcli validate --no-net "$m" > "$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "$m does not validate"; }
+done
+
+# telecode from the installed data folder, as the menu entries run programs.
+got=$(cd /usr/share/corvane && printf '中文电报\n' | telecode encode)
+back=$(cd /usr/share/corvane && printf '%s\n' "$got" | telecode decode)
+echo "telecode: 中文电报 -> $got -> $back"
+[[ "$got" =~ ^[0-9]{4}\ [0-9]{4}\ [0-9]{4}\ [0-9]{4}\ $ ]] || fail "telecode encode gave '$got'"
+[ "$back" = "中文电报" ] || fail "telecode decode gave '$back'"
+
+# brannic started the way the menu starts it: Exec= in the folder of Path=.
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do DISPLAY=$display xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+path=$(sed -n 's/^Path=//p' /usr/share/applications/org.corvane.brannic.desktop)
+exec_cmd=$(sed -n 's/^Exec=//p' /usr/share/applications/org.corvane.brannic.desktop)
+(cd "$path" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $exec_cmd) > "$work/brannic.log" 2>&1 &
+app_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null | head -n1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+box=$(DISPLAY=$display xdotool search --onlyvisible --name '^brannic$' 2>/dev/null || true)
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+[ -n "$window" ] || { cat "$work/brannic.log"; fail "the installed brannic showed no main window"; }
+[ -z "$box" ] || fail "the installed brannic showed a table-load box"
+echo "installed brannic opened its window"
+
+# Removal leaves nothing behind.
+apt-get purge -y -q corvane > "$work/purge.log" 2>&1 || fail "purge failed"
+trap - EXIT
+kill "$xvfb_pid" 2>/dev/null || true
+for f in /usr/bin/brannic /usr/bin/morse /usr/bin/telecode /usr/share/corvane \
+         /usr/share/applications/org.corvane.brannic.desktop /usr/share/metainfo/org.corvane.brannic.metainfo.xml \
+         /usr/share/icons/hicolor/scalable/apps/brannic.svg; do
+  [ ! -e "$f" ] || fail "$f left behind after removal"
+done
+echo "package installed, checked and removed"
