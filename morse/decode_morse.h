@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// Morse text to plain text. A token starts at '.' or '-' and runs to the
+// next space, TAB, LF, VT, FF, CR, zero byte or the end; it becomes the
+// character of the pattern it equals, or is copied whole when it equals
+// none, and the byte that ended it is dropped. Other bytes are copied,
+// zero bytes excepted. Takes text of any length; the result is never
+// longer than the input.
+std::string DecodeMorse(std::string_view morse);
+
+}  // namespace corvane

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// The "MORSE CODE" dialog: "en" encodes the upper edit into the lower one,
+// "de" decodes the lower edit into the upper one. The edits' text is the
+// program's only state; the conversions themselves are EncodeMorse and
+// DecodeMorse, fed with the code page 936 bytes of the source edit.
+
+#include <QDialog>
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+namespace corvane {
+
+class MorseDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit MorseDialog(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void OnEncode();
+  void OnDecode();
+
+  QPushButton* encode_;
+  QPushButton* decode_;
+  QLineEdit* plain_edit_;
+  QLineEdit* morse_edit_;
+};
+
+}  // namespace corvane
