@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "app/byte_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "app/file_exception.h"
+
+namespace corvane {
+
+namespace {
+
+// Closes on every path out, the error path included.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+  // Closes now and reports the error that a destructor would swallow.
+  int Close() {
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+
+ private:
+  int fd_;
+};
+
+// Removes the temporary file unless the rename has taken it.
+class TempGuard {
+ public:
+  explicit TempGuard(QByteArray path) : path_(std::move(path)) {}
+  TempGuard(const TempGuard&) = delete;
+  TempGuard& operator=(const TempGuard&) = delete;
+  ~TempGuard() {
+    if (!path_.isEmpty()) ::unlink(path_.constData());
+  }
+  void Release() { path_.clear(); }
+
+ private:
+  QByteArray path_;
+};
+
+[[noreturn]] void Throw(int err, const QString& name) { throw FileException::FromErrno(err, name); }
+
+// A failed write names the full path, and a disk that takes no more is cause 13.
+[[noreturn]] void ThrowWrite(int err, const QString& fullPath) {
+  if (err == 0 || err == ENOSPC || err == EDQUOT)
+    throw FileException(FileCause::DiskFull, err, fullPath);
+  Throw(err, fullPath);
+}
+
+int OpenTemporary(const QString& target, QByteArray& tempPath, mode_t mode) {
+  static std::atomic<unsigned> counter{0};
+  const QFileInfo info(target);
+  for (;;) {
+    tempPath = QFile::encodeName(info.path() + QLatin1String("/.") + info.fileName() +
+                                 QLatin1Char('.') + QString::number(::getpid()) + QLatin1Char('.') +
+                                 QString::number(counter++) + QLatin1String(".tmp"));
+    const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+}
+
+}  // namespace
+
+std::string ByteFile::Read(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  Fd fd(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) Throw(errno, path);
+  // Opening is refused while another process has the file locked.
+  if (::flock(fd.Get(), LOCK_SH | LOCK_NB) != 0) Throw(errno, path);
+
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0) Throw(errno, {});
+  if (S_ISDIR(st.st_mode)) Throw(EISDIR, path);
+
+  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Throw(errno, {});
+    if (n == 0) break;  // the file shrank meanwhile: keep what was there
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  if (fd.Close() != 0) Throw(errno, {});
+  return bytes;
+}
+
+void ByteFile::Save(const QString& path, std::string_view bytes) {
+  const QString fullPath = QFileInfo(path).absoluteFilePath();
+  const QByteArray target = QFile::encodeName(path);
+
+  mode_t mode = 0666;  // umask applies to a new file
+  // Held to the end so that no other process uses the old file meanwhile.
+  Fd existing(::open(target.constData(), O_WRONLY | O_CLOEXEC));
+  if (existing.Get() >= 0) {
+    struct stat st {};
+    if (::fstat(existing.Get(), &st) != 0) Throw(errno, {});
+    // A file without write permission stays read-only for root as well.
+    if ((st.st_mode & 0222) == 0) Throw(EACCES, path);
+    if (::flock(existing.Get(), LOCK_EX | LOCK_NB) != 0) Throw(errno, path);
+    mode = st.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    Throw(errno, path);
+  }
+
+  QByteArray tempPath;
+  Fd temp(OpenTemporary(path, tempPath, mode));
+  if (temp.Get() < 0) Throw(errno, path);
+  TempGuard guard(tempPath);
+  if (existing.Get() >= 0) ::fchmod(temp.Get(), mode);  // keep the old file's permissions
+
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(temp.Get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ThrowWrite(n < 0 ? errno : 0, fullPath);
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(temp.Get()) != 0) ThrowWrite(errno, fullPath);
+  if (temp.Close() != 0) Throw(errno, {});
+  if (::rename(tempPath.constData(), target.constData()) != 0) Throw(errno, path);
+  guard.Release();
+
+  // Make the rename itself durable; a failure here loses nothing that was asked for.
+  Fd dir(::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+}  // namespace corvane

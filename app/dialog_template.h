@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// The controls of a dialog as its template lists them, in Tab order, with
+// positions and sizes in dialog units.
+
+#include <span>
+
+namespace corvane {
+
+enum class ControlKind { Pane, Button, DefaultButton, Label, Hint, Icon, Text };
+
+struct ControlTemplate {
+  const char* id;    // object name; empty for controls without an id
+  ControlKind kind;
+  const char* text;  // UTF-8
+  int x, y, w, h;
+};
+
+struct DialogTemplate {
+  const char* title;  // UTF-8
+  int width, height;
+  int pointSize;
+  std::span<const ControlTemplate> controls;
+};
+
+// IDD_MAIN_DIALOG and IDD_ABOUTBOX.
+const DialogTemplate& MainDialogTemplate();
+const DialogTemplate& AboutBoxTemplate();
+
+}  // namespace corvane

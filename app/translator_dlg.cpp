@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "app/translator_dlg.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "app/about_dlg.h"
+#include "app/byte_file.h"
+#include "app/dialog_template.h"
+#include "app/file_exception.h"
+#include "app/pane_edit.h"
+#include "app/program_icon.h"
+#include "app/pump.h"
+#include "app/template_builder.h"
+#include "translate/codes_to_text.h"
+#include "translate/text_to_codes.h"
+
+namespace {
+
+constexpr int kScClose = 0xF060;
+
+// Disabled and enabled in this order.
+constexpr const char* kCommandIds[13] = {
+    "IDC_HANZI_LOAD", "IDC_HANZI_PASTE", "IDC_HANZI_COPY", "IDC_HANZI_SAVE", "IDC_HANZI_PRINT",
+    "IDC_CODE_LOAD",  "IDC_CODE_PASTE",  "IDC_CODE_COPY",  "IDC_CODE_SAVE",  "IDC_CODE_PRINT",
+    "IDC_HELP_TEXT",  "IDC_PRINT_BOTH",  "IDC_EXIT",
+};
+
+QString BusyHint() { return QString::fromUtf8("正在翻译，请稍候..."); }
+
+QString StandingHint() {
+  for (const corvane::ControlTemplate& c : corvane::MainDialogTemplate().controls) {
+    if (c.kind == corvane::ControlKind::Hint) return QString::fromUtf8(c.text);
+  }
+  return {};
+}
+
+}  // namespace
+
+CTranslatorDlg::CTranslatorDlg(QWidget* parent)
+    : QDialog(parent),
+      PrintQueue(std::make_shared<corvane::PrintQueue>()),
+      Icon(corvane::ProgramIcon()) {
+  setObjectName(QStringLiteral("IDD_MAIN_DIALOG"));
+  corvane::TemplateBuilder::Build(*this, corvane::MainDialogTemplate(), Icon);
+  Hint = findChild<QLabel*>(QStringLiteral("IDC_HINT"));
+  CodeEdit = findChild<corvane::PaneEdit*>(QStringLiteral("IDC_CODE_EDIT"));
+  HanziEdit = findChild<corvane::PaneEdit*>(QStringLiteral("IDC_HANZI_EDIT"));
+  for (std::size_t i = 0; i < commands_.size(); ++i) commands_[i] = Button(kCommandIds[i]);
+
+  connect(HanziEdit, &QPlainTextEdit::textChanged, this, &CTranslatorDlg::OnHanziChange);
+  connect(CodeEdit, &QPlainTextEdit::textChanged, this, &CTranslatorDlg::OnCodeChange);
+  const std::pair<const char*, void (CTranslatorDlg::*)()> clicks[] = {
+      {"IDC_EXIT", &CTranslatorDlg::OnExit},
+      {"IDC_HANZI_PASTE", &CTranslatorDlg::OnHanziPaste},
+      {"IDC_CODE_PASTE", &CTranslatorDlg::OnCodePaste},
+      {"IDC_HANZI_LOAD", &CTranslatorDlg::OnHanziLoad},
+      {"IDC_CODE_LOAD", &CTranslatorDlg::OnCodeLoad},
+      {"IDC_HANZI_SAVE", &CTranslatorDlg::OnHanziSave},
+      {"IDC_CODE_SAVE", &CTranslatorDlg::OnCodeSave},
+      {"IDC_HANZI_COPY", &CTranslatorDlg::OnHanziCopy},
+      {"IDC_CODE_COPY", &CTranslatorDlg::OnCodeCopy},
+      {"IDC_HANZI_PRINT", &CTranslatorDlg::OnHanziPrint},
+      {"IDC_CODE_PRINT", &CTranslatorDlg::OnCodePrint},
+      {"IDC_PRINT_BOTH", &CTranslatorDlg::OnPrintBoth},
+      {"IDC_HELP_TEXT", &CTranslatorDlg::OnHelpText},
+  };
+  for (const auto& [id, handler] : clicks) connect(Button(id), &QPushButton::clicked, this, handler);
+
+  ChooseOpenPath = [this] { return DefaultChoosePath(false); };
+  ChooseSavePath = [this] { return DefaultChoosePath(true); };
+}
+
+CTranslatorDlg::~CTranslatorDlg() = default;
+
+QPushButton* CTranslatorDlg::Button(const char* id) const {
+  return findChild<QPushButton*>(QString::fromUtf8(id));
+}
+
+bool CTranslatorDlg::OnInitDialog() {
+  systemMenu_ = new QMenu(this);
+  systemMenu_->setObjectName(QStringLiteral("SystemMenu"));
+  QAction* close = systemMenu_->addAction(QString::fromUtf8("关闭(&C)"));
+  close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+  connect(close, &QAction::triggered, this, [this] { OnSysCommand(kScClose); });
+  systemMenu_->addSeparator();
+  QAction* about = systemMenu_->addAction(QString::fromUtf8("关于 brannic(&A)..."));
+  about->setObjectName(QStringLiteral("IDM_ABOUTBOX"));
+  connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
+  // Many window managers keep Alt+Space for themselves; where they pass it on,
+  // it opens this menu.
+  auto* altSpace = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+  connect(altSpace, &QShortcut::activated, this,
+          [this] { systemMenu_->popup(mapToGlobal(QPoint(0, 0))); });
+
+  setWindowIcon(Icon);
+  ReadTable();
+  HanziEdit->setFocus();
+  return true;
+}
+
+int CTranslatorDlg::DoModal() {
+  OnInitDialog();
+  return exec();
+}
+
+void CTranslatorDlg::ReadTable() {
+  try {
+    TelegraphTable = corvane::TelegraphTable(corvane::ByteFile::Read(QStringLiteral("telex.dat")));
+  } catch (const corvane::FileException& error) {
+    const QString text = QString::fromUtf8("无法打开文件：telex.dat\n") + error.ErrorMessage();
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    box.exec();
+  }
+}
+
+void CTranslatorDlg::OnSysCommand(int id) {
+  if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+    CAboutDlg about(this);
+    about.exec();
+  } else if (id == kScClose) {
+    reject();
+  }
+}
+
+void CTranslatorDlg::contextMenuEvent(QContextMenuEvent* event) {
+  // Only the background: the panes have their own edit menus.
+  if (childAt(event->pos()) == nullptr && systemMenu_ != nullptr) {
+    systemMenu_->popup(event->globalPos());
+    event->accept();
+  }
+}
+
+void CTranslatorDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A push button with the focus is pressed; anywhere else Enter does nothing.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button != nullptr && button->isEnabled()) button->click();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CTranslatorDlg::reject() {
+  if (Busy != 0) {
+    closeRequested_ = true;
+    return;
+  }
+  QDialog::reject();
+}
+
+void CTranslatorDlg::OnHanziChange() { Translate(HanziEdit, CodeEdit, true); }
+
+void CTranslatorDlg::OnCodeChange() { Translate(CodeEdit, HanziEdit, false); }
+
+void CTranslatorDlg::Translate(corvane::PaneEdit* source, corvane::PaneEdit* target, bool toCodes) {
+  // A change that the pump lets through during a translation does nothing.
+  if (Busy != 0) return;
+  std::string text = source->Bytes();
+  Hint->setText(BusyHint());
+  DisableCommands();
+  std::string result;
+  if (toCodes) {
+    TextToCodes(std::move(text), result);
+  } else {
+    CodesToText(std::move(text), result);
+  }
+  Hint->setText(StandingHint());
+  target->SetBytes(result);
+  EnableCommands();
+  if (closeRequested_) {
+    closeRequested_ = false;
+    QDialog::reject();
+  }
+}
+
+void CTranslatorDlg::TextToCodes(std::string text, std::string& result) {
+  Busy = 1;
+  corvane::RestartPumpClock();
+  result = corvane::TextToCodes(TelegraphTable, text, corvane::PumpPendingMessages);
+  Busy = 0;
+}
+
+void CTranslatorDlg::CodesToText(std::string text, std::string& result) {
+  Busy = 1;
+  corvane::RestartPumpClock();
+  result = corvane::CodesToText(TelegraphTable, text, corvane::PumpPendingMessages);
+  Busy = 0;
+}
+
+void CTranslatorDlg::DisableCommands() {
+  for (QPushButton* button : commands_) button->setEnabled(false);
+}
+
+void CTranslatorDlg::EnableCommands() {
+  for (QPushButton* button : commands_) button->setEnabled(true);
+}

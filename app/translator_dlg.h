@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// The main window of brannic. Two panes follow each other: every change the
+// user makes to one is translated as a whole into the other. Translations
+// run on this thread and keep the window alive through the event pump;
+// Busy keeps a change that arrives meanwhile from starting a second one.
+// The pane commands load, save, copy and paste a pane; a file error leaves
+// the command and is shown in one box.
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "print/print_queue.h"
+#include "translate/telegraph_table.h"
+
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace corvane {
+class FileException;
+class PaneEdit;
+}  // namespace corvane
+
+class CTranslatorDlg : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int IDM_ABOUTBOX = 16;
+
+  explicit CTranslatorDlg(QWidget* parent = nullptr);
+  ~CTranslatorDlg() override;
+
+  // Start-up work before the window is first shown: the window menu and
+  // reading telex.dat (its error box comes before the window).
+  bool OnInitDialog();
+  // OnInitDialog, then the window until it is closed.
+  int DoModal();
+
+  // Live translation.
+  void OnHanziChange();
+  void OnCodeChange();
+  void DisableCommands();
+  void EnableCommands();
+  void TextToCodes(std::string text, std::string& result);
+  void CodesToText(std::string text, std::string& result);
+
+  // Pane commands.
+  void OnHanziLoad();
+  void OnCodeLoad();
+  void OnHanziSave();
+  void OnCodeSave();
+  void OnHanziCopy();
+  void OnCodeCopy();
+  void OnHanziPaste();
+  void OnCodePaste();
+  void OnHelpText();
+  void OnExit();
+
+  // Print commands.
+  void OnHanziPrint();
+  void OnCodePrint();
+  void OnPrintBoth();
+
+  // The window menu, opened by a right click on the background or Alt+Space.
+  QMenu* SystemMenu() const { return systemMenu_; }
+  void OnSysCommand(int id);
+
+  // OnOK: Enter never closes the window.
+  void accept() override {}
+  // OnCancel: Esc, the close box and 退出. During a translation the close
+  // waits until the result is written.
+  void reject() override;
+
+  // The file dialogs; replaceable so that a chosen path can be supplied
+  // without driving a dialog. An empty path means cancelled.
+  std::function<QString()> ChooseOpenPath;
+  std::function<QString()> ChooseSavePath;
+
+  corvane::TelegraphTable TelegraphTable;
+  std::shared_ptr<corvane::PrintQueue> PrintQueue;
+  int Busy = 0;
+  QLabel* Hint = nullptr;
+  corvane::PaneEdit* CodeEdit = nullptr;
+  corvane::PaneEdit* HanziEdit = nullptr;
+  QIcon Icon;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void ReadTable();
+  void Translate(corvane::PaneEdit* source, corvane::PaneEdit* target, bool toCodes);
+  void Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)());
+  void Save(corvane::PaneEdit* pane);
+  void Copy(corvane::PaneEdit* pane);
+  void Print(std::string text, const char* titleFormat);
+  // Runs a command; a file error that leaves it is shown in the file error box.
+  void RunCommand(const std::function<void()>& command);
+  void ShowFileError(const corvane::FileException& error);
+  QString DefaultChoosePath(bool save);
+  QPushButton* Button(const char* id) const;
+
+  std::array<QPushButton*, 13> commands_{};
+  QMenu* systemMenu_ = nullptr;
+  bool closeRequested_ = false;
+};

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// The pane commands and print commands of the main window.
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMessageBox>
+
+#include <ctime>
+
+#include "app/byte_file.h"
+#include "app/file_exception.h"
+#include "app/pane_edit.h"
+#include "app/translator_dlg.h"
+#include "print/print_request.h"
+#include "print/print_worker.h"
+
+namespace {
+
+// A loaded file's text ends at its first zero byte.
+std::string UpToZero(std::string bytes) {
+  const std::size_t zero = bytes.find('\0');
+  if (zero != std::string::npos) bytes.resize(zero);
+  return bytes;
+}
+
+}  // namespace
+
+void CTranslatorDlg::RunCommand(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const corvane::FileException& error) {
+    ShowFileError(error);
+  }
+}
+
+void CTranslatorDlg::ShowFileError(const corvane::FileException& error) {
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), error.ErrorMessage(),
+                  QMessageBox::Ok, this);
+  box.exec();
+}
+
+QString CTranslatorDlg::DefaultChoosePath(bool save) {
+  const QString textFilter = QStringLiteral("Text file(*.txt)");
+  const QString allFilter = QStringLiteral("All files(*.*)");
+  QFileDialog dialog(this);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters({textFilter, allFilter});
+  dialog.selectNameFilter(textFilter);
+  if (save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name of a missing file is let through; the open then reports it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+  }
+  // "*.*" means every file here, not only names with a dot as a glob would.
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, allFilter](const QString& filter) {
+    if (filter != allFilter) return;
+    if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
+  });
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
+}
+
+void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)()) {
+  RunCommand([&] {
+    const QString path = ChooseOpenPath();
+    if (path.isEmpty()) return;
+    pane->SetBytes(UpToZero(corvane::ByteFile::Read(path)));
+    (this->*onChange)();
+  });
+}
+
+void CTranslatorDlg::Save(corvane::PaneEdit* pane) {
+  RunCommand([&] {
+    const std::string text = pane->Bytes();
+    const QString path = ChooseSavePath();
+    if (path.isEmpty()) return;
+    corvane::ByteFile::Save(path, text);
+  });
+}
+
+void CTranslatorDlg::Copy(corvane::PaneEdit* pane) {
+  pane->selectAll();
+  pane->ensureCursorVisible();
+  pane->copy();
+}
+
+void CTranslatorDlg::OnHanziLoad() { Load(HanziEdit, &CTranslatorDlg::OnHanziChange); }
+void CTranslatorDlg::OnCodeLoad() { Load(CodeEdit, &CTranslatorDlg::OnCodeChange); }
+void CTranslatorDlg::OnHanziSave() { Save(HanziEdit); }
+void CTranslatorDlg::OnCodeSave() { Save(CodeEdit); }
+void CTranslatorDlg::OnHanziCopy() { Copy(HanziEdit); }
+void CTranslatorDlg::OnCodeCopy() { Copy(CodeEdit); }
+// The pane's own paste raises textChanged, which starts the translation.
+void CTranslatorDlg::OnHanziPaste() { HanziEdit->paste(); }
+void CTranslatorDlg::OnCodePaste() { CodeEdit->paste(); }
+
+void CTranslatorDlg::OnHelpText() {
+  RunCommand([&] {
+    HanziEdit->SetBytes(UpToZero(corvane::ByteFile::Read(QStringLiteral("HELP.TXT"))));
+    OnHanziChange();
+  });
+}
+
+void CTranslatorDlg::OnExit() { reject(); }
+
+void CTranslatorDlg::Print(std::string text, const char* titleFormat) {
+  PrintQueue->PushRequest(std::move(text), corvane::FormatPrintTitle(std::time(nullptr), titleFormat));
+  if (!corvane::StartPrintWorker(PrintQueue)) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Corvane"), QString::fromUtf8("创建打印进程错误!"),
+                    QMessageBox::Ok, this);
+    box.exec();
+  }
+}
+
+void CTranslatorDlg::OnHanziPrint() { Print(HanziEdit->Bytes(), corvane::kTextTitleFormat); }
+void CTranslatorDlg::OnCodePrint() { Print(CodeEdit->Bytes(), corvane::kTelexTitleFormat); }
+void CTranslatorDlg::OnPrintBoth() {
+  const std::string hanzi = HanziEdit->Bytes();
+  const std::string code = CodeEdit->Bytes();
+  Print(corvane::CombinedDocument(hanzi, code), corvane::kTextTitleFormat);
+}
