@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "morse/code_page_936.h"
 #include "morse/dialog_units.h"
 #include "morse/morse_dialog.h"
 
@@ -20,12 +21,14 @@ class MorseDialogTest : public QObject {
   void controlsFollowTemplate_data();
   void controlsFollowTemplate();
   void encodesAndDecodesHelloWorld();
+  void longTextConvertsWhole();
   void emptySourceLeavesTarget_data();
   void emptySourceLeavesTarget();
   void targetIsReplaced_data();
   void targetIsReplaced();
   void textCrossesInCodePage936_data();
   void textCrossesInCodePage936();
+  void loneLeadByteAtTheEndIsShown();
   void enterInAnEditDoesNothing_data();
   void enterInAnEditDoesNothing();
   void enterPressesTheFocusedButton();
@@ -116,6 +119,19 @@ void MorseDialogTest::encodesAndDecodesHelloWorld() {
            QStringLiteral(".... . .-.. .-.. --- --..--  .-- --- .-. .-.. -.. "));
 }
 
+void MorseDialogTest::longTextConvertsWhole() {
+  // Well past 1023 bytes and past a line edit's default 32767 characters.
+  MorseDialog dialog;
+  const QString plain(20000, u'E');
+  Plain(dialog)->setText(plain);
+  QTest::mouseClick(Button(dialog, "IDC_ENCODE"), Qt::LeftButton);
+  QString expected;
+  for (int i = 0; i < plain.size(); ++i) expected += QStringLiteral(". ");
+  QCOMPARE(Morse(dialog)->text(), expected);
+  QTest::mouseClick(Button(dialog, "IDC_DECODE"), Qt::LeftButton);
+  QCOMPARE(Plain(dialog)->text(), plain.toLower());
+}
+
 void MorseDialogTest::emptySourceLeavesTarget_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<QString>("source");
@@ -184,6 +200,10 @@ void MorseDialogTest::textCrossesInCodePage936_data() {
       << false << QStringLiteral(u"中.- 文") << QStringLiteral(u"中a文");
   QTest::newRow("euro sign is byte 0x80 and copied")
       << true << QStringLiteral(u"€1") << QStringLiteral(u"€.---- ");
+  // 乤 is 0x81 0x61: its second byte is the letter 'a' and encodes as such,
+  // leaving a lead byte before '.' that shows as a replacement character.
+  QTest::newRow("second byte in letter range encoded as the letter")
+      << true << QStringLiteral(u"乤") << QStringLiteral(u"\uFFFD.- ");
   QTest::newRow("character outside code page 936 becomes ?")
       << true << QStringLiteral(u"한 a") << QStringLiteral(u"? .- ");
   QTest::newRow("character outside code page 936 becomes ? in de")
@@ -201,6 +221,11 @@ void MorseDialogTest::textCrossesInCodePage936() {
   QTest::mouseClick(Button(dialog, encode ? "IDC_ENCODE" : "IDC_DECODE"), Qt::LeftButton);
   QCOMPARE(target->text(), expected);
   QCOMPARE(source->text(), input);
+}
+
+void MorseDialogTest::loneLeadByteAtTheEndIsShown() {
+  QCOMPARE(corvane::FromCodePage936(QByteArrayView("a\x81")), QStringLiteral(u"a\uFFFD"));
+  QCOMPARE(corvane::FromCodePage936(QByteArrayView("\xD6\xD0 ")), QStringLiteral(u"中 "));
 }
 
 void MorseDialogTest::enterInAnEditDoesNothing_data() {
