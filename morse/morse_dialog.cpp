@@ -41,7 +41,6 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& id, const QRect& geometry) {
   // No limit: the commands convert text of any length, and a result may be
   // up to seven times as long as its source.
   edit->setMaxLength(std::numeric_limits<int>::max());
-  edit->setAlignment(Qt::AlignLeft);
   edit->setGeometry(geometry);
   return edit;
 }
