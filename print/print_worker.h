@@ -16,13 +16,19 @@ namespace corvane {
 std::string PrintDocument(const std::string& title, const std::string& text);
 
 // Cuts text into lines two bytes after each CR (searched character by
-// character); text is left holding the last line.
+// character), clearing lines first; text is left holding the last line.
 void SplitLines(std::vector<std::string>& lines, std::string& text);
 
 // The thread routine.
 void PrintWorker(std::shared_ptr<PrintQueue> queue);
 
 // Starts a detached worker thread; false when no thread could be started.
+// Call it on the GUI thread.
 bool StartPrintWorker(std::shared_ptr<PrintQueue> queue);
+
+// Call after the main window has closed and before the application object
+// is destroyed: returns when no worker runs, and otherwise ends the process
+// at once with exit_code, without waiting for the workers.
+void ExitIfPrintWorkersRun(int exit_code);
 
 }  // namespace corvane
