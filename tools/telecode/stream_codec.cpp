@@ -118,6 +118,7 @@ std::variant<std::string, InputError> StreamToText(std::string_view input, Chars
   const std::string_view body = input.substr(base);
 
   QStringEncoder encoder(kCodePage936);
+  if (!encoder.isValid()) return InputError{base, "cannot be converted: this Qt has no code page 936 converter"};
   const QByteArray encoded = encoder.encode(QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size())));
   if (encoder.hasError()) {
     // Should no single character fail on its own, the text still fails, at
