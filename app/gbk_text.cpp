@@ -27,10 +27,18 @@ std::string GbkText::ToBytes(QStringView text) {
 }
 
 QString GbkText::FromBytes(std::string_view bytes) {
-  // Stateless: a lead byte at the very end is shown, not held back for a
-  // continuation that never comes.
-  QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-  const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  // The decoder holds back a lead byte at the very end for a continuation
+  // that never comes; it is shown as a replacement character instead.
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    i += (b >= 0x81 && b <= 0xFE) ? 2 : 1;
+  }
+  const bool cutLead = i > bytes.size();
+  const std::string_view whole = cutLead ? bytes.substr(0, bytes.size() - 1) : bytes;
+  QStringDecoder decoder(kCodePage);
+  QString text = decoder.decode(QByteArrayView(whole.data(), static_cast<qsizetype>(whole.size())));
+  if (cutLead) text += QChar(QChar::ReplacementCharacter);
   return NormalizeLineBreaks(text);
 }
 

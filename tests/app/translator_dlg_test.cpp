@@ -1,0 +1,399 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// The main window driven through its real widgets, files and clipboard.
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "app/pane_edit.h"
+#include "app/pump.h"
+#include "app/translator_dlg.h"
+#include "box_watcher.h"
+#include "test_files.h"
+#include "translate/text_to_codes.h"
+
+namespace {
+
+const char* const kButtonIds[] = {
+    "IDC_HANZI_LOAD", "IDC_HANZI_PASTE", "IDC_HANZI_COPY", "IDC_HANZI_SAVE", "IDC_HANZI_PRINT",
+    "IDC_CODE_LOAD",  "IDC_CODE_PASTE",  "IDC_CODE_COPY",  "IDC_CODE_SAVE",  "IDC_CODE_PRINT",
+    "IDC_HELP_TEXT",  "IDC_PRINT_BOTH",  "IDC_EXIT",
+};
+
+QString StandingHint() {
+  return QString::fromUtf8(
+      "提示：在汉字码窗口输入汉字信息或在电报码窗口输入电报码，翻译后的电报码或汉字内容将在对应的窗口显示。"
+      "并可存盘或打印译报后的汉字内容或电报码内容。");
+}
+
+}  // namespace
+
+class TranslatorDlgTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void startsWithHanziPaneFocusedAndTabOrderOfTemplate();
+  void typingTranslatesIntoOtherPaneOnly_data();
+  void typingTranslatesIntoOtherPaneOnly();
+  void deletingEverythingEmptiesBothPanes();
+  void changeDuringTranslationIsIgnoredAndStartTextWins();
+  void closeDuringTranslationEndsAfterResultIsWritten();
+  void escAndExitEndAtOnceEnterDoesNot();
+  void load_data();
+  void load();
+  void saveWritesExactBytesAndLoadsBack();
+  void cancelledFileDialogChangesNothing();
+  void copyThenPasteThroughClipboard();
+  void helpText();
+  void missingHelpTextShowsBoxAndKeepsPanes();
+  void tableLoad_data();
+  void tableLoad();
+  void windowMenuOpensAboutBox();
+
+ private:
+  std::unique_ptr<CTranslatorDlg> Open();
+  QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString oldCwd_;
+};
+
+void TranslatorDlgTest::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  oldCwd_ = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir_->path()));
+  WriteFile(Path("telex.dat"), SmallTable());
+  corvane::SetPumpInterval(std::chrono::milliseconds(5));
+}
+
+void TranslatorDlgTest::cleanup() {
+  QDir::setCurrent(oldCwd_);
+  dir_.reset();
+}
+
+std::unique_ptr<CTranslatorDlg> TranslatorDlgTest::Open() {
+  auto dlg = std::make_unique<CTranslatorDlg>();
+  dlg->OnInitDialog();
+  dlg->show();
+  QApplication::setActiveWindow(dlg.get());
+  if (!QTest::qWaitForWindowActive(dlg.get())) qWarning("window not active");
+  return dlg;
+}
+
+void TranslatorDlgTest::startsWithHanziPaneFocusedAndTabOrderOfTemplate() {
+  auto dlg = Open();
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->HanziEdit));
+  QCOMPARE(dlg->windowTitle(), QStringLiteral("Corvane"));
+  QCOMPARE(dlg->minimumSize(), dlg->maximumSize());
+  QCOMPARE(dlg->Hint->text(), StandingHint());
+
+  const QStringList expected = {
+      QStringLiteral("IDC_HANZI_EDIT"), QStringLiteral("IDC_CODE_EDIT"),   QStringLiteral("IDC_EXIT"),
+      QStringLiteral("IDC_HANZI_LOAD"), QStringLiteral("IDC_HANZI_PASTE"), QStringLiteral("IDC_HANZI_SAVE"),
+      QStringLiteral("IDC_HANZI_COPY"), QStringLiteral("IDC_HANZI_PRINT"), QStringLiteral("IDC_CODE_LOAD"),
+      QStringLiteral("IDC_CODE_PASTE"), QStringLiteral("IDC_CODE_SAVE"),   QStringLiteral("IDC_CODE_COPY"),
+      QStringLiteral("IDC_CODE_PRINT"), QStringLiteral("IDC_PRINT_BOTH"),  QStringLiteral("IDC_HELP_TEXT"),
+  };
+  QStringList order;
+  QWidget* w = dlg->HanziEdit;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != dlg->HanziEdit);
+  QCOMPARE(order, expected);
+
+  for (const char* id : kButtonIds) {
+    auto* button = dlg->findChild<QPushButton*>(QString::fromUtf8(id));
+    QVERIFY2(button != nullptr, id);
+    QVERIFY2(!button->isDefault() && !button->autoDefault(), id);
+  }
+  QCOMPARE(dlg->HanziEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+void TranslatorDlgTest::typingTranslatesIntoOtherPaneOnly_data() {
+  QTest::addColumn<bool>("intoHanzi");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<std::string>("other");
+  QTest::newRow("hanzi to codes") << true << QString::fromUtf8("中丁 a") << std::string("0022 0002  a");
+  QTest::newRow("unknown hanzi folds") << true << QString::fromUtf8("中，汉") << std::string("0022 ,?");
+  QTest::newRow("codes to hanzi") << false << QStringLiteral("0022 0003") << Gbk("中七\r\n");
+}
+
+void TranslatorDlgTest::typingTranslatesIntoOtherPaneOnly() {
+  QFETCH(bool, intoHanzi);
+  QFETCH(QString, typed);
+  QFETCH(std::string, other);
+  auto dlg = Open();
+  corvane::PaneEdit* source = intoHanzi ? dlg->HanziEdit : dlg->CodeEdit;
+  corvane::PaneEdit* target = intoHanzi ? dlg->CodeEdit : dlg->HanziEdit;
+  Type(source, typed);
+  QCOMPARE(target->Bytes(), other);
+  // The result never comes back into the pane that was typed into.
+  QCOMPARE(source->toPlainText(), typed);
+  QCOMPARE(dlg->Hint->text(), StandingHint());
+}
+
+void TranslatorDlgTest::deletingEverythingEmptiesBothPanes() {
+  auto dlg = Open();
+  Type(dlg->CodeEdit, QStringLiteral("0022 0001"));
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("中一\r\n"));
+  dlg->CodeEdit->selectAll();
+  QTest::keyClick(dlg->CodeEdit, Qt::Key_Delete);
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string());
+  QCOMPARE(dlg->HanziEdit->Bytes(), std::string());
+}
+
+void TranslatorDlgTest::changeDuringTranslationIsIgnoredAndStartTextWins() {
+  auto dlg = Open();
+  corvane::SetPumpInterval(std::chrono::microseconds(0));  // let events in at every pump
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += Gbk("中丁七\r\n");
+  dlg->CodeEdit->SetBytes("old");
+  WriteFile(Path("HELP.TXT"), Gbk("七"));  // a click that got through would load it
+
+  struct Seen {
+    int busy = -1;
+    QString hint;
+    int enabledButtons = -1;
+    std::string codeDuring;
+  } seen;
+  QTimer::singleShot(0, dlg.get(), [&] {
+    seen.busy = dlg->Busy;
+    seen.hint = dlg->Hint->text();
+    seen.enabledButtons = 0;
+    for (const char* id : kButtonIds)
+      seen.enabledButtons += dlg->findChild<QPushButton*>(QString::fromUtf8(id))->isEnabled() ? 1 : 0;
+    seen.codeDuring = dlg->CodeEdit->Bytes();
+    // The user types into both panes and clicks a button meanwhile.
+    dlg->HanziEdit->moveCursor(QTextCursor::End);
+    Type(dlg->HanziEdit, QString::fromUtf8("一"));
+    Type(dlg->CodeEdit, QStringLiteral("9"));
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_HELP_TEXT")), Qt::LeftButton);
+  });
+  dlg->HanziEdit->SetBytes(text);
+  dlg->OnHanziChange();
+
+  QCOMPARE(seen.busy, 1);
+  QCOMPARE(seen.hint, QString::fromUtf8("正在翻译，请稍候..."));
+  QCOMPARE(seen.enabledButtons, 0);
+  QCOMPARE(seen.codeDuring, std::string("old"));
+  // The result is the translation of the text as it was at the start.
+  QCOMPARE(dlg->CodeEdit->Bytes(), corvane::TextToCodes(corvane::TelegraphTable(SmallTable()), text));
+  QCOMPARE(dlg->HanziEdit->Bytes(), text + Gbk("一"));
+  QCOMPARE(dlg->Busy, 0);
+  QCOMPARE(dlg->Hint->text(), StandingHint());
+  for (const char* id : kButtonIds) QVERIFY2(dlg->findChild<QPushButton*>(QString::fromUtf8(id))->isEnabled(), id);
+}
+
+void TranslatorDlgTest::closeDuringTranslationEndsAfterResultIsWritten() {
+  auto dlg = Open();
+  corvane::SetPumpInterval(std::chrono::microseconds(0));
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += Gbk("中");
+  bool visibleAfterEsc = false;
+  QTimer::singleShot(0, dlg.get(), [&] {
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    visibleAfterEsc = dlg->isVisible();
+  });
+  dlg->HanziEdit->SetBytes(text);
+  dlg->OnHanziChange();
+  QVERIFY(visibleAfterEsc);
+  QVERIFY(!dlg->isVisible());
+  QCOMPARE(dlg->result(), int(QDialog::Rejected));
+  QCOMPARE(dlg->CodeEdit->Bytes().size(), std::size_t{5000 * 5});
+}
+
+void TranslatorDlgTest::escAndExitEndAtOnceEnterDoesNot() {
+  auto dlg = Open();
+  Type(dlg->HanziEdit, QString::fromUtf8("中"));
+  dlg->HanziEdit->clearFocus();
+  QTest::keyClick(dlg.get(), Qt::Key_Return);  // no pane and no button to act on
+  QVERIFY(dlg->isVisible());
+  dlg->HanziEdit->setFocus();
+  QTest::keyClick(dlg->HanziEdit, Qt::Key_X, Qt::AltModifier);
+  QTRY_VERIFY(!dlg->isVisible());  // a mnemonic animates the click first
+
+  auto again = Open();
+  QTest::keyClick(again->HanziEdit, Qt::Key_Escape);
+  QVERIFY(!again->isVisible());
+}
+
+void TranslatorDlgTest::load_data() {
+  QTest::addColumn<std::string>("file");
+  QTest::addColumn<std::string>("hanzi");
+  QTest::addColumn<std::string>("code");
+  QTest::newRow("empty file empties both panes") << std::string() << std::string() << std::string();
+  QTest::newRow("zero byte ends the text") << Gbk("中\r\n丁") + std::string("\0一", 3) << Gbk("中\r\n丁")
+                                           << std::string("0022 \r\n0002 ");
+  QTest::newRow("lone LF reads back as CR LF") << Gbk("丁") + "\n" + Gbk("七") << Gbk("丁\r\n七")
+                                               << std::string("0002 \r\n0003 ");
+}
+
+void TranslatorDlgTest::load() {
+  QFETCH(std::string, file);
+  QFETCH(std::string, hanzi);
+  QFETCH(std::string, code);
+  auto dlg = Open();
+  Type(dlg->HanziEdit, QStringLiteral("x"));
+  WriteFile(Path("in.txt"), file);
+  dlg->ChooseOpenPath = [&] { return Path("in.txt"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_LOAD"))->click();
+  QCOMPARE(dlg->HanziEdit->Bytes(), hanzi);
+  QCOMPARE(dlg->CodeEdit->Bytes(), code);
+}
+
+void TranslatorDlgTest::saveWritesExactBytesAndLoadsBack() {
+  auto dlg = Open();
+  const std::string text = Gbk("中丁 abc\r\n\r\n七 ") + "\x80";  // 0x80 is the euro sign
+  dlg->CodeEdit->SetBytes(text);
+  WriteFile(Path("out.txt"), "a longer old content that must go");
+  dlg->ChooseSavePath = [&] { return Path("out.txt"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_CODE_SAVE"))->click();
+  QCOMPARE(ReadFile(Path("out.txt")), text);
+  QCOMPARE(dlg->CodeEdit->Bytes(), text);
+
+  dlg->CodeEdit->SetBytes({});
+  dlg->ChooseOpenPath = [&] { return Path("out.txt"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_CODE_LOAD"))->click();
+  QCOMPARE(dlg->CodeEdit->Bytes(), text);
+
+  dlg->HanziEdit->SetBytes({});
+  dlg->ChooseSavePath = [&] { return Path("empty.txt"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
+  QCOMPARE(ReadFile(Path("empty.txt")), std::string());
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary left
+}
+
+void TranslatorDlgTest::cancelledFileDialogChangesNothing() {
+  auto dlg = Open();
+  Type(dlg->HanziEdit, QString::fromUtf8("中"));
+  dlg->ChooseOpenPath = [] { return QString(); };
+  dlg->ChooseSavePath = [] { return QString(); };
+  dlg->OnHanziLoad();
+  dlg->OnCodeSave();
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("中"));
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0022 "));
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TranslatorDlgTest::copyThenPasteThroughClipboard() {
+  auto dlg = Open();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  dlg->HanziEdit->SetBytes(Gbk("中\r\n丁"));
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_COPY"))->click();
+  QCOMPARE(clipboard->text(), QString::fromUtf8("中\n丁"));
+  QCOMPARE(dlg->HanziEdit->textCursor().selectedText().size(), 3);
+  QVERIFY(dlg->HanziEdit->textCursor().atEnd());
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string());  // a copy translates nothing
+
+  // The whole pane is still selected, so the paste replaces it.
+  clipboard->setText(QString::fromUtf8("七\r\n一"));
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_PASTE"))->click();
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("七\r\n一"));
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0003 \r\n0001 "));
+
+  clipboard->setText(QStringLiteral("0022"));
+  dlg->CodeEdit->moveCursor(QTextCursor::End);
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_CODE_PASTE"))->click();
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0003 \r\n0001 0022"));
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("七\r\n一中\r\n"));
+}
+
+void TranslatorDlgTest::helpText() {
+  auto dlg = Open();
+  WriteFile(Path("HELP.TXT"), Gbk("一丁\r\n中"));
+  for (int press = 0; press < 2; ++press) {
+    dlg->findChild<QPushButton*>(QStringLiteral("IDC_HELP_TEXT"))->click();
+    QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("一丁\r\n中"));
+    QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0001 0002 \r\n0022 "));
+  }
+}
+
+void TranslatorDlgTest::missingHelpTextShowsBoxAndKeepsPanes() {
+  auto dlg = Open();
+  Type(dlg->HanziEdit, QString::fromUtf8("中"));
+  BoxWatcher box;
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HELP_TEXT"))->click();
+  QVERIFY(box.seen);
+  QCOMPARE(box.text, QString::fromUtf8("没有找到 HELP.TXT。"));
+  QCOMPARE(box.icon, QMessageBox::Critical);
+  QCOMPARE(box.title, QCoreApplication::applicationName());
+  QCOMPARE(box.buttons, 1);
+  QCOMPARE(box.ownedBy, static_cast<QWidget*>(dlg.get()));
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("中"));
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0022 "));
+}
+
+void TranslatorDlgTest::tableLoad_data() {
+  QTest::addColumn<bool>("present");
+  QTest::addColumn<std::string>("content");
+  QTest::addColumn<QString>("boxText");
+  QTest::addColumn<std::string>("table");
+  QTest::newRow("missing file: box, empty table")
+      << false << std::string() << QString::fromUtf8("无法打开文件：telex.dat\n没有找到 telex.dat。") << std::string();
+  QTest::newRow("empty file: no box") << true << std::string() << QString() << std::string();
+  QTest::newRow("zero byte ends the table")
+      << true << Gbk("中0022\r\n") + std::string("\0丁0002", 7) << QString() << Gbk("中0022\r\n");
+}
+
+void TranslatorDlgTest::tableLoad() {
+  QFETCH(bool, present);
+  QFETCH(std::string, content);
+  QFETCH(QString, boxText);
+  QFETCH(std::string, table);
+  if (present) {
+    WriteFile(Path("telex.dat"), content);
+  } else {
+    QVERIFY(QFile::remove(Path("telex.dat")));
+  }
+  CTranslatorDlg dlg;
+  BoxWatcher box;
+  dlg.OnInitDialog();
+  QCOMPARE(box.seen, !boxText.isEmpty());
+  if (box.seen) {
+    QCOMPARE(box.text, boxText);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.title, QCoreApplication::applicationName());
+    QCOMPARE(box.buttons, 1);
+  }
+  QVERIFY(!dlg.isVisible());  // the box comes before the window
+  QCOMPARE(dlg.TelegraphTable.Bytes(), table);
+}
+
+void TranslatorDlgTest::windowMenuOpensAboutBox() {
+  auto dlg = Open();
+  QMenu* menu = dlg->SystemMenu();
+  const QList<QAction*> actions = menu->actions();
+  QVERIFY(actions.size() >= 2);
+  QVERIFY(actions.at(actions.size() - 2)->isSeparator());
+  QCOMPARE(actions.last()->text(), QString::fromUtf8("关于 brannic(&A)..."));
+
+  QString title;
+  QString text;
+  QTimer::singleShot(0, dlg.get(), [&] {
+    QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+    QWidget* about = QApplication::activeModalWidget();
+    title = about->windowTitle();
+    for (QLabel* label : about->findChildren<QLabel*>())
+      if (!label->text().isEmpty()) text = label->text();
+    QTest::keyClick(about, Qt::Key_Escape);
+  });
+  actions.last()->trigger();
+  QCOMPARE(title, QString::fromUtf8("关于Corvane"));
+  QCOMPARE(text, QString::fromUtf8("Corvane1.0 版"));
+  QVERIFY(dlg->isVisible());
+}
+
+QTEST_MAIN(TranslatorDlgTest)
+#include "translator_dlg_test.moc"
