@@ -135,6 +135,8 @@ bool StartPrintWorker(std::shared_ptr<PrintQueue> queue) {
   }
 }
 
+int RunningPrintWorkers() { return running_workers.load(); }
+
 void ExitIfPrintWorkersRun(int exit_code) {
   // Returning from main would destroy the application and Qt's globals under
   // a worker that is still painting; ending here leaves its job unfinished,

@@ -26,6 +26,9 @@ void PrintWorker(std::shared_ptr<PrintQueue> queue);
 // Call it on the GUI thread.
 bool StartPrintWorker(std::shared_ptr<PrintQueue> queue);
 
+// How many workers have been started and not yet finished.
+int RunningPrintWorkers();
+
 // Call after the main window has closed and before the application object
 // is destroyed: returns when no worker runs, and otherwise ends the process
 // at once with exit_code, without waiting for the workers.
