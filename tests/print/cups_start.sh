@@ -69,7 +69,7 @@ CONF
 # title with the job number behind it.
 $SUDO lpadmin -p "$queue" -E -v "cups-pdf:/$queue" \
   -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
-  -o pdftops-renderer-default=pdftocairo -o Label=2 -o TitlePref=1 2>/dev/null
+  -o pdftops-renderer-default=pdftocairo -o Label=2 -o TitlePref=1
 $SUDO lpadmin -d "$queue"
 $SUDO cancel -a "$queue" 2>/dev/null || true
 lpstat -d
