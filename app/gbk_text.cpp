@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstring>
+
 namespace corvane {
 
 namespace {
@@ -12,34 +14,59 @@ constexpr char kCodePage[] = "windows-936";
 }
 
 std::string GbkText::ToBytes(QStringView text) {
-  QString flat;
-  flat.reserve(text.size() + text.size() / 16);
-  for (QChar c : text) {
-    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n')) {
-      flat += QLatin1String("\r\n");
-    } else {
-      flat += c;
-    }
+  // Separators become LF in place, then each LF becomes CR LF in the bytes:
+  // code page 936 never uses 0x0A as the second byte of a character.
+  QString flat = text.toString();
+  QChar* data = flat.data();
+  for (qsizetype i = 0; i < flat.size(); ++i) {
+    if (data[i] == QChar::ParagraphSeparator || data[i] == QChar::LineSeparator) data[i] = QLatin1Char('\n');
   }
   QStringEncoder encoder(kCodePage);
-  const QByteArray bytes = encoder.encode(flat);
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const QByteArray encoded = encoder.encode(flat);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(encoded.size()) + static_cast<std::size_t>(encoded.count('\n')));
+  const char* p = encoded.constData();
+  const char* const end = p + encoded.size();
+  while (p < end) {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    if (lf == nullptr) lf = end;
+    bytes.append(p, lf);
+    if (lf < end) bytes.append("\r\n");
+    p = lf + 1;
+  }
+  return bytes;
 }
 
 QString GbkText::FromBytes(std::string_view bytes) {
-  // The decoder holds back a lead byte at the very end for a continuation
-  // that never comes; it is shown as a replacement character instead.
+  // Line breaks are made LF at the byte level, where CR and LF are never
+  // part of a two-byte character.
+  std::string lines;
+  lines.reserve(bytes.size());
   std::size_t i = 0;
   while (i < bytes.size()) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    i += (b >= 0x81 && b <= 0xFE) ? 2 : 1;
+    const std::size_t cr = bytes.find('\r', i);
+    if (cr == std::string_view::npos) {
+      lines.append(bytes.substr(i));
+      break;
+    }
+    lines.append(bytes.substr(i, cr - i));
+    lines += '\n';
+    i = cr + 1;
+    if (i < bytes.size() && bytes[i] == '\n') ++i;
   }
-  const bool cutLead = i > bytes.size();
-  const std::string_view whole = cutLead ? bytes.substr(0, bytes.size() - 1) : bytes;
+  // The decoder holds back a lead byte at the very end for a continuation
+  // that never comes; it is shown as a replacement character instead.
+  std::size_t pos = 0;
+  while (pos < lines.size()) {
+    const auto b = static_cast<unsigned char>(lines[pos]);
+    pos += (b >= 0x81 && b <= 0xFE) ? 2 : 1;
+  }
+  const bool cutLead = pos > lines.size();
+  if (cutLead) lines.pop_back();
   QStringDecoder decoder(kCodePage);
-  QString text = decoder.decode(QByteArrayView(whole.data(), static_cast<qsizetype>(whole.size())));
+  QString text = decoder.decode(QByteArrayView(lines.data(), static_cast<qsizetype>(lines.size())));
   if (cutLead) text += QChar(QChar::ReplacementCharacter);
-  return NormalizeLineBreaks(text);
+  return text;
 }
 
 QString GbkText::NormalizeLineBreaks(QStringView text) {
