@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// Fuzz target: the input is a table file and a text, and the core must
+// answer exactly as the reference does. Layout of an input: two bytes, the
+// table's length (little-endian, clamped to what follows), then the table's
+// bytes, then the text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "tests/reference/core_comparison.h"
+#include "translate/telegraph_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const std::size_t wanted = data[0] | (static_cast<std::size_t>(data[1]) << 8);
+  const std::size_t tableLength = wanted < size - 2 ? wanted : size - 2;
+  const auto* bytes = reinterpret_cast<const char*>(data + 2);
+  // Own copies, exactly sized, so that an over-read is a sanitizer error.
+  const std::string tableBytes(bytes, tableLength);
+  const std::string text(bytes + tableLength, size - 2 - tableLength);
+
+  const corvane::TelegraphTable table(tableBytes);
+  const std::string difference = corvane::reference::CompareWithReference(table, tableBytes, text);
+  if (!difference.empty()) {
+    std::fprintf(stderr, "core and reference differ\n  table [%s]\n  text [%s]\n  %s\n",
+                 corvane::reference::HexBytes(tableBytes).c_str(), corvane::reference::HexBytes(text).c_str(),
+                 difference.c_str());
+    std::abort();
+  }
+  return 0;
+}
