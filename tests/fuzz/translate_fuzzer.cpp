@@ -23,7 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string tableBytes(bytes, tableLength);
   const std::string text(bytes + tableLength, size - 2 - tableLength);
 
-  const corvane::TelegraphTable table(tableBytes);
+  // Building the table's index costs far more than the comparisons, and
+  // many mutations change only the text, so the last table is kept.
+  static std::string lastTableBytes;
+  static corvane::TelegraphTable lastTable;
+  static bool haveTable = false;
+  if (!haveTable || tableBytes != lastTableBytes) {
+    lastTable = corvane::TelegraphTable(tableBytes);
+    lastTableBytes = tableBytes;
+    haveTable = true;
+  }
+  const corvane::TelegraphTable& table = lastTable;
   const std::string difference = corvane::reference::CompareWithReference(table, tableBytes, text);
   if (!difference.empty()) {
     std::fprintf(stderr, "core and reference differ\n  table [%s]\n  text [%s]\n  %s\n",
