@@ -18,7 +18,7 @@ queue=corvane-test
 mkdir -p "$state_dir" "$pdf_dir"
 state_dir=$(realpath "$state_dir")
 pdf_dir=$(realpath "$pdf_dir")
-rm -f "$state_dir"/cupsd.pid "$state_dir"/previous-default
+rm -f "$state_dir"/previous-default
 
 SUDO=
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
@@ -49,6 +49,11 @@ if ! scheduler_running; then
   echo "$pid" >"$state_dir/cupsd.pid"
   echo "cupsd started as $pid in $(( ($(date +%s%N) - started) / 1000000 )) ms"
 else
+  # Ours from a run whose clean-up never came: cups_stop.sh still stops it.
+  pid=$(cat "$state_dir/cupsd.pid" 2>/dev/null || true)
+  if [ -z "$pid" ] || [ "$(cat "/proc/$pid/comm" 2>/dev/null)" != cupsd ]; then
+    rm -f "$state_dir/cupsd.pid"
+  fi
   echo "reusing the running CUPS scheduler"
 fi
 
