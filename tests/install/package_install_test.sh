@@ -34,7 +34,7 @@ cleanup() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-download "$deb" > "$work/install.log" 2>&1 \
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" > "$work/install.log" 2>&1 \
   || { cat "$work/install.log"; fail "apt-get install of the package failed"; }
 
 # Installed files.
