@@ -19,11 +19,7 @@ fi
 
 rm -rf "$work"
 mkdir -p "$work"
-cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF > "$work/configure.log"
-cmake --build "$work/build" --target brannic morse telecode > "$work/build.log"
-(cd "$work/build" && cpack -G DEB > "$work/cpack.log")
-deb=$(ls "$work"/build/corvane_*.deb)
+deb=$("$src/tools/build-package.sh" "$work/build" 2> "$work/build.log") || { tail -n 30 "$work/build.log"; fail "the package did not build"; }
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-arphic-uming' || fail "Depends lacks the CJK font"
