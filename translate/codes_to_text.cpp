@@ -3,6 +3,8 @@
 #include "codes_to_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "find_multibyte.h"
@@ -35,6 +37,10 @@ std::size_t SeparatorLength(Kind kind) {
 
 bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
 
+int FourDigitValue(const char* s) {
+  return (s[0] - '0') * 1000 + (s[1] - '0') * 100 + (s[2] - '0') * 10 + (s[3] - '0');
+}
+
 // Bytes before four final digits that keep them from being a code.
 bool IsBlocking(unsigned char b) {
   switch (b) {
@@ -52,33 +58,71 @@ bool IsBlocking(unsigned char b) {
 // translation together read the text once per pattern.
 class Cursor {
  public:
-  Cursor(std::string_view text, char first, bool crlf) : text_(text), first_(first), crlf_(crlf) {}
+  Cursor(std::string_view text, bool everyByteStartsACharacter, char first, bool crlf)
+      : text_(text), plain_(everyByteStartsACharacter), first_(first), width_(crlf ? 2 : 1) {}
 
   std::size_t From(std::size_t rest) {
     if (searched_ && (found_ == kNowhere || found_ >= rest)) return found_;  // still the first in the rest
     searched_ = true;
-    found_ = kNowhere;
-    const std::size_t width = crlf_ ? 2 : 1;
-    for (std::size_t c = rest; c + width <= text_.size();) {
-      if (text_[c] == first_ && (!crlf_ || text_[c + 1] == '\n')) return found_ = c;
-      c += IsLeadByte(static_cast<unsigned char>(text_[c])) ? 2 : 1;
-    }
+    found_ = plain_ ? SearchBytes(rest) : SearchCharacters(rest);
     return found_;
   }
 
  private:
+  bool MatchesAt(std::size_t c) const { return text_[c] == first_ && (width_ == 1 || text_[c + 1] == '\n'); }
+
+  // Without lead bytes every position is a character start: memchr will do.
+  std::size_t SearchBytes(std::size_t c) const {
+    const char* base = text_.data();
+    while (c + width_ <= text_.size()) {
+      const void* hit = std::memchr(base + c, first_, text_.size() - c);
+      if (hit == nullptr) break;
+      const auto q = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
+      if (q + width_ > text_.size()) break;
+      if (MatchesAt(q)) return q;
+      c = q + 1;
+    }
+    return kNowhere;
+  }
+
+  std::size_t SearchCharacters(std::size_t c) const {
+    while (c + width_ <= text_.size()) {
+      if (MatchesAt(c)) return c;
+      c += IsLeadByte(static_cast<unsigned char>(text_[c])) ? 2 : 1;
+    }
+    return kNowhere;
+  }
+
   std::string_view text_;
+  bool plain_;
   char first_;
-  bool crlf_;
+  std::size_t width_;
   bool searched_ = false;
   std::size_t found_ = kNowhere;
 };
+
+// Code text is nearly always ASCII: test eight bytes at a time for a high
+// bit, and look closer only where one is set.
+bool HasLeadByte(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if ((word & 0x8080808080808080ull) != 0) break;
+  }
+  for (; i < text.size(); ++i) {
+    if (IsLeadByte(static_cast<unsigned char>(text[i]))) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 std::string CodesToText(const TelegraphTable& table, std::string_view text, const Pump& pump) {
   const std::size_t n = text.size();
-  Cursor space(text, ' ', false), cr(text, '\r', false), lf(text, '\n', false), crlf(text, '\r', true);
+  const bool plain = !HasLeadByte(text);
+  Cursor space(text, plain, ' ', false), cr(text, plain, '\r', false), lf(text, plain, '\n', false),
+      crlf(text, plain, '\r', true);
   auto pick = [](std::size_t line, Kind lineKind, std::size_t s) -> std::optional<Separator> {
     if (line != kNowhere && (s == kNowhere || line < s)) return Separator{line, lineKind};
     if (s != kNowhere) return Separator{s, Kind::kSpace};
@@ -112,7 +156,7 @@ std::string CodesToText(const TelegraphTable& table, std::string_view text, cons
       const std::size_t digits = sep->pos - 4;
       if (IsDigit(text[digits]) && IsDigit(text[digits + 1]) && IsDigit(text[digits + 2]) &&
           IsDigit(text[digits + 3]) && (t == 4 || !IsBlocking(static_cast<unsigned char>(text[digits - 1])))) {
-        if (const auto hanzi = table.TextForCode(text.substr(digits, 4))) {
+        if (const auto hanzi = table.TextForCodeValue(FourDigitValue(text.data() + digits))) {
           out.append(text.substr(rest, t - 4));
           out.append(*hanzi);
           if (sep->kind != Kind::kSpace) out.append("\r\n");

@@ -22,7 +22,8 @@ std::string_view Mid(std::string_view s, long long pos, long long count) {
   if (pos < 0) pos = 0;
   if (count < 0) count = 0;
   const auto size = static_cast<long long>(s.size());
-  if (pos >= size) return {};
+  // Past the end: an empty piece that still points into the string.
+  if (pos >= size) return s.substr(s.size());
   return s.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(std::min(count, size - pos)));
 }
 

@@ -14,6 +14,12 @@ namespace {
 
 bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
 
+bool IsFourDigits(const char* s) { return IsDigit(s[0]) && IsDigit(s[1]) && IsDigit(s[2]) && IsDigit(s[3]); }
+
+int FourDigitValue(const char* s) {
+  return (s[0] - '0') * 1000 + (s[1] - '0') * 100 + (s[2] - '0') * 10 + (s[3] - '0');
+}
+
 // Codes up to this value have a two-byte character as their text; from the
 // next one on, the text is whatever starts the code's line.
 constexpr int kLastCharacterCode = 9700;
@@ -51,8 +57,8 @@ void TelegraphTable::BuildIndex() {
       const unsigned key = (b << 8) | static_cast<unsigned char>(t[c + 1]);
       if (pairCode[key].offset == kNone) pairCode[key] = piece(at + 2, 4);
     }
-    if (c + 4 <= n && IsDigit(b) && IsDigit(t[c + 1]) && IsDigit(t[c + 2]) && IsDigit(t[c + 3])) {
-      const int value = (b - '0') * 1000 + (t[c + 1] - '0') * 100 + (t[c + 2] - '0') * 10 + (t[c + 3] - '0');
+    if (c + 4 <= n && IsFourDigits(t.data() + c)) {
+      const int value = FourDigitValue(t.data() + c);
       if (codeAt[value] == kNone) codeAt[value] = static_cast<std::uint32_t>(c);
     }
     c += IsLeadByte(b) ? 2 : 1;
@@ -92,11 +98,6 @@ void TelegraphTable::BuildIndex() {
   }
 }
 
-std::optional<std::string_view> TelegraphTable::PieceView(const Piece& p) const {
-  if (p.offset == kNone) return std::nullopt;
-  return std::string_view(bytes_).substr(p.offset, p.length);
-}
-
 std::optional<std::string_view> TelegraphTable::CodeForChar(std::string_view unit) const {
   if (unit.size() == 1) return PieceView(singleCode_[static_cast<unsigned char>(unit[0])]);
   if (unit.size() == 2) {
@@ -108,9 +109,7 @@ std::optional<std::string_view> TelegraphTable::CodeForChar(std::string_view uni
 }
 
 std::optional<std::string_view> TelegraphTable::TextForCode(std::string_view code) const {
-  if (code.size() == 4 && IsDigit(code[0]) && IsDigit(code[1]) && IsDigit(code[2]) && IsDigit(code[3])) {
-    return PieceView(codeText_[CodeValue(code)]);
-  }
+  if (code.size() == 4 && IsFourDigits(code.data())) return TextForCodeValue(FourDigitValue(code.data()));
   return SearchTextForCode(code);
 }
 

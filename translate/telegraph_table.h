@@ -30,6 +30,8 @@ class TelegraphTable {
   std::optional<std::string_view> CodeForChar(std::string_view unit) const;
   // code: four bytes, normally ASCII digits. The code's text, or none.
   std::optional<std::string_view> TextForCode(std::string_view code) const;
+  // TextForCode of the four digits that spell value (0 to 9999).
+  std::optional<std::string_view> TextForCodeValue(int value) const { return PieceView(codeText_[value]); }
 
   // What TextToCodes appends for a two-byte unit: the code and a space when
   // the table has the unit, else its punctuation fold. Precomputed for all
@@ -51,7 +53,10 @@ class TelegraphTable {
   };
 
   void BuildIndex();
-  std::optional<std::string_view> PieceView(const Piece& p) const;
+  std::optional<std::string_view> PieceView(const Piece& p) const {
+    if (p.offset == kNone) return std::nullopt;
+    return std::string_view(bytes_.data() + p.offset, p.length);
+  }
   std::optional<std::string_view> SearchCodeForChar(std::string_view unit) const;
   std::optional<std::string_view> SearchTextForCode(std::string_view code) const;
 
