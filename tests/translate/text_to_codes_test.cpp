@@ -4,30 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/reference/reference_translate.h"
 #include "tests/translate/gbk.h"
+#include "tests/translate/translate_case.h"
 
 namespace corvane {
 namespace {
 
 using testing::Gbk;
 using testing::Hex;
+using testing::TranslateCase;
 
 const std::string kFourEntries = Gbk("甲1000\r\n乙2000\r\n丙3000\r\n丁4000\r\n");
-
-struct TranslateCase {
-  const char* name;
-  std::string table;
-  std::string text;
-  std::string expected;
-};
-
-// Failure messages name the case instead of dumping its bytes.
-void PrintTo(const TranslateCase& c, std::ostream* os) { *os << c.name; }
 
 class TextToCodesTest : public ::testing::TestWithParam<TranslateCase> {};
 
