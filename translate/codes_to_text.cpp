@@ -37,6 +37,8 @@ std::size_t SeparatorLength(Kind kind) {
 
 bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
 
+bool IsFourDigits(const char* s) { return IsDigit(s[0]) && IsDigit(s[1]) && IsDigit(s[2]) && IsDigit(s[3]); }
+
 int FourDigitValue(const char* s) {
   return (s[0] - '0') * 1000 + (s[1] - '0') * 100 + (s[2] - '0') * 10 + (s[3] - '0');
 }
@@ -138,39 +140,8 @@ std::string CodesToText(const TelegraphTable& table, std::string_view text, cons
   }
   if (!sep) return std::string(text);
 
-  std::string out;
-  out.reserve(n + n / 4 + 16);
-  std::size_t rest = 0;
-  unsigned untilPump = 0;
-  for (;;) {
-    if (untilPump == 0) {
-      if (pump) pump();
-      untilPump = kPumpInterval;
-    }
-    --untilPump;
-
-    const std::size_t t = sep->pos - rest;
-    const std::size_t take = SeparatorLength(sep->kind);
-    bool translated = false;
-    if (t >= 4) {
-      const std::size_t digits = sep->pos - 4;
-      if (IsDigit(text[digits]) && IsDigit(text[digits + 1]) && IsDigit(text[digits + 2]) &&
-          IsDigit(text[digits + 3]) && (t == 4 || !IsBlocking(static_cast<unsigned char>(text[digits - 1])))) {
-        if (const auto hanzi = table.TextForCodeValue(FourDigitValue(text.data() + digits))) {
-          out.append(text.substr(rest, t - 4));
-          out.append(*hanzi);
-          if (sep->kind != Kind::kSpace) out.append("\r\n");
-          translated = true;
-        }
-      }
-    }
-    if (!translated) out.append(text.substr(rest, t + take));
-
-    if (sep->kind == Kind::kEndOfText) break;
-    rest = sep->pos + take;
-    if (rest >= n) break;
-
-    // The later searches take the nearest of CR LF, lone CR and lone LF.
+  // The later searches take the nearest of CR LF, lone CR and lone LF.
+  auto next = [&](std::size_t rest) {
     const std::size_t s = space.From(rest);
     const std::size_t pair = crlf.From(rest);
     std::size_t line;
@@ -187,8 +158,57 @@ std::string CodesToText(const TelegraphTable& table, std::string_view text, cons
       line = lf.From(rest);
       if (line == kNowhere) line = cr.From(rest);
     }
-    sep = pick(line, lineKind, s);
-    if (!sep) sep = Separator{n, Kind::kEndOfText};
+    return pick(line, lineKind, s).value_or(Separator{n, Kind::kEndOfText});
+  };
+
+  std::string out;
+  out.reserve(n + n / 4 + 16);
+  std::size_t rest = 0;
+  unsigned untilPump = 0;
+  for (;;) {
+    if (untilPump == 0) {
+      if (pump) pump();
+      untilPump = kPumpInterval;
+    }
+    --untilPump;
+
+    if (!sep) {
+      // Most code text is four digits and a space, token after token. That
+      // space is the nearest separator, since digits are neither CR nor LF.
+      if (rest + 5 <= n && text[rest + 4] == ' ' && IsFourDigits(text.data() + rest)) {
+        if (const auto hanzi = table.TextForCodeValue(FourDigitValue(text.data() + rest))) {
+          out.append(*hanzi);
+        } else {
+          out.append(text.data() + rest, 5);
+        }
+        rest += 5;
+        if (rest >= n) break;
+        continue;
+      }
+      sep = next(rest);
+    }
+
+    const std::size_t t = sep->pos - rest;
+    const std::size_t take = SeparatorLength(sep->kind);
+    bool translated = false;
+    if (t >= 4) {
+      const std::size_t digits = sep->pos - 4;
+      if (IsFourDigits(text.data() + digits) &&
+          (t == 4 || !IsBlocking(static_cast<unsigned char>(text[digits - 1])))) {
+        if (const auto hanzi = table.TextForCodeValue(FourDigitValue(text.data() + digits))) {
+          out.append(text.substr(rest, t - 4));
+          out.append(*hanzi);
+          if (sep->kind != Kind::kSpace) out.append("\r\n");
+          translated = true;
+        }
+      }
+    }
+    if (!translated) out.append(text.substr(rest, t + take));
+
+    if (sep->kind == Kind::kEndOfText) break;
+    rest = sep->pos + take;
+    if (rest >= n) break;
+    sep.reset();
   }
   return out;
 }
