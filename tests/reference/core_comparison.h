@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "tests/reference/hex_bytes.h"
 #include "tests/reference/reference_translate.h"
 #include "translate/codes_to_text.h"
 #include "translate/telegraph_table.h"
@@ -19,25 +20,7 @@
 
 namespace corvane::reference {
 
-inline std::string HexBytes(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (!out.empty()) out += ' ';
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
-  }
-  return out;
-}
-
 namespace detail {
-
-inline std::string Describe(const std::optional<std::string>& v) {
-  if (!v) return "<none>";
-  if (v->rfind("<threw", 0) == 0) return *v;
-  return "[" + HexBytes(*v) + "]";
-}
 
 template <typename Call>
 std::optional<std::string> Guarded(Call call) {
@@ -63,7 +46,6 @@ std::optional<std::string> Guarded(Call call) {
 // translations.
 inline std::string CompareWithReference(const TelegraphTable& table, std::string_view fileBytes,
                                         std::string_view text, std::size_t lookups = 64) {
-  using detail::Describe;
   using detail::Guarded;
   const std::string content = TableContent(fileBytes);
   if (table.Bytes() != content) return "table bytes: core [" + HexBytes(table.Bytes()) + "]";

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/reference/hex_bytes.h"
+
 namespace corvane::testing {
 
 inline std::string Gbk(std::string_view source) {
@@ -58,22 +60,8 @@ inline std::string Gbk(std::string_view source) {
 namespace corvane::testing {
 
 // Bytes as hex pairs, for failure messages about malformed text.
-inline std::string Hex(std::string_view bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (!out.empty()) out += ' ';
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
-  }
-  return out;
-}
+inline std::string Hex(std::string_view bytes) { return reference::HexBytes(bytes); }
 
-inline std::string Show(const std::optional<std::string>& v) {
-  if (!v) return "<none>";
-  if (v->rfind("<threw", 0) == 0) return *v;
-  return "[" + Hex(*v) + "]";
-}
+inline std::string Show(const std::optional<std::string>& v) { return reference::Describe(v); }
 
 }  // namespace corvane::testing
