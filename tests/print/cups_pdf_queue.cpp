@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QThread>
 #include <QXmlStreamReader>
 
@@ -117,6 +118,11 @@ std::vector<PdfLine> CupsPdfQueue::Lines(const QString& pdf) {
     return a.page != b.page ? a.page < b.page : a.top < b.top;
   });
   return lines;
+}
+
+std::string Gbk(const QString& text) {
+  QStringEncoder encoder("windows-936");
+  return QByteArray(encoder.encode(text)).toStdString();
 }
 
 }  // namespace corvane::test

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 namespace corvane::test {
@@ -45,5 +46,8 @@ class CupsPdfQueue {
   // Lines top to bottom, page by page.
   static std::vector<PdfLine> Lines(const QString& pdf);
 };
+
+// Text in code page 936, as the panes and the print queue hold it.
+std::string Gbk(const QString& text);
 
 }  // namespace corvane::test

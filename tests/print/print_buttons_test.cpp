@@ -9,7 +9,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStringEncoder>
 #include <QTest>
 
 #include "app/pane_edit.h"
@@ -20,14 +19,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 using corvane::test::CupsPdfQueue;
+using corvane::test::Gbk;
 using corvane::test::PdfLine;
 
 namespace {
-
-std::string Gbk(const QString& text) {
-  QStringEncoder encoder("windows-936");
-  return QByteArray(encoder.encode(text)).toStdString();
-}
 
 double LineStepPoints() {
   QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);

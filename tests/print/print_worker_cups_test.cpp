@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTest>
 
 #include <memory>
@@ -23,14 +22,10 @@
 using namespace Qt::Literals::StringLiterals;
 using corvane::PrintQueue;
 using corvane::test::CupsPdfQueue;
+using corvane::test::Gbk;
 using corvane::test::PdfLine;
 
 namespace {
-
-std::string Gbk(const QString& text) {
-  QStringEncoder encoder("windows-936");
-  return QByteArray(encoder.encode(text)).toStdString();
-}
 
 // Where the printer puts things, in points from the page's top-left corner.
 struct Geometry {
