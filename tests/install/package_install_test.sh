@@ -62,10 +62,12 @@ echo "telecode: 中文电报 -> $got -> $back"
 [ "$back" = "中文电报" ] || fail "telecode decode gave '$back'"
 
 # brannic started the way the menu starts it: Exec= in the folder of Path=.
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+# -displayfd picks a free display number, so no other X server is in the way.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 50); do DISPLAY=$display xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+display=":$(head -n1 "$work/display")"
 path=$(sed -n 's/^Path=//p' /usr/share/applications/org.corvane.brannic.desktop)
 exec_cmd=$(sed -n 's/^Exec=//p' /usr/share/applications/org.corvane.brannic.desktop)
 (cd "$path" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $exec_cmd) > "$work/brannic.log" 2>&1 &
@@ -80,7 +82,7 @@ done
 box=$(DISPLAY=$display xdotool search --onlyvisible --name '^brannic$' 2>/dev/null || true)
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
-[ -n "$window" ] || { cat "$work/brannic.log"; fail "the installed brannic showed no main window"; }
+[ -n "$window" ] || { cat "$work/brannic.log" "$work/xvfb.log"; fail "the installed brannic showed no main window"; }
 [ -z "$box" ] || fail "the installed brannic showed a table-load box"
 echo "installed brannic opened its window"
 
