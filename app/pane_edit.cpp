@@ -4,6 +4,8 @@
 
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "app/gbk_text.h"
 
@@ -28,6 +30,29 @@ void PaneEdit::SetBytes(std::string_view bytes) {
   setPlainText(GbkText::FromBytes(bytes));
 }
 
+std::string PaneEdit::BytesOf(int from, int to) const {
+  QTextCursor cursor(document());
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  return GbkText::ToBytes(cursor.selectedText());
+}
+
+std::size_t PaneEdit::ByteSize(QStringView text) { return GbkText::ToBytes(text).size(); }
+
+QString PaneEdit::TextOf(std::string_view bytes) { return GbkText::FromBytes(bytes); }
+
+void PaneEdit::ReplaceText(int from, int to, const QString& text) {
+  const QSignalBlocker blocker(this);
+  // A translation written by the program is no step the user can undo, as
+  // with a whole replacement.
+  document()->setUndoRedoEnabled(false);
+  QTextCursor cursor(document());
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  cursor.insertText(text);
+  document()->setUndoRedoEnabled(true);
+}
+
 void PaneEdit::insertFromMimeData(const QMimeData* source) {
   if (source == nullptr || !source->hasText()) {
     QPlainTextEdit::insertFromMimeData(source);
@@ -35,6 +60,7 @@ void PaneEdit::insertFromMimeData(const QMimeData* source) {
   }
   QMimeData plain;
   plain.setText(GbkText::NormalizeLineBreaks(source->text()));
+  if (plain.text().size() >= kLongPaste) emit LongPasteStarting();
   QPlainTextEdit::insertFromMimeData(&plain);
 }
 

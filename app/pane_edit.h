@@ -21,6 +21,23 @@ class PaneEdit : public QPlainTextEdit {
   // own changes (and pastes) start a translation.
   void SetBytes(std::string_view bytes);
 
+  // Per-range access for the live translation, which patches a pane instead
+  // of replacing it. Positions count characters of the document; line
+  // breaks are one character there and CR LF as bytes.
+  std::string BytesOf(int from, int to) const;
+  static std::size_t ByteSize(QStringView text);
+  static QString TextOf(std::string_view bytes);
+  // Replaces characters [from, to) by text without raising textChanged; the
+  // pane's own cursor and view stay where they were as far as they can.
+  void ReplaceText(int from, int to, const QString& text);
+
+  // A paste this long (in characters) says so before it goes in, so that
+  // the window can show that it is busy first.
+  static constexpr qsizetype kLongPaste = 1 << 20;
+
+ signals:
+  void LongPasteStarting();
+
  protected:
   // A pasted CR LF or lone CR makes one line break, as typed ones do.
   void insertFromMimeData(const QMimeData* source) override;
