@@ -31,11 +31,30 @@ void PaneEdit::SetBytes(std::string_view bytes) {
 }
 
 std::string PaneEdit::BytesOf(int from, int to) const {
+  // A long range is read a block of lines at a time, so that its text is
+  // never held whole beside its bytes.
+  constexpr int kChunk = 1 << 18;
+  std::string bytes;
   QTextCursor cursor(document());
-  cursor.setPosition(from);
-  cursor.setPosition(to, QTextCursor::KeepAnchor);
-  return GbkText::ToBytes(cursor.selectedText());
+  int pos = from;
+  while (pos < to) {
+    int end = to;
+    if (to - pos > kChunk) {
+      end = document()->findBlock(pos + kChunk).position();
+      if (end <= pos) {
+        end = pos + kChunk;
+        if (document()->characterAt(end - 1).isHighSurrogate()) ++end;
+      }
+    }
+    cursor.setPosition(pos);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    bytes += GbkText::ToBytes(cursor.selectedText());
+    pos = end;
+  }
+  return bytes;
 }
+
+std::string PaneEdit::TextBytes(QStringView text) { return GbkText::ToBytes(text); }
 
 std::size_t PaneEdit::ByteSize(QStringView text) { return GbkText::ToBytes(text).size(); }
 

@@ -25,6 +25,7 @@ class PaneEdit : public QPlainTextEdit {
   // of replacing it. Positions count characters of the document; line
   // breaks are one character there and CR LF as bytes.
   std::string BytesOf(int from, int to) const;
+  static std::string TextBytes(QStringView text);
   static std::size_t ByteSize(QStringView text);
   static QString TextOf(std::string_view bytes);
   // Replaces characters [from, to) by text without raising textChanged; the

@@ -101,47 +101,91 @@ PaneMirror::Splice PaneMirror::TakeChanges(const LineStart& lineStart) {
   return {begin, end - begin, added.size()};
 }
 
-bool PaneMirror::Write(const LiveTranslation::Patch& patch) {
+bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
   QTextDocument* doc = pane_->document();
-  const std::size_t breaksBefore = BreaksAround(bytes_, patch.begin, patch.end);
   const bool linesMatched = LinesMatchBlocks();
-  bytes_.replace(patch.begin, patch.end - patch.begin, patch.bytes);
-  lineBreaks_ = lineBreaks_ - breaksBefore + BreaksAround(bytes_, patch.begin, patch.begin + patch.bytes.size());
-  writing_ = true;
   const QTextBlock first = doc->findBlockByNumber(static_cast<int>(patch.beginLine));
   const QTextBlock last = patch.endLine == LiveTranslation::kToEnd
                               ? QTextBlock()
                               : doc->findBlockByNumber(static_cast<int>(patch.endLine));
-  bool exact = false;
-  if (!linesMatched || !first.isValid() || (patch.endLine != LiveTranslation::kToEnd && !last.isValid())) {
-    pane_->SetBytes(bytes_);
+  const std::size_t breaksBefore = BreaksAround(bytes_, patch.begin, patch.end);
+  const std::size_t length = patch.bytes.size();
+  if (patch.begin == 0 && patch.end == bytes_.size()) {
+    bytes_ = std::move(patch.bytes);
   } else {
+    bytes_.replace(patch.begin, patch.end - patch.begin, patch.bytes);
+    patch.bytes = std::string();
+  }
+  lineBreaks_ = lineBreaks_ - breaksBefore + BreaksAround(bytes_, patch.begin, patch.begin + length);
+  const std::string_view written(bytes_.data() + patch.begin, length);
+
+  bool exact = true;
+  if (!linesMatched || !first.isValid() || (patch.endLine != LiveTranslation::kToEnd && !last.isValid())) {
+    writing_ = true;
+    pane_->SetBytes(bytes_);
+    writing_ = false;
+    exact = false;
+  } else if (length <= kChunkBytes) {
     const int from = first.position();
     const int to = last.isValid() ? last.position() : Length();
-    const QString text = WithParagraphBreaks(PaneEdit::TextOf(patch.bytes));
+    const QString text = WithParagraphBreaks(PaneEdit::TextOf(written));
+    exact = PaneEdit::TextBytes(text) == written;
     // Only the characters that differ are replaced, so the pane's cursor and
     // selection stay put wherever the translation did not change.
-    const QString oldText = from == to ? QString() : [&] {
+    QString oldText;
+    if (from < to) {
       QTextCursor cursor(doc);
       cursor.setPosition(from);
       cursor.setPosition(to, QTextCursor::KeepAnchor);
-      return cursor.selectedText();
-    }();
+      oldText = cursor.selectedText();
+    }
     const qsizetype shorter = std::min(text.size(), oldText.size());
     qsizetype head = 0;
     while (head < shorter && text[head] == oldText[head]) ++head;
     qsizetype tail = 0;
     while (tail < shorter - head && text[text.size() - 1 - tail] == oldText[oldText.size() - 1 - tail]) ++tail;
     if (head < text.size() || head < oldText.size()) {
+      writing_ = true;
       pane_->ReplaceText(from + static_cast<int>(head), to - static_cast<int>(tail),
                          text.mid(head, text.size() - head - tail));
+      writing_ = false;
     }
-    exact = pane_->BytesOf(from, from + static_cast<int>(text.size())) == patch.bytes;
+  } else {
+    // A long translation goes in a block of lines at a time, with the
+    // window's events handled between blocks. The user may edit the pane
+    // meanwhile: that is noted as any change is, and wins afterwards.
+    writing_ = true;
+    pane_->ReplaceText(first.position(), last.isValid() ? last.position() : Length(), QString());
+    writing_ = false;
+    QTextCursor at(doc);
+    at.setPosition(first.position());
+    std::size_t pos = 0;
+    while (pos < length) {
+      std::size_t end = length;
+      if (length - pos > kChunkBytes) {
+        const std::size_t lf = written.find('\n', pos + kChunkBytes);
+        if (lf != std::string_view::npos && written[lf - 1] == '\r') end = lf + 1;
+      }
+      const std::string_view chunk = written.substr(pos, end - pos);
+      const QString text = WithParagraphBreaks(PaneEdit::TextOf(chunk));
+      exact = exact && PaneEdit::TextBytes(text) == chunk;
+      writing_ = true;
+      pane_->ReplaceText(at.position(), at.position(), text);
+      writing_ = false;
+      pos = end;
+      if (pump && pos < length) pump();
+    }
   }
-  writing_ = false;
   blocks_ = doc->blockCount();
   if (!exact || !LinesMatchBlocks()) {
+    // The pane holds something else than the bytes: read what it holds, and
+    // keep a change the user made meanwhile a change.
+    const bool changed = HasChanges();
     Reload();
+    if (changed) {
+      changedFrom_ = 0;
+      unchangedTail_ = 0;
+    }
     return false;
   }
   return true;

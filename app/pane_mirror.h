@@ -44,9 +44,13 @@ class PaneMirror : public QObject {
   // Folds the pending changes into Bytes() and says which bytes changed.
   Splice TakeChanges(const LineStart& lineStart);
 
-  // Writes a patch of Bytes() into the pane. False when the pane does not
-  // read back the patched bytes exactly; Bytes() then holds what it reads.
-  bool Write(const LiveTranslation::Patch& patch);
+  // Writes a patch of Bytes() into the pane; a long one a block of lines at
+  // a time with the pump between. False when the pane cannot hold the
+  // patched bytes exactly; Bytes() then holds what it reads back.
+  bool Write(LiveTranslation::Patch patch, const Pump& pump = {});
+
+  // How many bytes go into a pane at a time.
+  static constexpr std::size_t kChunkBytes = 1 << 18;
 
  private:
   void OnContentsChange(int position, int removed, int added);

@@ -98,7 +98,7 @@ bool CTranslatorDlg::TranslateOnce(corvane::PaneMirror& source, corvane::PaneMir
     inSync_ = false;
     return false;
   }
-  inSync_ = target.Write(result);
+  inSync_ = target.Write(std::move(result), corvane::PumpPendingMessages);
   return true;
 }
 
