@@ -30,11 +30,13 @@ void PaneEdit::SetBytes(std::string_view bytes) {
   setPlainText(GbkText::FromBytes(bytes));
 }
 
-std::string PaneEdit::BytesOf(int from, int to) const {
+std::string PaneEdit::BytesOf(int from, int to, const std::function<void()>& between) const {
   // A long range is read a block of lines at a time, so that its text is
   // never held whole beside its bytes.
-  constexpr int kChunk = 1 << 18;
+  constexpr int kChunk = 1 << 17;
   std::string bytes;
+  // Room for two bytes a character: what is not written costs no memory.
+  if (to - from > kChunk) bytes.reserve(static_cast<std::size_t>(to - from) * 2);
   QTextCursor cursor(document());
   int pos = from;
   while (pos < to) {
@@ -50,6 +52,7 @@ std::string PaneEdit::BytesOf(int from, int to) const {
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     bytes += GbkText::ToBytes(cursor.selectedText());
     pos = end;
+    if (between && pos < to) between();
   }
   return bytes;
 }

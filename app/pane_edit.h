@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,8 @@ class PaneEdit : public QPlainTextEdit {
   // Per-range access for the live translation, which patches a pane instead
   // of replacing it. Positions count characters of the document; line
   // breaks are one character there and CR LF as bytes.
-  std::string BytesOf(int from, int to) const;
+  // between runs after each block of a long range (the event pump).
+  std::string BytesOf(int from, int to, const std::function<void()>& between = {}) const;
   static std::string TextBytes(QStringView text);
   static std::size_t ByteSize(QStringView text);
   static QString TextOf(std::string_view bytes);

@@ -60,7 +60,7 @@ void PaneMirror::Reload() {
   changedFrom_ = -1;
 }
 
-PaneMirror::Splice PaneMirror::TakeChanges(const LineStart& lineStart) {
+PaneMirror::Splice PaneMirror::TakeChanges(const LineStart& lineStart, const Pump& pump) {
   if (!HasChanges()) return {bytes_.size(), 0, 0};
   QTextDocument* doc = pane_->document();
   const int length = Length();
@@ -91,14 +91,23 @@ PaneMirror::Splice PaneMirror::TakeChanges(const LineStart& lineStart) {
   if (lastEnd - 2 < tailBytes || lastEnd - 2 - tailBytes < begin || lastEnd - 2 > oldSize) return whole();
   const std::size_t end = lastEnd - 2 - tailBytes;
 
-  const std::string added = pane_->BytesOf(from, to);
-  const std::size_t breaksBefore = BreaksAround(bytes_, begin, end);
-  bytes_.replace(begin, end - begin, added);
-  lineBreaks_ = lineBreaks_ - breaksBefore + BreaksAround(bytes_, begin, begin + added.size());
-  blocks_ = doc->blockCount();
   changedFrom_ = -1;
+  std::string added = pane_->BytesOf(from, to, pump);
+  // A change made while a long range was read moves what is left to read:
+  // read the pane whole instead.
+  if (HasChanges()) return whole();
+  const std::size_t addedSize = added.size();
+  if (begin == 0 && end == oldSize) {
+    bytes_ = std::move(added);  // a whole new text, as after a paste over everything
+    lineBreaks_ = CountLineBreaks(bytes_);
+  } else {
+    const std::size_t breaksBefore = BreaksAround(bytes_, begin, end);
+    bytes_.replace(begin, end - begin, added);
+    lineBreaks_ = lineBreaks_ - breaksBefore + BreaksAround(bytes_, begin, begin + addedSize);
+  }
+  blocks_ = doc->blockCount();
   if (!LinesMatchBlocks()) return whole();
-  return {begin, end - begin, added.size()};
+  return {begin, end - begin, addedSize};
 }
 
 bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {

@@ -42,7 +42,8 @@ class PaneMirror : public QObject {
   // Where line k of Bytes() starts (CR LF pairs before it), or npos.
   using LineStart = std::function<std::size_t(std::size_t line)>;
   // Folds the pending changes into Bytes() and says which bytes changed.
-  Splice TakeChanges(const LineStart& lineStart);
+  // A long change is read with the pump between blocks of lines.
+  Splice TakeChanges(const LineStart& lineStart, const Pump& pump = {});
 
   // Writes a patch of Bytes() into the pane; a long one a block of lines at
   // a time with the pump between. False when the pane cannot hold the
@@ -50,7 +51,7 @@ class PaneMirror : public QObject {
   bool Write(LiveTranslation::Patch patch, const Pump& pump = {});
 
   // How many bytes go into a pane at a time.
-  static constexpr std::size_t kChunkBytes = 1 << 18;
+  static constexpr std::size_t kChunkBytes = 1 << 17;
 
  private:
   void OnContentsChange(int position, int removed, int added);

@@ -82,7 +82,7 @@ bool CTranslatorDlg::TranslateOnce(corvane::PaneMirror& source, corvane::PaneMir
     return [&](std::size_t line) { return corvane::SkipLineBreaks(mirror.Bytes(), 0, line); };
   };
   target.TakeChanges(lineStart(target));
-  const corvane::PaneMirror::Splice splice = source.TakeChanges(lineStart(source));
+  const corvane::PaneMirror::Splice splice = source.TakeChanges(lineStart(source), corvane::PumpPendingMessages);
 
   corvane::LiveTranslation::Patch result;
   if (patch) {
