@@ -53,7 +53,9 @@ class CTranslatorDlg : public QDialog {
   void DisableCommands();
   void EnableCommands();
   // Translates again, as a whole, from the pane the user changed last (the
-  // hanzi pane at first): for a change of the code table.
+  // hanzi pane at first): for a change of the code table. Called during a
+  // translation, it runs when that one ends; the table itself must not be
+  // replaced while Busy, since the running translation reads it.
   void RetranslateFromLastChanged();
 
   // Pane commands.
@@ -131,4 +133,5 @@ class CTranslatorDlg : public QDialog {
   // the source pane as their mirrors hold them.
   std::unique_ptr<corvane::LiveTranslation> live_;
   bool inSync_ = false;
+  bool wholeRequested_ = false;  // RetranslateFromLastChanged
 };

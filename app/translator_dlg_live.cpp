@@ -24,7 +24,8 @@ void CTranslatorDlg::OnHanziChange() { Translate(hanziMirror_); }
 void CTranslatorDlg::OnCodeChange() { Translate(codeMirror_); }
 
 void CTranslatorDlg::RetranslateFromLastChanged() {
-  inSync_ = false;
+  // During a translation the running loop takes it up when it ends.
+  wholeRequested_ = true;
   Translate(lastChanged_);
 }
 
@@ -38,7 +39,7 @@ void CTranslatorDlg::OnLongPaste() {
 void CTranslatorDlg::Translate(corvane::PaneMirror* from) {
   // A call of the load and help commands (or a textChanged the mirror
   // already holds) names the pane to translate from.
-  if (from->HasChanges() || !inSync_ || live_ == nullptr ||
+  if (from->HasChanges() || !inSync_ || wholeRequested_ || live_ == nullptr ||
       (live_->GetDirection() == corvane::Direction::kTextToCodes) != (from == hanziMirror_)) {
     lastChanged_ = from;
   } else if (!hanziMirror_->HasChanges() && !codeMirror_->HasChanges()) {
@@ -57,7 +58,7 @@ void CTranslatorDlg::Translate(corvane::PaneMirror* from) {
     source = lastChanged_;
     corvane::PaneMirror* target = source == hanziMirror_ ? codeMirror_ : hanziMirror_;
     if (!TranslateOnce(*source, *target)) continue;
-    if (!hanziMirror_->HasChanges() && !codeMirror_->HasChanges()) break;
+    if (!hanziMirror_->HasChanges() && !codeMirror_->HasChanges() && !wholeRequested_) break;
   }
   Busy = 0;
   Hint->setText(StandingHint());
@@ -72,7 +73,8 @@ void CTranslatorDlg::Translate(corvane::PaneMirror* from) {
 bool CTranslatorDlg::TranslateOnce(corvane::PaneMirror& source, corvane::PaneMirror& target) {
   const corvane::Direction direction =
       &source == hanziMirror_ ? corvane::Direction::kTextToCodes : corvane::Direction::kCodesToText;
-  if (target.HasChanges()) inSync_ = false;
+  if (target.HasChanges() || wholeRequested_) inSync_ = false;
+  wholeRequested_ = false;
   const bool patch = inSync_ && live_ != nullptr && live_->GetDirection() == direction;
   auto lineStart = [&](const corvane::PaneMirror& mirror) -> corvane::PaneMirror::LineStart {
     if (patch) {

@@ -3,6 +3,8 @@
 #include "live_translation.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "codes_to_text.h"
@@ -22,15 +24,27 @@ constexpr std::size_t kMaxLeadRun = 1 << 16;
 }  // namespace
 
 std::size_t CountLineBreaks(std::string_view text) {
-  std::size_t count = 0;
+  // Eight bytes at a time: a lane's high bit marks a zero byte exactly, so
+  // LF lanes of one word and CR lanes of the same word shifted by a byte
+  // meet where a pair stands. Panes of many megabytes are counted whole.
+  constexpr std::uint64_t k7F = 0x7F7F7F7F7F7F7F7Full;
+  constexpr std::uint64_t kCR = 0x0D0D0D0D0D0D0D0Dull;
+  constexpr std::uint64_t kLF = 0x0A0A0A0A0A0A0A0Aull;
+  auto zeroLanes = [](std::uint64_t x) { return ~(((x & k7F) + k7F) | x | k7F); };
   const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end) {
-    const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-    if (lf == nullptr) break;
-    if (lf > text.data() && lf[-1] == '\r') ++count;
-    p = lf + 1;
+  const std::size_t n = text.size();
+  std::size_t count = 0;
+  std::size_t i = 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t here;
+      std::uint64_t before;
+      std::memcpy(&here, p + i, 8);
+      std::memcpy(&before, p + i - 1, 8);
+      count += static_cast<std::size_t>(std::popcount(zeroLanes(here ^ kLF) & zeroLanes(before ^ kCR)));
+    }
   }
+  for (; i < n; ++i) count += (p[i] == '\n' && p[i - 1] == '\r') ? 1 : 0;
   return count;
 }
 

@@ -144,7 +144,8 @@ BENCHMARK(BM_KeystrokeIntoCodePane)->Apply(KeystrokeArgs);
 // filled_ms: from the click until the other pane holds the translation;
 // stall_ms: the longest time after the pasted text is in the pane in which
 // the window handled no events (a 1 ms timer measures it); peak_rss_x: the
-// peak memory above that before the paste, as a multiple of the text.
+// peak memory above that before the paste, as a multiple of the text;
+// held_rss_x: the same for the memory still held when both panes are full.
 void Paste(benchmark::State& state, bool hanzi) {
   const auto size = static_cast<std::size_t>(state.range(0));
   for (auto _ : state) {
@@ -191,6 +192,9 @@ void Paste(benchmark::State& state, bool hanzi) {
     state.counters["peak_rss_MiB"] = static_cast<double>(StatusKiB("VmHWM:")) / 1024.0;
     state.counters["peak_rss_x"] =
         static_cast<double>(StatusKiB("VmHWM:") - baseKiB) * 1024.0 / static_cast<double>(size);
+    // What stays resident once both panes are full, as a multiple of the text.
+    state.counters["held_rss_x"] =
+        static_cast<double>(StatusKiB("VmRSS:") - baseKiB) * 1024.0 / static_cast<double>(size);
     state.counters["other_pane_bytes"] = static_cast<double>(other->Bytes().size());
     dlg.reset();
     QApplication::clipboard()->clear();

@@ -31,6 +31,7 @@ class LivePanesTest : public QObject {
   void otherPaneIsWholeTranslationAfterEveryEdit_data();
   void otherPaneIsWholeTranslationAfterEveryEdit();
   void otherPaneFollowsTheEditedLine();
+  void retranslatesFromTheCodePaneChangedLast();
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
@@ -189,6 +190,21 @@ void LivePanesTest::otherPaneFollowsTheEditedLine() {
   const int lines = dlg.CodeEdit->viewport()->height() / dlg.CodeEdit->fontMetrics().height();
   QVERIFY2(firstVisible <= 499 && firstVisible >= 499 - lines, qPrintable(QString::number(firstVisible)));
   QCOMPARE(dlg.CodeEdit->textCursor().position(), 0);
+}
+
+void LivePanesTest::retranslatesFromTheCodePaneChangedLast() {
+  CTranslatorDlg dlg;
+  dlg.OnInitDialog();
+  Type(dlg.HanziEdit, QString::fromUtf8("七"));
+  dlg.CodeEdit->moveCursor(QTextCursor::End);
+  Type(dlg.CodeEdit, QStringLiteral(" 0022 0001"));
+  QCOMPARE(dlg.HanziEdit->Bytes(), Gbk("七 中一\r\n"));
+  // A new code book: the code pane, changed last, is translated again with it.
+  const std::string book = Gbk("七0022\r\n");
+  dlg.TelegraphTable = corvane::TelegraphTable(book);
+  dlg.RetranslateFromLastChanged();
+  QCOMPARE(dlg.CodeEdit->Bytes(), std::string("0003  0022 0001"));
+  QCOMPARE(dlg.HanziEdit->Bytes(), corvane::CodesToText(corvane::TelegraphTable(book), "0003  0022 0001"));
 }
 
 QTEST_MAIN(LivePanesTest)

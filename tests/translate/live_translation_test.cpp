@@ -142,6 +142,20 @@ TEST(CodesToTextAfterBreak, JoinsAtLineBreaksToTheWholeTranslation) {
   }
 }
 
+// Counted a word at a time: pairs across word edges and at both ends too.
+TEST(CountLineBreaks, CountsEveryCrLfPair) {
+  std::mt19937 rng(3);
+  const char alphabet[] = {'\r', '\n', 'a', '\x8D', '\x8A'};
+  for (int i = 0; i < 3000; ++i) {
+    std::string text(std::uniform_int_distribution<std::size_t>(0, 40)(rng), 'x');
+    for (char& c : text) c = alphabet[std::uniform_int_distribution<int>(0, 4)(rng)];
+    std::size_t pairs = 0;
+    for (std::size_t k = 1; k < text.size(); ++k) pairs += text[k - 1] == '\r' && text[k] == '\n';
+    const std::string exact(text);  // exactly sized, for the sanitizers
+    ASSERT_EQ(CountLineBreaks(exact), pairs) << HexBytes(text);
+  }
+}
+
 TEST(DiffLines, PatchesWholeLinesFromFirstToLastDifference) {
   Edits edits(7);
   for (int i = 0; i < 2000; ++i) {
