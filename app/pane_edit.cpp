@@ -80,9 +80,15 @@ void PaneEdit::insertFromMimeData(const QMimeData* source) {
     QPlainTextEdit::insertFromMimeData(source);
     return;
   }
+  const QString text = source->text();
+  if (text.size() >= kLongPaste) emit LongPasteStarting();
+  // Most pasted text holds no CR: it goes in as it is, without a copy.
+  if (!text.contains(QLatin1Char('\r'))) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
   QMimeData plain;
-  plain.setText(GbkText::NormalizeLineBreaks(source->text()));
-  if (plain.text().size() >= kLongPaste) emit LongPasteStarting();
+  plain.setText(GbkText::NormalizeLineBreaks(text));
   QPlainTextEdit::insertFromMimeData(&plain);
 }
 
