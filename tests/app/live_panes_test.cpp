@@ -6,6 +6,8 @@
 // following the line being edited.
 #include <QClipboard>
 #include <QDir>
+#include <QPushButton>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,7 @@ class LivePanesTest : public QObject {
   void otherPaneIsWholeTranslationAfterEveryEdit();
   void otherPaneFollowsTheEditedLine();
   void retranslatesFromTheCodePaneChangedLast();
+  void longPasteShowsBusyHintBeforeItGoesIn();
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
@@ -205,6 +208,26 @@ void LivePanesTest::retranslatesFromTheCodePaneChangedLast() {
   dlg.RetranslateFromLastChanged();
   QCOMPARE(dlg.CodeEdit->Bytes(), std::string("0003  0022 0001"));
   QCOMPARE(dlg.HanziEdit->Bytes(), corvane::CodesToText(corvane::TelegraphTable(book), "0003  0022 0001"));
+}
+
+void LivePanesTest::longPasteShowsBusyHintBeforeItGoesIn() {
+  CTranslatorDlg dlg;
+  dlg.OnInitDialog();
+  dlg.show();
+  QString line;
+  for (int i = 0; i < 30; ++i) line += QStringLiteral("0022 ");
+  line += QLatin1Char('\n');
+  QString text;
+  while (text.size() < corvane::PaneEdit::kLongPaste) text += line;
+  QGuiApplication::clipboard()->setText(text);
+  QString hintAtInsertion;
+  connect(dlg.CodeEdit->document(), &QTextDocument::contentsChange, &dlg,
+          [&] { if (hintAtInsertion.isEmpty()) hintAtInsertion = dlg.Hint->text(); });
+  dlg.findChild<QPushButton*>(QStringLiteral("IDC_CODE_PASTE"))->click();
+  QCOMPARE(hintAtInsertion, QString::fromUtf8("正在翻译，请稍候..."));
+  QVERIFY(dlg.Hint->text() != hintAtInsertion);
+  const corvane::TelegraphTable table(SmallTable());
+  QCOMPARE(dlg.HanziEdit->Bytes(), corvane::CodesToText(table, dlg.CodeEdit->Bytes()));
 }
 
 QTEST_MAIN(LivePanesTest)
