@@ -17,6 +17,11 @@ struct Options {
   Charset charset = Charset::Utf8;
   // Opened by bare name in the working directory, as brannic does.
   std::string table = "telex.dat";
+  // A character without a code page 936 form is an error, not a fold or '?'.
+  bool strict = false;
+  // Empty: standard input and standard output.
+  std::string input;
+  std::string output;
 };
 
 struct ShowHelp {};
