@@ -61,10 +61,14 @@ void CodesToTextStream::Process(bool final, ByteBuffer& out) {
   const std::uint64_t end = End();
 
   while (phase_ != Phase::kDone) {
-    // The next space, CR or LF at a character start.
     // scan_ is past the end when a lead byte ended the input so far.
     std::size_t i = static_cast<std::size_t>(scan_ - base_);
     const std::size_t n = buf_.size();
+    if (phase_ == Phase::kNext && scan_ == token_) {
+      i = TakeCommonTokens(data, i, n);
+      token_ = emitted_ = scan_ = base_ + i;
+    }
+    // The next space, CR or LF at a character start.
     while (i < n) {
       const unsigned char cls = kClass[data[i]];
       if (cls == kBreak) break;
@@ -177,6 +181,45 @@ void CodesToTextStream::Process(bool final, ByteBuffer& out) {
   out.CommitUpTo(o_);
   o_ = nullptr;
   Compact();
+}
+
+// Most code text is four digits and a space, or four digits and CR LF at a
+// line's end, token after token, with an empty token before a CR LF after
+// a space. Such tokens end at their first separator, whatever follows, so
+// they are taken here without the general walk. Gives where they stop.
+std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::size_t i, std::size_t n) {
+  for (;;) {
+    if (i + 2 <= n && data[i] == '\r' && data[i + 1] == '\n') {
+      *o_++ = '\r';
+      *o_++ = '\n';
+      i += 2;
+      continue;
+    }
+    if (i + 6 > n) return i;  // room to look at a CR LF after the digits
+    const unsigned char* t = data + i;
+    if (!IsDigit(t[0]) || !IsDigit(t[1]) || !IsDigit(t[2]) || !IsDigit(t[3])) return i;
+    const bool space = t[4] == ' ';
+    if (!space && (t[4] != '\r' || t[5] != '\n')) return i;
+    const int value = (t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0');
+    const std::size_t length = space ? 5 : 6;
+    if (const auto text = table_.TextForCodeValue(value)) {
+      if (text->size() == 2) {
+        o_[0] = (*text)[0];
+        o_[1] = (*text)[1];
+        o_ += 2;
+      } else {
+        Emit(*text);
+      }
+      if (!space) {
+        *o_++ = '\r';
+        *o_++ = '\n';
+      }
+    } else {
+      std::memcpy(o_, t, length);
+      o_ += length;
+    }
+    i += length;
+  }
 }
 
 void CodesToTextStream::Separate(std::uint64_t pos, Kind kind) {

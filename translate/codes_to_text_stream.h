@@ -60,6 +60,7 @@ class CodesToTextStream {
   };
 
   void Process(bool final, ByteBuffer& out);
+  std::size_t TakeCommonTokens(const unsigned char* data, std::size_t i, std::size_t n);
   void Separate(std::uint64_t pos, Kind kind);
   void EmitUpTo(std::uint64_t pos);
   void Emit(std::string_view bytes);
