@@ -36,6 +36,7 @@ class ByteBuffer {
   // Takes the bytes written up to end, a pointer into the reserved room.
   void CommitUpTo(const char* end) { size_ = static_cast<std::size_t>(end - data_.get()); }
   void Append(std::string_view bytes) {
+    if (bytes.empty()) return;
     std::memcpy(Reserve(bytes.size()), bytes.data(), bytes.size());
     size_ += bytes.size();
   }
