@@ -48,6 +48,12 @@ void CodesToTextStream::Feed(std::string_view bytes, ByteBuffer& out) {
   Process(false, out);
 }
 
+void CodesToTextStream::LearnLastBreaks(std::uint64_t lastCrLf, std::uint64_t lastLf) {
+  facts_.lastBreaksKnown = true;
+  facts_.lastCrLf = lastCrLf;
+  facts_.lastLf = lastLf;
+}
+
 void CodesToTextStream::Finish(ByteBuffer& out) {
   if (phase_ == Phase::kDone) return;
   Process(true, out);
@@ -67,6 +73,20 @@ void CodesToTextStream::Process(bool final, ByteBuffer& out) {
     if (phase_ == Phase::kNext && scan_ == token_) {
       i = TakeCommonTokens(data, i, n);
       token_ = emitted_ = scan_ = base_ + i;
+    }
+    if (phase_ == Phase::kFirst && loneLf_ != kNone) {
+      // The first lone LF ends the first token if no CR LF pair follows;
+      // if one does, LFs no longer count and the token ends at a space or
+      // that pair.
+      const Answer pair = CrLfAfter(loneLf_, final);
+      if (pair == Answer::kNo) {
+        Separate(loneLf_, Kind::kLoneBreak);
+        continue;
+      }
+      if (pair == Answer::kYes) {
+        lfInside_ = true;
+        loneLf_ = kNone;
+      }
     }
     // The next space, CR or LF at a character start.
     while (i < n) {
@@ -117,27 +137,14 @@ void CodesToTextStream::Process(bool final, ByteBuffer& out) {
       } else if (loneCr || (c == '\n' && (lfInside_ || loneLf_ != kNone))) {
         scan_ = p + 1;
       } else if (c == '\n') {
-        const Answer pair = CrLfAfter(p, final);
-        if (pair == Answer::kNo) {
-          Separate(p, Kind::kLoneBreak);
-        } else {
-          if (pair == Answer::kYes) lfInside_ = true;
-          else loneLf_ = p;
-          scan_ = p + 1;
-        }
+        loneLf_ = p;  // asked about at the loop's top
+        scan_ = p + 1;
       } else if (loneLf_ == kNone) {
         Separate(p, Kind::kSpace);
       } else {
-        const Answer pair = CrLfAfter(loneLf_, final);
-        if (pair == Answer::kUnknown) {
-          scan_ = p;
-          break;
-        }
-        if (pair == Answer::kYes) {
-          Separate(p, Kind::kSpace);
-        } else {
-          Separate(loneLf_, Kind::kLoneBreak);
-        }
+        // A space after a lone LF that no answer has placed yet.
+        scan_ = p;
+        break;
       }
       continue;
     }

@@ -44,6 +44,10 @@ class CodesToTextStream {
   void Feed(std::string_view bytes, ByteBuffer& out);
   // The text has ended: appends the rest of the output.
   void Finish(ByteBuffer& out);
+  // The last CR LF pair and LF of the whole text, learnt part way by a
+  // caller that has looked ahead to its end: what is held is then decided
+  // by the next Feed or Finish.
+  void LearnLastBreaks(std::uint64_t lastCrLf, std::uint64_t lastLf);
 
   // Bytes of input held for a decision still open.
   std::size_t Held() const { return buf_.size(); }
@@ -72,7 +76,7 @@ class CodesToTextStream {
   std::uint64_t End() const { return base_ + buf_.size(); }
 
   const TelegraphTable& table_;
-  const LineBreakFacts facts_;
+  LineBreakFacts facts_;
   Phase phase_ = Phase::kFirst;
   std::string buf_;         // the input from base_ on that is still needed
   std::uint64_t base_ = 0;  // position of buf_[0] in the whole text

@@ -354,11 +354,12 @@ TEST(Telecode, EndsQuietlyWhenTheReaderClosesThePipe) {
 }
 
 // A GBK text with LF line breaks: whether its first LF ends the first token
-// depends on a CR LF pair anywhere later. A file is looked at from its end,
-// a pipe is held until the pair or the end decides; both agree with the
-// rules, across blocks.
+// depends on a CR LF pair anywhere later. A file is looked at from its end;
+// a pipe is held until the pair or the end decides, or past a few megabytes
+// put in a temporary file that is. All agree with the rules, across blocks.
 TEST(Telecode, DecodesGbkWhereALaterCrLfDecidesTheFirstToken) {
   const std::string filler(600000, 'x');
+  const std::string longFiller(6000000, 'x');
   const struct {
     const char* name;
     std::string input;
@@ -368,6 +369,10 @@ TEST(Telecode, DecodesGbkWhereALaterCrLfDecidesTheFirstToken) {
       {"a pair far on: the first token runs to the space", "0022\n" + filler + " 2429\r\n",
        "0022\n" + filler + " \xCE\xC4\r\n"},
       {"LF lines only", "0022\n2429\n0022", "\xD6\xD0\r\n\xCE\xC4\r\n\xD6\xD0\r\n"},
+      {"held past the limit, no pair", "0022\n" + longFiller + " 2429\n0022\n",
+       "\xD6\xD0\r\n" + longFiller + " \xCE\xC4\r\n\xD6\xD0\r\n"},
+      {"held past the limit, a pair at the end", "0022\n" + longFiller + " 2429\n0022\r\n",
+       "0022\n" + longFiller + " \xCE\xC4\r\n\xD6\xD0\r\n"},
   };
   for (const auto& c : cases) {
     ScratchDir dir;

@@ -42,6 +42,26 @@ std::string RunInBlocks(Stream& stream, std::string_view text, const std::vector
   return std::string(out.View());
 }
 
+// Decodes in blocks without facts, learning the last line breaks once
+// `learnAt` bytes have gone in, as telecode does when a pipe holds too long.
+std::string DecodeLearningAt(const TelegraphTable& table, std::string_view text, std::size_t block,
+                             std::size_t learnAt, const LineBreakFacts& facts) {
+  CodesToTextStream decoder(table);
+  ByteBuffer out;
+  bool learnt = false;
+  for (std::size_t at = 0; at < text.size(); at += block) {
+    if (!learnt && at >= learnAt) {
+      decoder.LearnLastBreaks(facts.lastCrLf, facts.lastLf);
+      learnt = true;
+    }
+    const std::string piece(text.substr(at, block));
+    decoder.Feed(piece, out);
+  }
+  if (!learnt) decoder.LearnLastBreaks(facts.lastCrLf, facts.lastLf);
+  decoder.Finish(out);
+  return std::string(out.View());
+}
+
 // The facts telecode can give, found by the same character walk the
 // separator searches use.
 LineBreakFacts FactsOf(std::string_view text, bool lastBreaks, bool lfAfterCr) {
@@ -110,6 +130,12 @@ TEST(StreamTest, BlocksGiveTheWholeTextTranslationOnRandomTablesAndTexts) {
             }
           }
         }
+        const std::string learning = DecodeLearningAt(table, text, s[0], text.size() / 3, FactsOf(text, true, false));
+        if (learning != hanzi) {
+          ++failures;
+          ADD_FAILURE() << "decode learning the last breaks part way, seed " << seed << " round " << round
+                        << " block " << s[0] << "\n  text [" << reference::HexBytes(text) << "]";
+        }
         if (encoded != codes) {
           ++failures;
           ADD_FAILURE() << "encode, seed " << seed << " round " << round << " first block " << s[0] << "\n  text ["
@@ -143,6 +169,8 @@ TEST(StreamTest, EveryCutOfTheUndecidedCasesGivesTheWholeTextTranslation) {
         EXPECT_EQ(RunInBlocks(decoder, text, {cut == 0 ? text.size() + 1 : cut, text.size()}), whole)
             << "text [" << reference::HexBytes(text) << "] cut at " << cut;
       }
+      EXPECT_EQ(DecodeLearningAt(table, text, 1, cut, FactsOf(text, true, false)), whole)
+          << "text [" << reference::HexBytes(text) << "] learnt at " << cut;
     }
   }
 }

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "filter.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -62,6 +64,73 @@ void FindLastBreaks(int fd, LineBreakFacts& facts) {
   facts.lastBreaksKnown = true;
   facts.lastLf = lastLf;
   facts.lastCrLf = lastPair;
+}
+
+// The last LF and CR LF pair of the input read so far, for input that
+// cannot be read backwards.
+class BreakTracker {
+ public:
+  void Add(std::string_view bytes) {
+    const char* const begin = bytes.data();
+    const char* p = begin;
+    const char* const end = p + bytes.size();
+    while (const void* hit = p < end ? std::memchr(p, '\n', static_cast<std::size_t>(end - p)) : nullptr) {
+      const char* lf = static_cast<const char*>(hit);
+      const std::uint64_t at = position_ + static_cast<std::uint64_t>(lf - begin);
+      lastLf_ = at;
+      if (lf > begin ? lf[-1] == '\r' : afterCr_) lastCrLf_ = at - 1;
+      p = lf + 1;
+    }
+    if (!bytes.empty()) afterCr_ = bytes.back() == '\r';
+    position_ += bytes.size();
+  }
+  std::uint64_t lastLf() const { return lastLf_; }
+  std::uint64_t lastCrLf() const { return lastCrLf_; }
+
+ private:
+  std::uint64_t position_ = 0;
+  bool afterCr_ = false;
+  std::uint64_t lastLf_ = LineBreakFacts::kNone;
+  std::uint64_t lastCrLf_ = LineBreakFacts::kNone;
+};
+
+// Copies the rest of `in` into an unnamed temporary file, noting its line
+// breaks, and gives the file read from its start; -1 with errno on failure.
+int SpoolRest(int in, BreakTracker& breaks, char* block, std::size_t size) {
+  const char* dir = std::getenv("TMPDIR");
+  if (dir == nullptr || *dir == '\0') dir = "/tmp";
+  int fd = ::open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    std::string name = std::string(dir) + "/telecode-XXXXXX";
+    fd = ::mkstemp(name.data());
+    if (fd < 0) return -1;
+    ::unlink(name.c_str());
+  }
+  for (;;) {
+    ssize_t n = ::read(in, block, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    if (n == 0) {
+      if (::lseek(fd, 0, SEEK_SET) == 0) return fd;
+      break;
+    }
+    breaks.Add(std::string_view(block, static_cast<std::size_t>(n)));
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(fd, block + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return -1;
+      }
+      done += w;
+    }
+  }
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+  return -1;
 }
 
 std::string At(std::uint64_t offset) { return " at byte " + std::to_string(offset); }
@@ -129,17 +198,39 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     return true;
   };
 
+  // Decoding GBK from a pipe may have to hold the text until a CR LF pair
+  // or the end decides where its first token, or a token after a lone CR,
+  // ends. Past this much held, the rest of the pipe goes to a temporary file
+  // instead, which tells where its last line breaks are.
+  constexpr std::size_t kHoldLimit = 4 << 20;
+  const bool mayHold = !encode && !facts.lastBreaksKnown && !facts.everyLfAfterCr;
+  BreakTracker breaks;
+  int spool = -1;
+
   std::unique_ptr<char[]> block(new char[kBlock]);
   for (;;) {
-    const ssize_t n = ::read(in, block.get(), kBlock);
+    const ssize_t n = ::read(spool >= 0 ? spool : in, block.get(), kBlock);
     if (n < 0) {
       if (errno == EINTR) continue;
-      fail("cannot read " + inName + ": " + std::strerror(errno));
-      return result;
+      fail("cannot read " + (spool >= 0 ? std::string("the temporary copy of the input") : inName) + ": " +
+           std::strerror(errno));
+      break;
     }
     if (n == 0) break;
-    if (!step(std::string_view(block.get(), static_cast<std::size_t>(n)), false)) return result;
+    const std::string_view bytes(block.get(), static_cast<std::size_t>(n));
+    if (mayHold && spool < 0) breaks.Add(bytes);
+    if (!step(bytes, false)) break;
+    if (mayHold && spool < 0 && decoder.Held() > kHoldLimit) {
+      spool = SpoolRest(in, breaks, block.get(), kBlock);
+      if (spool < 0) {
+        fail("cannot keep the rest of " + inName + " in a temporary file: " + std::strerror(errno));
+        break;
+      }
+      decoder.LearnLastBreaks(breaks.lastCrLf(), breaks.lastLf());
+    }
   }
+  if (spool >= 0) ::close(spool);
+  if (!result.ok) return result;
   if (!step({}, true)) return result;
 
   const corvane::EncodeReport& report = toCp936.report();
