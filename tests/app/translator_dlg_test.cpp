@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +32,13 @@ QString StandingHint() {
   return QString::fromUtf8(
       "提示：在汉字码窗口输入汉字信息或在电报码窗口输入电报码，翻译后的电报码或汉字内容将在对应的窗口显示。"
       "并可存盘或打印译报后的汉字内容或电报码内容。");
+}
+
+// The Taiwan book's table: other codes for 中 and 丁.
+std::string SmallTaiwanTable() { return Gbk("中8888\n丁0022\n七0003\n"); }
+
+QAction* MenuItem(CTranslatorDlg& dlg, const char* id) {
+  return dlg.SystemMenu()->findChild<QAction*>(QString::fromUtf8(id));
 }
 
 }  // namespace
@@ -59,12 +67,17 @@ class TranslatorDlgTest : public QObject {
   void tableLoad_data();
   void tableLoad();
   void windowMenuOpensAboutBox();
+  void codeBookRetranslatesFromPaneChangedLast_data();
+  void codeBookRetranslatesFromPaneChangedLast();
+  void codeBookSurvivesRestart();
+  void missingBookTableShowsBoxAndKeepsTable();
 
  private:
   std::unique_ptr<CTranslatorDlg> Open();
   QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
 
   std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QTemporaryDir> settings_;
   QString oldCwd_;
 };
 
@@ -74,12 +87,17 @@ void TranslatorDlgTest::init() {
   oldCwd_ = QDir::currentPath();
   QVERIFY(QDir::setCurrent(dir_->path()));
   WriteFile(Path("telex.dat"), SmallTable());
+  // Each test starts with no choice of book saved.
+  settings_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(settings_->isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
   corvane::SetPumpInterval(std::chrono::milliseconds(5));
 }
 
 void TranslatorDlgTest::cleanup() {
   QDir::setCurrent(oldCwd_);
   dir_.reset();
+  settings_.reset();
 }
 
 std::unique_ptr<CTranslatorDlg> TranslatorDlgTest::Open() {
@@ -393,6 +411,97 @@ void TranslatorDlgTest::windowMenuOpensAboutBox() {
   QCOMPARE(title, QString::fromUtf8("关于Corvane"));
   QCOMPARE(text, QString::fromUtf8("Corvane1.0 版"));
   QVERIFY(dlg->isVisible());
+}
+
+void TranslatorDlgTest::codeBookRetranslatesFromPaneChangedLast_data() {
+  QTest::addColumn<bool>("typeIntoCodes");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<std::string>("otherBefore");
+  QTest::addColumn<std::string>("otherAfter");
+  QTest::newRow("hanzi pane changed last") << false << QString::fromUtf8("中七") << std::string("0022 0003 ")
+                                           << std::string("8888 0003 ");
+  QTest::newRow("code pane changed last") << true << QStringLiteral("0022 0003") << Gbk("中七\r\n") << Gbk("丁七\r\n");
+}
+
+void TranslatorDlgTest::codeBookRetranslatesFromPaneChangedLast() {
+  QFETCH(bool, typeIntoCodes);
+  QFETCH(QString, typed);
+  QFETCH(std::string, otherBefore);
+  QFETCH(std::string, otherAfter);
+  WriteFile(Path("telex-tw.dat"), SmallTaiwanTable());
+  auto dlg = Open();
+  // Between the close item and the About item's separator, mainland first and chosen.
+  const QList<QAction*> actions = dlg->SystemMenu()->actions();
+  QCOMPARE(actions.size(), 6);
+  QCOMPARE(actions.at(2), MenuItem(*dlg, "IDM_BOOK_MAINLAND"));
+  QCOMPARE(actions.at(3), MenuItem(*dlg, "IDM_BOOK_TAIWAN"));
+  QCOMPARE(actions.at(2)->text(), QString::fromUtf8("大陆码本"));
+  QCOMPARE(actions.at(3)->text(), QString::fromUtf8("台湾码本"));
+  QVERIFY(actions.at(1)->isSeparator() && actions.at(4)->isSeparator());
+  QVERIFY(actions.at(2)->isChecked() && !actions.at(3)->isChecked());
+
+  corvane::PaneEdit* source = typeIntoCodes ? dlg->CodeEdit : dlg->HanziEdit;
+  corvane::PaneEdit* other = typeIntoCodes ? dlg->HanziEdit : dlg->CodeEdit;
+  Type(source, typed);
+  QCOMPARE(other->Bytes(), otherBefore);
+  const std::string sourceBytes = source->Bytes();
+
+  MenuItem(*dlg, "IDM_BOOK_TAIWAN")->trigger();
+  QCOMPARE(other->Bytes(), otherAfter);
+  QCOMPARE(source->Bytes(), sourceBytes);
+  QVERIFY(MenuItem(*dlg, "IDM_BOOK_TAIWAN")->isChecked() && !MenuItem(*dlg, "IDM_BOOK_MAINLAND")->isChecked());
+
+  MenuItem(*dlg, "IDM_BOOK_MAINLAND")->trigger();
+  QCOMPARE(other->Bytes(), otherBefore);
+}
+
+void TranslatorDlgTest::codeBookSurvivesRestart() {
+  WriteFile(Path("telex-tw.dat"), SmallTaiwanTable());
+  {
+    auto dlg = Open();
+    QCOMPARE(dlg->Book(), corvane::CodeBook::Mainland);
+    // Text put in by the program is no change of the user's: the hanzi pane is translated.
+    dlg->HanziEdit->SetBytes(Gbk("中"));
+    MenuItem(*dlg, "IDM_BOOK_TAIWAN")->trigger();
+    QCOMPARE(dlg->CodeEdit->Bytes(), std::string("8888 "));
+  }
+  auto again = Open();
+  QCOMPARE(again->Book(), corvane::CodeBook::Taiwan);
+  QVERIFY(MenuItem(*again, "IDM_BOOK_TAIWAN")->isChecked());
+  QCOMPARE(again->TelegraphTable.Bytes(), SmallTaiwanTable());
+  MenuItem(*again, "IDM_BOOK_MAINLAND")->trigger();
+  again.reset();
+  QCOMPARE(Open()->TelegraphTable.Bytes(), SmallTable());
+}
+
+void TranslatorDlgTest::missingBookTableShowsBoxAndKeepsTable() {
+  const QString boxText = QString::fromUtf8("无法打开文件：telex-tw.dat\n没有找到 telex-tw.dat。");
+  {
+    auto dlg = Open();
+    Type(dlg->HanziEdit, QString::fromUtf8("中"));
+    BoxWatcher box;
+    MenuItem(*dlg, "IDM_BOOK_TAIWAN")->trigger();
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, boxText);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.title, QCoreApplication::applicationName());
+    QCOMPARE(box.ownedBy, static_cast<QWidget*>(dlg.get()));
+    // The book in use stays, and so does what the panes show.
+    QCOMPARE(dlg->Book(), corvane::CodeBook::Mainland);
+    QVERIFY(MenuItem(*dlg, "IDM_BOOK_MAINLAND")->isChecked());
+    QCOMPARE(dlg->TelegraphTable.Bytes(), SmallTable());
+    QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0022 "));
+  }
+  QCOMPARE(QSettings(QStringLiteral("Corvane"), QStringLiteral("brannic")).allKeys(), QStringList());
+
+  // A saved choice whose table has gone: the box at start-up names that table.
+  QSettings(QStringLiteral("Corvane"), QStringLiteral("brannic")).setValue(QStringLiteral("codeBook"), QStringLiteral("taiwan"));
+  CTranslatorDlg dlg;
+  BoxWatcher box;
+  dlg.OnInitDialog();
+  QCOMPARE(box.text, boxText);
+  QVERIFY(!dlg.isVisible());
+  QCOMPARE(dlg.TelegraphTable.Bytes(), std::string());
 }
 
 QTEST_MAIN(TranslatorDlgTest)

@@ -221,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoCommand", {"--table", kTable}, "", 2, "telecode: missing command"},
         FailureCase{"UnknownCommand", {"translate"}, "", 2, "telecode: unknown command 'translate'"},
         FailureCase{"UnknownCharset", {"--charset", "latin1", "encode"}, "", 2, "telecode: unknown charset 'latin1'"},
+        FailureCase{"UnknownBook", {"--book", "hongkong", "encode"}, "", 2, "telecode: unknown book 'hongkong'"},
         FailureCase{"TableWithoutValue", {"encode", "--table"}, "", 2, "telecode: option --table needs a value"},
         FailureCase{"SecondInputFile", {"encode", "a.txt", "b.txt"}, "", 2, "telecode: unexpected argument 'b.txt'"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -236,12 +237,52 @@ TEST(Telecode, ReadsTelexDatFromTheWorkingDirectoryByDefault) {
   EXPECT_EQ(missing.err, "telecode: cannot read table telex.dat: No such file or directory\n");
 }
 
+struct BookCase {
+  const char* name;
+  std::vector<std::string> args;  // before the command
+  const char* command;
+  std::string input;
+  std::string output;
+};
+void PrintTo(const BookCase& c, std::ostream* os) { *os << c.name; }
+
+class Book : public ::testing::TestWithParam<BookCase> {};
+
+// Run in the data folder, where the books' tables are found by bare name.
+TEST_P(Book, PicksItsTable) {
+  const BookCase& c = GetParam();
+  std::vector<std::string> args = c.args;
+  args.push_back(c.command);
+  const Result r = RunTelecode(args, c.input, CORVANE_DATA_DIR);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, Book,
+    ::testing::Values(
+        BookCase{"MainlandEncodes", {"--book", "mainland"}, "encode", "您旗哪吧塵", "1849 2475 0763 0721 1057 "},
+        BookCase{"TaiwanEncodes", {"--book", "taiwan"}, "encode", "您旗哪吧塵", "8406 8501 8199 9734 1057 "},
+        BookCase{"MainlandDecodes", {"--book=mainland"}, "decode", "0096 1057", "佣尘\n"},
+        BookCase{"TaiwanDecodes", {"--book=taiwan"}, "decode", "0096 1057", "仂塵\n"},
+        BookCase{"VariantFormsEncodeWithEitherBook", {"--book", "taiwan"}, "encode", "為說", "3634 6141 "},
+        BookCase{"TableOverridesBook", {"--book", "taiwan", "--table", kTable}, "encode", "您", "1849 "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Telecode, MissingBookTableIsNamed) {
+  ScratchDir empty;
+  const Result r = RunTelecode({"--book", "taiwan", "encode"}, "中", empty.Path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "telecode: cannot read table telex-tw.dat: No such file or directory\n");
+}
+
 TEST(Telecode, HelpDocumentsCommandsAndOptions) {
   const Result r = RunTelecode({"--help"}, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   for (const char* word : {"Usage: telecode", "encode", "decode", "--table FILE", "telex.dat", "--charset", "utf-8", "gbk",
-                           "--output FILE", "--strict", "already written"}) {
+                           "--book BOOK", "mainland", "taiwan", "telex-tw.dat", "--output FILE", "--strict",
+                           "already written"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
 }

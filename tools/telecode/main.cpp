@@ -55,9 +55,10 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
 
 int Run(const telecode::Options& options) {
   std::string error;
-  const auto tableBytes = ReadFile(options.table, error);
+  const std::string tableFile = telecode::TableFile(options);
+  const auto tableBytes = ReadFile(tableFile, error);
   if (!tableBytes) {
-    Fail("cannot read table " + options.table + ": " + error);
+    Fail("cannot read table " + tableFile + ": " + error);
     return kFailure;
   }
   int in = 0;

@@ -21,7 +21,18 @@ std::optional<Charset> CharsetNamed(const std::string& name) {
   return std::nullopt;
 }
 
+std::optional<Book> BookNamed(const std::string& name) {
+  const std::string n = Lower(name);
+  if (n == "mainland") return Book::Mainland;
+  if (n == "taiwan") return Book::Taiwan;
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string BookFile(Book book) { return book == Book::Taiwan ? "telex-tw.dat" : "telex.dat"; }
+
+std::string TableFile(const Options& options) { return options.table.empty() ? BookFile(options.book) : options.table; }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   Options options;
@@ -45,7 +56,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (arg == "-o") name = "--output";
-    if (name == "--table" || name == "--charset" || name == "--output") {
+    if (name == "--table" || name == "--charset" || name == "--book" || name == "--output") {
       if (!value) {
         if (i + 1 == args.size()) return UsageError{"option " + name + " needs a value"};
         value = args[++i];
@@ -53,6 +64,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (name == "--table") {
         if (value->empty()) return UsageError{"option --table needs a file name"};
         options.table = *value;
+      } else if (name == "--book") {
+        const auto book = BookNamed(*value);
+        if (!book) return UsageError{"unknown book '" + *value + "' (use mainland or taiwan)"};
+        options.book = *book;
       } else if (name == "--output") {
         if (value->empty()) return UsageError{"option --output needs a file name"};
         options.output = *value;
@@ -102,7 +117,16 @@ Commands:
                   Anything else is copied.
 
 Options:
-  --table FILE    the code table (default: telex.dat in the working directory)
+  --book BOOK     the code book (default: mainland):
+                    mainland  the mainland Chinese book; table telex.dat
+                    taiwan    the Taiwan book, also used in Hong Kong;
+                              table telex-tw.dat
+                  Each table also holds the other book's characters and the
+                  variant forms of characters, so either encodes simplified
+                  and traditional text; the books differ in the codes of some
+                  characters and in what some codes decode to.
+  --table FILE    the code table to read instead of the book's (default: the
+                  book's table in the working directory)
   --charset NAME  charset of the input and output:
                     utf-8  (default) UTF-8 with LF line breaks; converted to
                            and from code page 936 with CR LF, as the panes
