@@ -6,7 +6,6 @@
 // give the same bytes. The seeds are fixed, so a failure repeats.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
