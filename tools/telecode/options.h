@@ -19,6 +19,11 @@ struct Options {
   Book book = Book::Mainland;
   // --table FILE; empty for the book's own file.
   std::string table;
+  // A character without a code page 936 form is an error, not a fold or '?'.
+  bool strict = false;
+  // Empty: standard input and standard output.
+  std::string input;
+  std::string output;
 };
 
 struct ShowHelp {};
