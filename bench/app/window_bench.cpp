@@ -20,6 +20,7 @@
 #include "app/gbk_text.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
+#include "edge/text_file.h"
 
 namespace {
 
@@ -97,6 +98,22 @@ void BM_KeystrokeIntoCodePane(benchmark::State& state) {
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
 }
 BENCHMARK(BM_KeystrokeIntoCodePane)->Arg(100 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A file's text put into a pane: as a translation result (not undoable) and
+// as a loaded file (one undo step), each from code page 936 bytes.
+void BM_PaneSetBytes(benchmark::State& state) {
+  corvane::PaneEdit pane;
+  const std::string text = HanziText(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) pane.SetBytes(text);
+}
+BENCHMARK(BM_PaneSetBytes)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PaneReplaceText(benchmark::State& state) {
+  corvane::PaneEdit pane;
+  const std::string text = HanziText(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) pane.ReplaceText(corvane::DecodeTextFile(text));
+}
+BENCHMARK(BM_PaneReplaceText)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Construction, reading telex.dat and showing the window until it is exposed.
 void BM_StartUpToShownWindow(benchmark::State& state) {
