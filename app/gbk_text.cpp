@@ -12,22 +12,32 @@ std::string GbkText::ToBytes(QStringView text) { return EncodeTextFile(text, Tex
 QString GbkText::FromBytes(std::string_view bytes) {
   // CR and LF bytes are never part of a two-byte character, so they decode
   // to CR and LF characters one for one.
-  return NormalizeLineBreaks(DecodeCp936(bytes));
+  QString text = DecodeCp936(bytes);
+  NormalizeInPlace(text);
+  return text;
 }
 
 QString GbkText::NormalizeLineBreaks(QStringView text) {
-  QString out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c == QLatin1Char('\r')) {
-      out += QLatin1Char('\n');
-      if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-    } else {
-      out += c;
-    }
-  }
+  QString out = text.toString();
+  NormalizeInPlace(out);
   return out;
+}
+
+void GbkText::NormalizeInPlace(QString& text) {
+  const qsizetype first = text.indexOf(QLatin1Char('\r'));
+  if (first < 0) return;
+  char16_t* p = reinterpret_cast<char16_t*>(text.data());
+  const qsizetype n = text.size();
+  qsizetype w = first;
+  for (qsizetype r = first; r < n; ++r) {
+    char16_t c = p[r];
+    if (c == u'\r') {
+      c = u'\n';
+      if (r + 1 < n && p[r + 1] == u'\n') ++r;
+    }
+    p[w++] = c;
+  }
+  text.truncate(w);
 }
 
 }  // namespace corvane

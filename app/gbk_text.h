@@ -24,6 +24,9 @@ class GbkText {
   static QString FromBytes(std::string_view bytes);
   // The same line break rule for text that is already decoded (a paste).
   static QString NormalizeLineBreaks(QStringView text);
+
+ private:
+  static void NormalizeInPlace(QString& text);
 };
 
 }  // namespace corvane

@@ -115,6 +115,24 @@ void BM_PaneReplaceText(benchmark::State& state) {
 }
 BENCHMARK(BM_PaneReplaceText)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The conversions a keystroke makes at the pane edge: the hanzi pane's text
+// to bytes, and a code pane's worth of result bytes to text.
+void BM_HanziTextToBytes(benchmark::State& state) {
+  const QString text = corvane::GbkText::FromBytes(HanziText(static_cast<std::size_t>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(corvane::GbkText::ToBytes(text));
+}
+BENCHMARK(BM_HanziTextToBytes)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CodeBytesToText(benchmark::State& state) {
+  std::string line;
+  for (int i = 0; i < 10; ++i) line += "0022 0002 7193 ";
+  line += "\r\n";
+  std::string text;
+  while (text.size() < static_cast<std::size_t>(state.range(0))) text += line;
+  for (auto _ : state) benchmark::DoNotOptimize(corvane::GbkText::FromBytes(text));
+}
+BENCHMARK(BM_CodeBytesToText)->Arg(2560 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Construction, reading telex.dat and showing the window until it is exposed.
 void BM_StartUpToShownWindow(benchmark::State& state) {
   for (auto _ : state) {
