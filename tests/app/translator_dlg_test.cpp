@@ -59,6 +59,11 @@ class TranslatorDlgTest : public QObject {
   void escAndExitEndAtOnceEnterDoesNot();
   void load_data();
   void load();
+  void filesComeBackByteForByte_data();
+  void filesComeBackByteForByte();
+  void pastedCharactersCodePage936LacksAreSavedAsUtf8();
+  void undoBringsBackTheReplacedText_data();
+  void undoBringsBackTheReplacedText();
   void saveWritesExactBytesAndLoadsBack();
   void cancelledFileDialogChangesNothing();
   void copyThenPasteThroughClipboard();
@@ -252,8 +257,6 @@ void TranslatorDlgTest::load_data() {
   QTest::addColumn<std::string>("hanzi");
   QTest::addColumn<std::string>("code");
   QTest::newRow("empty file empties both panes") << std::string() << std::string() << std::string();
-  QTest::newRow("zero byte ends the text") << Gbk("中\r\n丁") + std::string("\0一", 3) << Gbk("中\r\n丁")
-                                           << std::string("0022 \r\n0002 ");
   QTest::newRow("lone LF reads back as CR LF") << Gbk("丁") + "\n" + Gbk("七") << Gbk("丁\r\n七")
                                                << std::string("0002 \r\n0003 ");
 }
@@ -269,6 +272,94 @@ void TranslatorDlgTest::load() {
   dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_LOAD"))->click();
   QCOMPARE(dlg->HanziEdit->Bytes(), hanzi);
   QCOMPARE(dlg->CodeEdit->Bytes(), code);
+}
+
+void TranslatorDlgTest::filesComeBackByteForByte_data() {
+  QTest::addColumn<std::string>("file");
+  QTest::addColumn<QString>("codes");  // null: not text, so no translation to check
+  const QString utf8Lf = QStringLiteral("0022 0002 \r\n0003 \r\n");
+  const QString crLf = QStringLiteral("0022 0002 \r\n0003 ");
+  QTest::newRow("UTF-8, LF") << std::string("中丁\n七\n") << utf8Lf;
+  QTest::newRow("UTF-8, CR LF") << std::string("中丁\r\n七") << crLf;
+  QTest::newRow("UTF-8 with BOM") << std::string("\xEF\xBB\xBF中丁\r\n七") << crLf;
+  QTest::newRow("UTF-16LE with BOM") << std::string("\xFF\xFE\x2D\x4E\x01\x4E\r\0\n\0\x03\x4E", 12) << crLf;
+  QTest::newRow("GBK") << Gbk("中丁\r\n七") << crLf;
+  QTest::newRow("GBK with a stray byte") << Gbk("中丁") + "\xFF\r\n" + Gbk("七") << QStringLiteral("0022 0002 ?\r\n0003 ");
+  QTest::newRow("lone lead byte at the end") << Gbk("中丁") + "\xB5" << QString();
+  QTest::newRow("zero byte in the middle") << Gbk("中") + std::string("\0", 1) + Gbk("丁") << QString();
+  QTest::newRow("mixed line breaks") << Gbk("中\r\n丁\n七\r") << QString();
+  QTest::newRow("executable") << ReadFile(QStringLiteral("/bin/true")) << QString();
+}
+
+// A file loaded, translated and saved unedited comes back byte for byte.
+void TranslatorDlgTest::filesComeBackByteForByte() {
+  QFETCH(std::string, file);
+  QFETCH(QString, codes);
+  auto dlg = Open();
+  WriteFile(Path("in.bin"), file);
+  dlg->ChooseOpenPath = [&] { return Path("in.bin"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_LOAD"))->click();
+  if (!codes.isNull()) QCOMPARE(dlg->CodeEdit->Bytes(), codes.toLatin1().toStdString());
+  // The code pane shows any lone CR or LF of the result as a line break.
+  const std::string result = corvane::TextToCodes(corvane::TelegraphTable(SmallTable()), dlg->HanziEdit->Bytes());
+  QCOMPARE(dlg->CodeEdit->Bytes(), corvane::GbkText::ToBytes(corvane::GbkText::FromBytes(result)));
+  dlg->ChooseSavePath = [&] { return Path("out.bin"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
+  QCOMPARE(ReadFile(Path("out.bin")), file);
+  QCOMPARE(dlg->Hint->text(), StandingHint());
+}
+
+// Pasted characters that code page 936 lacks: folded or '?' for the
+// translation, kept as they are in the pane and in the saved file.
+void TranslatorDlgTest::pastedCharactersCodePage936LacksAreSavedAsUtf8() {
+  auto dlg = Open();
+  const QString pasted = QString::fromUtf8("中\u00A0\u00B2\u2027\U0001F600，丁");
+  QGuiApplication::clipboard()->setText(pasted);
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_PASTE"))->click();
+  QCOMPARE(dlg->HanziEdit->Text(), pasted);
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("中 2??，丁"));
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0022  2??,0002 "));
+
+  dlg->ChooseSavePath = [&] { return Path("out.txt"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
+  QCOMPARE(ReadFile(Path("out.txt")), pasted.toUtf8().toStdString());
+  QVERIFY2(dlg->Hint->text().contains(QStringLiteral("UTF-8")), qPrintable(dlg->Hint->text()));
+
+  // Held text in a new pane stays code page 936, and the hint is not repeated.
+  Type(dlg->CodeEdit, QStringLiteral(" 0001"));
+  QCOMPARE(dlg->Hint->text(), StandingHint());
+  dlg->ChooseSavePath = [&] { return Path("codes.txt"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
+  QCOMPARE(ReadFile(Path("codes.txt")), dlg->HanziEdit->Bytes());
+  QCOMPARE(dlg->Hint->text(), StandingHint());
+}
+
+void TranslatorDlgTest::undoBringsBackTheReplacedText_data() {
+  QTest::addColumn<QString>("button");
+  QTest::newRow("使用说明") << QStringLiteral("IDC_HELP_TEXT");
+  QTest::newRow("<< 文件") << QStringLiteral("IDC_HANZI_LOAD");
+  QTest::newRow("<< 粘贴") << QStringLiteral("IDC_HANZI_PASTE");
+}
+
+// Ctrl+Z after a replacement brings the typed text back, and the code pane
+// follows it by translation.
+void TranslatorDlgTest::undoBringsBackTheReplacedText() {
+  QFETCH(QString, button);
+  auto dlg = Open();
+  WriteFile(Path("HELP.TXT"), Gbk("一"));
+  WriteFile(Path("in.txt"), "\xE4\xB8\x80");  // 一 in UTF-8
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("一"));
+  dlg->ChooseOpenPath = [&] { return Path("in.txt"); };
+  Type(dlg->HanziEdit, QString::fromUtf8("丁七"));
+  dlg->HanziEdit->selectAll();
+  dlg->findChild<QPushButton*>(button)->click();
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("一"));
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0001 "));
+
+  QTest::keyClick(dlg->HanziEdit, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("丁七"));
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0002 0003 "));
+  QCOMPARE(dlg->HanziEdit->Format(), corvane::TextFormat{});
 }
 
 void TranslatorDlgTest::saveWritesExactBytesAndLoadsBack() {
