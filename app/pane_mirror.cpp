@@ -155,7 +155,7 @@ bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
     while (tail < shorter - head && text[text.size() - 1 - tail] == oldText[oldText.size() - 1 - tail]) ++tail;
     if (head < text.size() || head < oldText.size()) {
       writing_ = true;
-      pane_->ReplaceText(from + static_cast<int>(head), to - static_cast<int>(tail),
+      pane_->PatchText(from + static_cast<int>(head), to - static_cast<int>(tail),
                          text.mid(head, text.size() - head - tail));
       writing_ = false;
     }
@@ -164,7 +164,7 @@ bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
     // window's events handled between blocks. The user may edit the pane
     // meanwhile: that is noted as any change is, and wins afterwards.
     writing_ = true;
-    pane_->ReplaceText(first.position(), last.isValid() ? last.position() : Length(), QString());
+    pane_->PatchText(first.position(), last.isValid() ? last.position() : Length(), QString());
     writing_ = false;
     QTextCursor at(doc);
     at.setPosition(first.position());
@@ -179,7 +179,7 @@ bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
       const QString text = WithParagraphBreaks(PaneEdit::TextOf(chunk));
       exact = exact && PaneEdit::TextBytes(text) == chunk;
       writing_ = true;
-      pane_->ReplaceText(at.position(), at.position(), text);
+      pane_->PatchText(at.position(), at.position(), text);
       writing_ = false;
       pos = end;
       if (pump && pos < length) pump();

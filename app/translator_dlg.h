@@ -19,9 +19,11 @@
 #include <memory>
 #include <string>
 
+#include "app/code_book.h"
 #include "print/print_queue.h"
 #include "translate/telegraph_table.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -42,7 +44,7 @@ class CTranslatorDlg : public QDialog {
   ~CTranslatorDlg() override;
 
   // Start-up work before the window is first shown: the window menu and
-  // reading telex.dat (its error box comes before the window).
+  // reading the chosen book's table (its error box comes before the window).
   bool OnInitDialog();
   // OnInitDialog, then the window until it is closed.
   int DoModal();
@@ -79,6 +81,11 @@ class CTranslatorDlg : public QDialog {
   QMenu* SystemMenu() const { return systemMenu_; }
   void OnSysCommand(int id);
 
+  // The code book, chosen in the window menu and kept for the next start.
+  // Choosing one reads its table and translates the pane changed last again.
+  void OnCodeBook(corvane::CodeBook book);
+  corvane::CodeBook Book() const { return book_; }
+
   // OnOK: Enter never closes the window.
   void accept() override {}
   // OnCancel: Esc, the close box and 退出. During a translation the close
@@ -103,7 +110,10 @@ class CTranslatorDlg : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void ReadTable();
+  // Reads a table file into TelegraphTable; shows the table-load box and
+  // leaves the table as it was when the file cannot be read.
+  bool ReadTable(const QString& fileName);
+  void CheckBookItem(corvane::CodeBook book);
   void Translate(corvane::PaneMirror* from);
   // One translation from source into target: as a patch when the last one
   // went the same way, else whole. False when the target changed meanwhile.
@@ -124,10 +134,15 @@ class CTranslatorDlg : public QDialog {
 
   std::array<QPushButton*, 13> commands_{};
   QMenu* systemMenu_ = nullptr;
+  QAction* mainlandBook_ = nullptr;
+  QAction* taiwanBook_ = nullptr;
+  corvane::CodeBook book_ = corvane::CodeBook::Mainland;
   bool closeRequested_ = false;
 
   corvane::PaneMirror* hanziMirror_ = nullptr;
   corvane::PaneMirror* codeMirror_ = nullptr;
+  // The pane the user changed last: translated again after a translation
+  // that changes let through, and when the book changes.
   corvane::PaneMirror* lastChanged_ = nullptr;
   // Its anchors hold while inSync_: the target pane is the translation of
   // the source pane as their mirrors hold them.

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// Code page 936 as Qt's "windows-936" converter defines it, held as two
+// tables built once, so that conversions run at table speed, at any size
+// (the converter itself returns nothing for 2^29 bytes or more) and lose no
+// byte: a byte that is not part of a character is kept as a private-use
+// character (a byte escape) and written back as the same byte.
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// U+F700 + byte: the byte escapes. Qt's converter maps no code page 936
+// sequence into this range.
+constexpr char16_t kByteEscapeFirst = 0xF700;
+constexpr bool IsByteEscape(char32_t c) { return c >= kByteEscapeFirst && c <= kByteEscapeFirst + 0xFF; }
+constexpr char16_t ByteEscape(unsigned char byte) { return static_cast<char16_t>(kByteEscapeFirst + byte); }
+
+class CodePage936 {
+ public:
+  // Built on first use; safe to call from any thread.
+  static const CodePage936& Get();
+
+  // The character of a one-byte sequence, or 0 when the byte is no character
+  // on its own (0x00, a lead byte, 0xFF).
+  char16_t DecodeByte(unsigned char byte) const { return single_[byte]; }
+  // The character of a lead and trail byte, or 0 when the pair is none, or
+  // is one that does not come back as the same two bytes.
+  char16_t DecodePair(unsigned char lead, unsigned char trail) const {
+    return pairs_[static_cast<std::size_t>(lead) << 8 | trail];
+  }
+  // The bytes of a character: 0 for none, below 0x100 one byte, else lead
+  // byte << 8 | trail byte. Only sequences that decode back to the same
+  // character count, so saving as code page 936 never changes a character.
+  std::uint16_t Encode(char32_t c) const { return c < 0x10000 ? encode_[c] : 0; }
+
+  static bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
+ private:
+  CodePage936();
+  std::array<char16_t, 256> single_{};
+  std::array<char16_t, 65536> pairs_{};
+  std::array<std::uint16_t, 65536> encode_{};
+};
+
+// How an encoding went: characters the code page lacks were folded or, when
+// no fold is held either, became '?'.
+struct EncodeReport {
+  std::size_t folded = 0;
+  std::size_t replaced = 0;
+  // Offset in the input (UTF-16 units, or bytes for UTF-8 input) of the first
+  // character that became '?'; npos when none did.
+  std::size_t firstReplaced = std::string::npos;
+};
+
+// Appends the code page 936 bytes of c's compatibility decomposition (NFKC)
+// when every character of it is held and it differs from c; false otherwise
+// (nothing appended).
+bool AppendFold(char32_t c, std::string& out);
+
+// Every byte becomes a character or a byte escape; line breaks are left as
+// they are. DecodeCp936(EncodeCp936(DecodeCp936(b))) gives b back.
+QString DecodeCp936(std::string_view bytes);
+// Byte escapes become their byte; a character the code page lacks becomes
+// its fold (AppendFold) or '?'.
+std::string EncodeCp936(QStringView text, EncodeReport* report = nullptr);
+// True when EncodeCp936 would need no fold and no '?' for text.
+bool HeldByCp936(QStringView text);
+
+}  // namespace corvane
