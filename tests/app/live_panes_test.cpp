@@ -18,6 +18,7 @@
 
 #include "app/pane_edit.h"
 #include "app/pump.h"
+#include "edge/code_page_936.h"
 #include "app/translator_dlg.h"
 #include "test_files.h"
 #include "translate/codes_to_text.h"
@@ -64,13 +65,23 @@ class Editor {
   int Range(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 
   // What a user of either pane types: hanzi the table has and lacks,
-  // codes, digits, spaces, punctuation and line breaks.
+  // codes, digits, spaces, punctuation and line breaks; and bytes that are
+  // no characters, as a loaded file brings them.
   QString Text(int pieces) {
     static const char* const kPieces[] = {
         "一", "丁", "七", "中", "汉", "，", "0022 ", "0001", "0003 ", "9", " ", "  ", "\n", "\n", "x", "#", "-",
     };
     QString s;
-    for (int i = 0; i < pieces; ++i) s += QString::fromUtf8(kPieces[Range(0, std::size(kPieces) - 1)]);
+    for (int i = 0; i < pieces; ++i) {
+      const int k = Range(0, std::size(kPieces) + 1);
+      if (k == std::size(kPieces)) {
+        s += QChar(corvane::ByteEscape(0x00));  // a zero byte from a loaded file
+      } else if (k == std::size(kPieces) + 1) {
+        s += QChar(corvane::ByteEscape(0x81)) + QStringLiteral("x");  // a stray lead byte
+      } else {
+        s += QString::fromUtf8(kPieces[k]);
+      }
+    }
     return s;
   }
 
