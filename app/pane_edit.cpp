@@ -5,6 +5,7 @@
 #include <QAbstractUndoItem>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -73,14 +74,67 @@ void PaneEdit::WatchEscapes(QStringView text) {
   escapes_ = new EscapeHighlighter(document());
 }
 
+std::string PaneEdit::BytesOf(int from, int to, const std::function<void()>& between) const {
+  // A long range is read a block of lines at a time, so that its text is
+  // never held whole beside its bytes.
+  constexpr int kChunk = 1 << 17;
+  std::string bytes;
+  // Room for two bytes a character: what is not written costs no memory.
+  if (to - from > kChunk) bytes.reserve(static_cast<std::size_t>(to - from) * 2);
+  QTextCursor cursor(document());
+  int pos = from;
+  while (pos < to) {
+    int end = to;
+    if (to - pos > kChunk) {
+      end = document()->findBlock(pos + kChunk).position();
+      if (end <= pos) {
+        end = pos + kChunk;
+        if (document()->characterAt(end - 1).isHighSurrogate()) ++end;
+      }
+    }
+    cursor.setPosition(pos);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    bytes += GbkText::ToBytes(cursor.selectedText());
+    pos = end;
+    if (between && pos < to) between();
+  }
+  return bytes;
+}
+
+std::string PaneEdit::TextBytes(QStringView text) { return GbkText::ToBytes(text); }
+
+std::size_t PaneEdit::ByteSize(QStringView text) { return GbkText::ToBytes(text).size(); }
+
+QString PaneEdit::TextOf(std::string_view bytes) { return GbkText::FromBytes(bytes); }
+
+void PaneEdit::PatchText(int from, int to, const QString& text) {
+  WatchEscapes(text);
+  const QSignalBlocker blocker(this);
+  // A translation written by the program is no step the user can undo, as
+  // with a whole replacement.
+  document()->setUndoRedoEnabled(false);
+  QTextCursor cursor(document());
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  cursor.insertText(text);
+  document()->setUndoRedoEnabled(true);
+}
+
 void PaneEdit::insertFromMimeData(const QMimeData* source) {
   if (source == nullptr || !source->hasText()) {
     QPlainTextEdit::insertFromMimeData(source);
     return;
   }
+  const QString text = source->text();
+  if (text.size() >= kLongPaste) emit LongPasteStarting();
+  WatchEscapes(text);
+  // Most pasted text holds no CR: it goes in as it is, without a copy.
+  if (!text.contains(QLatin1Char('\r'))) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
   QMimeData plain;
-  plain.setText(GbkText::NormalizeLineBreaks(source->text()));
-  WatchEscapes(plain.text());
+  plain.setText(GbkText::NormalizeLineBreaks(text));
   QPlainTextEdit::insertFromMimeData(&plain);
 }
 

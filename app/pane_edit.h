@@ -8,6 +8,7 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,18 @@ class PaneEdit : public QPlainTextEdit {
   // a translation result is no step of the user's.
   void SetBytes(std::string_view bytes);
 
+  // Per-range access for the live translation, which patches a pane instead
+  // of replacing it. Positions count characters of the document; line
+  // breaks are one character there and CR LF as bytes.
+  // between runs after each block of a long range (the event pump).
+  std::string BytesOf(int from, int to, const std::function<void()>& between = {}) const;
+  static std::string TextBytes(QStringView text);
+  static std::size_t ByteSize(QStringView text);
+  static QString TextOf(std::string_view bytes);
+  // Replaces characters [from, to) by text without raising textChanged; the
+  // pane's own cursor and view stay where they were as far as they can.
+  void PatchText(int from, int to, const QString& text);
+
   // Replaces the whole text by a file's as one step that Ctrl+Z takes back
   // (the format with it), without raising textChanged.
   void ReplaceText(const TextFile& file);
@@ -37,6 +50,13 @@ class PaneEdit : public QPlainTextEdit {
   const TextFormat& Format() const { return format_; }
   // Null until the pane first holds a byte escape.
   const EscapeHighlighter* Highlighter() const { return escapes_; }
+
+  // A paste this long (in characters) says so before it goes in, so that
+  // the window can show that it is busy first.
+  static constexpr qsizetype kLongPaste = 1 << 20;
+
+ signals:
+  void LongPasteStarting();
 
  protected:
   // A pasted CR LF or lone CR makes one line break, as typed ones do.

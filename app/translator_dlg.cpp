@@ -11,17 +11,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextDocument>
 
 #include "app/about_dlg.h"
 #include "app/byte_file.h"
 #include "app/dialog_template.h"
 #include "app/file_exception.h"
 #include "app/pane_edit.h"
+#include "app/pane_mirror.h"
 #include "app/program_icon.h"
 #include "app/pump.h"
 #include "app/template_builder.h"
-#include "translate/codes_to_text.h"
-#include "translate/text_to_codes.h"
+#include "translate/live_translation.h"
 
 namespace {
 
@@ -33,15 +34,6 @@ constexpr const char* kCommandIds[13] = {
     "IDC_CODE_LOAD",  "IDC_CODE_PASTE",  "IDC_CODE_COPY",  "IDC_CODE_SAVE",  "IDC_CODE_PRINT",
     "IDC_HELP_TEXT",  "IDC_PRINT_BOTH",  "IDC_EXIT",
 };
-
-QString BusyHint() { return QString::fromUtf8("正在翻译，请稍候..."); }
-
-QString StandingHint() {
-  for (const corvane::ControlTemplate& c : corvane::MainDialogTemplate().controls) {
-    if (c.kind == corvane::ControlKind::Hint) return QString::fromUtf8(c.text);
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -56,6 +48,15 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
   HanziEdit = findChild<corvane::PaneEdit*>(QStringLiteral("IDC_HANZI_EDIT"));
   for (std::size_t i = 0; i < commands_.size(); ++i) commands_[i] = Button(kCommandIds[i]);
 
+  hanziMirror_ = new corvane::PaneMirror(HanziEdit);
+  codeMirror_ = new corvane::PaneMirror(CodeEdit);
+  lastChanged_ = hanziMirror_;
+  for (corvane::PaneMirror* mirror : {hanziMirror_, codeMirror_}) {
+    connect(mirror->Pane()->document(), &QTextDocument::contentsChange, this, [this, mirror] {
+      if (mirror->HasChanges()) lastChanged_ = mirror;
+    });
+    connect(mirror->Pane(), &corvane::PaneEdit::LongPasteStarting, this, &CTranslatorDlg::OnLongPaste);
+  }
   connect(HanziEdit, &QPlainTextEdit::textChanged, this, &CTranslatorDlg::OnHanziChange);
   connect(CodeEdit, &QPlainTextEdit::textChanged, this, &CTranslatorDlg::OnCodeChange);
   const std::pair<const char*, void (CTranslatorDlg::*)()> clicks[] = {
@@ -80,6 +81,15 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
 }
 
 CTranslatorDlg::~CTranslatorDlg() = default;
+
+QString CTranslatorDlg::BusyHint() { return QString::fromUtf8("正在翻译，请稍候..."); }
+
+QString CTranslatorDlg::StandingHint() {
+  for (const corvane::ControlTemplate& c : corvane::MainDialogTemplate().controls) {
+    if (c.kind == corvane::ControlKind::Hint) return QString::fromUtf8(c.text);
+  }
+  return {};
+}
 
 QPushButton* CTranslatorDlg::Button(const char* id) const {
   return findChild<QPushButton*>(QString::fromUtf8(id));
@@ -146,11 +156,7 @@ void CTranslatorDlg::OnCodeBook(corvane::CodeBook book) {
   book_ = book;
   corvane::SaveCodeBook(book);
   CheckBookItem(book);
-  if (lastChanged_ == CodeEdit) {
-    OnCodeChange();
-  } else {
-    OnHanziChange();
-  }
+  RetranslateFromLastChanged();
 }
 
 void CTranslatorDlg::CheckBookItem(corvane::CodeBook book) {
@@ -191,51 +197,6 @@ void CTranslatorDlg::reject() {
     return;
   }
   QDialog::reject();
-}
-
-void CTranslatorDlg::OnHanziChange() {
-  lastChanged_ = HanziEdit;
-  Translate(HanziEdit, CodeEdit, true);
-}
-
-void CTranslatorDlg::OnCodeChange() {
-  lastChanged_ = CodeEdit;
-  Translate(CodeEdit, HanziEdit, false);
-}
-
-void CTranslatorDlg::Translate(corvane::PaneEdit* source, corvane::PaneEdit* target, bool toCodes) {
-  // A change that the pump lets through during a translation does nothing.
-  if (Busy != 0) return;
-  std::string text = source->Bytes();
-  Hint->setText(BusyHint());
-  DisableCommands();
-  std::string result;
-  if (toCodes) {
-    TextToCodes(std::move(text), result);
-  } else {
-    CodesToText(std::move(text), result);
-  }
-  Hint->setText(StandingHint());
-  target->SetBytes(result);
-  EnableCommands();
-  if (closeRequested_) {
-    closeRequested_ = false;
-    QDialog::reject();
-  }
-}
-
-void CTranslatorDlg::TextToCodes(std::string text, std::string& result) {
-  Busy = 1;
-  corvane::RestartPumpClock();
-  result = corvane::TextToCodes(TelegraphTable, text, corvane::PumpPendingMessages);
-  Busy = 0;
-}
-
-void CTranslatorDlg::CodesToText(std::string text, std::string& result) {
-  Busy = 1;
-  corvane::RestartPumpClock();
-  result = corvane::CodesToText(TelegraphTable, text, corvane::PumpPendingMessages);
-  Busy = 0;
 }
 
 void CTranslatorDlg::DisableCommands() {

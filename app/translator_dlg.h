@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
 // The main window of brannic. Two panes follow each other: every change the
-// user makes to one is translated as a whole into the other. Translations
-// run on this thread and keep the window alive through the event pump;
-// Busy keeps a change that arrives meanwhile from starting a second one.
+// user makes to one is translated into the other, as far as the change can
+// reach (LiveTranslation), and patched into it. Translations run on this
+// thread and keep the window alive through the event pump; a change that
+// arrives meanwhile is noted by the pane's mirror and translated when the
+// running translation ends, from the pane changed last.
 // The pane commands load, save, copy and paste a pane; a file error leaves
 // the command and is shown in one box.
 
@@ -28,7 +30,9 @@ class QPushButton;
 
 namespace corvane {
 class FileException;
+class LiveTranslation;
 class PaneEdit;
+class PaneMirror;
 }  // namespace corvane
 
 class CTranslatorDlg : public QDialog {
@@ -50,8 +54,11 @@ class CTranslatorDlg : public QDialog {
   void OnCodeChange();
   void DisableCommands();
   void EnableCommands();
-  void TextToCodes(std::string text, std::string& result);
-  void CodesToText(std::string text, std::string& result);
+  // Translates again, as a whole, from the pane the user changed last (the
+  // hanzi pane at first): for a change of the code table. Called during a
+  // translation, it runs when that one ends; the table itself must not be
+  // replaced while Busy, since the running translation reads it.
+  void RetranslateFromLastChanged();
 
   // Pane commands.
   void OnHanziLoad();
@@ -107,7 +114,14 @@ class CTranslatorDlg : public QDialog {
   // leaves the table as it was when the file cannot be read.
   bool ReadTable(const QString& fileName);
   void CheckBookItem(corvane::CodeBook book);
-  void Translate(corvane::PaneEdit* source, corvane::PaneEdit* target, bool toCodes);
+  void Translate(corvane::PaneMirror* from);
+  // One translation from source into target: as a patch when the last one
+  // went the same way, else whole. False when the target changed meanwhile.
+  bool TranslateOnce(corvane::PaneMirror& source, corvane::PaneMirror& target);
+  void FollowView(corvane::PaneEdit* source, corvane::PaneEdit* target);
+  void OnLongPaste();
+  static QString BusyHint();
+  static QString StandingHint();
   void Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)());
   void Save(corvane::PaneEdit* pane);
   void Copy(corvane::PaneEdit* pane);
@@ -123,7 +137,16 @@ class CTranslatorDlg : public QDialog {
   QAction* mainlandBook_ = nullptr;
   QAction* taiwanBook_ = nullptr;
   corvane::CodeBook book_ = corvane::CodeBook::Mainland;
-  // The pane the user changed last, translated again when the book changes.
-  corvane::PaneEdit* lastChanged_ = nullptr;
   bool closeRequested_ = false;
+
+  corvane::PaneMirror* hanziMirror_ = nullptr;
+  corvane::PaneMirror* codeMirror_ = nullptr;
+  // The pane the user changed last: translated again after a translation
+  // that changes let through, and when the book changes.
+  corvane::PaneMirror* lastChanged_ = nullptr;
+  // Its anchors hold while inSync_: the target pane is the translation of
+  // the source pane as their mirrors hold them.
+  std::unique_ptr<corvane::LiveTranslation> live_;
+  bool inSync_ = false;
+  bool wholeRequested_ = false;  // RetranslateFromLastChanged
 };

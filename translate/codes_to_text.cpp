@@ -118,9 +118,7 @@ bool HasLeadByte(std::string_view text) {
   return false;
 }
 
-}  // namespace
-
-std::string CodesToText(const TelegraphTable& table, std::string_view text, const Pump& pump) {
+std::string Translate(const TelegraphTable& table, std::string_view text, const Pump& pump, bool firstToken) {
   const std::size_t n = text.size();
   const bool plain = !HasLeadByte(text);
   Cursor space(text, plain, ' ', false), cr(text, plain, '\r', false), lf(text, plain, '\n', false),
@@ -131,14 +129,15 @@ std::string CodesToText(const TelegraphTable& table, std::string_view text, cons
     return std::nullopt;
   };
 
-  // The first search looks for CR LF, else LF, but never a lone CR.
+  // The first search looks for CR LF, else LF, but never a lone CR. Text
+  // after a line break starts with the search that every later token uses.
   std::optional<Separator> sep;
-  {
+  if (firstToken) {
     const std::size_t s = space.From(0);
     const std::size_t pair = crlf.From(0);
     sep = pair != kNowhere ? pick(pair, Kind::kCrLf, s) : pick(lf.From(0), Kind::kLoneBreak, s);
   }
-  if (!sep) return std::string(text);
+  if (firstToken && !sep) return std::string(text);
 
   // The later searches take the nearest of CR LF, lone CR and lone LF.
   auto next = [&](std::size_t rest) {
@@ -211,6 +210,17 @@ std::string CodesToText(const TelegraphTable& table, std::string_view text, cons
     sep.reset();
   }
   return out;
+}
+
+}  // namespace
+
+std::string CodesToText(const TelegraphTable& table, std::string_view text, const Pump& pump) {
+  return Translate(table, text, pump, true);
+}
+
+std::string CodesToTextAfterBreak(const TelegraphTable& table, std::string_view text, const Pump& pump) {
+  if (text.empty()) return {};
+  return Translate(table, text, pump, false);
 }
 
 }  // namespace corvane

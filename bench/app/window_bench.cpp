@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // The real main window: one keystroke into a pane holding a long text, timed
-// until the other pane holds the translation; the window's start-up; and
-// the peak memory with both panes full. Run with QT_QPA_PLATFORM=offscreen
-// (or on a display) from any directory: the table comes from data/.
+// until the other pane holds the translation; a paste of a long text, timed
+// until the other pane is filled, with the longest stretch in which the
+// window handled no events and the peak memory; and the window's start-up.
+// Run with QT_QPA_PLATFORM=offscreen (or on a display) from any directory:
+// the table comes from data/.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/gbk_text.h"
 #include "app/pane_edit.h"
@@ -23,6 +30,10 @@
 #include "edge/text_file.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // Text of the given size in bytes: lines of 30 hanzi from the instructions'
 // own characters, so most of them are in the table.
@@ -33,6 +44,18 @@ std::string HanziText(std::size_t bytes) {
   text.reserve(bytes + line.size());
   while (text.size() < bytes) text += line;
   text.resize(bytes - bytes % 2);
+  return text;
+}
+
+// Code text of the given size: lines of 30 codes, as a translation gives them.
+std::string CodeText(std::size_t bytes) {
+  std::string line;
+  for (int i = 0; i < 10; ++i) line += "0022 0002 7193 ";
+  line += "\r\n";
+  std::string text;
+  text.reserve(bytes + line.size());
+  while (text.size() < bytes) text += line;
+  text.resize(bytes);
   return text;
 }
 
@@ -50,11 +73,11 @@ void Keystroke(QWidget* pane, const QString& text) {
   QApplication::sendEvent(pane, &event);
 }
 
-long PeakRssKiB() {
+long StatusKiB(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string key;
   while (status >> key) {
-    if (key == "VmHWM:") {
+    if (key == field) {
       long kib = 0;
       status >> kib;
       return kib;
@@ -63,41 +86,130 @@ long PeakRssKiB() {
   return -1;
 }
 
-// One hanzi typed at the end of a full hanzi pane; the code pane is then
-// written with the translation of the whole pane.
-void BM_KeystrokeIntoHanziPane(benchmark::State& state) {
-  auto dlg = OpenWindow();
-  dlg->HanziEdit->SetBytes(HanziText(static_cast<std::size_t>(state.range(0))));
-  dlg->OnHanziChange();
-  dlg->HanziEdit->moveCursor(QTextCursor::End);
-  for (auto _ : state) {
-    Keystroke(dlg->HanziEdit, QString::fromUtf8("中"));
-  }
-  state.counters["code_pane_bytes"] = static_cast<double>(dlg->CodeEdit->Bytes().size());
-  state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
-}
-BENCHMARK(BM_KeystrokeIntoHanziPane)->Arg(100 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Starts the peak resident set size afresh.
+void ResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// One digit typed at the end of a full code pane; its lines are those of a
-// translated text, 30 codes each.
-void BM_KeystrokeIntoCodePane(benchmark::State& state) {
-  auto dlg = OpenWindow();
-  std::string line;
-  for (int i = 0; i < 10; ++i) line += "0022 0002 7193 ";
-  line += "\r\n";
-  std::string text;
-  while (text.size() < static_cast<std::size_t>(state.range(0))) text += line;
-  text.resize(static_cast<std::size_t>(state.range(0)));
-  dlg->CodeEdit->SetBytes(text);
-  dlg->OnCodeChange();
-  dlg->CodeEdit->moveCursor(QTextCursor::End);
-  for (auto _ : state) {
-    Keystroke(dlg->CodeEdit, QStringLiteral("1"));
-  }
-  state.counters["hanzi_pane_bytes"] = static_cast<double>(dlg->HanziEdit->Bytes().size());
-  state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
-BENCHMARK(BM_KeystrokeIntoCodePane)->Arg(100 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One keystroke into a pane that holds a text of range(0) bytes, at its end
+// (range(1) == 0) or in the middle line (range(1) == 1). Each keystroke is
+// timed alone; the counters give the median and the slowest.
+void Keystrokes(benchmark::State& state, bool hanzi) {
+  auto dlg = OpenWindow();
+  const auto size = static_cast<std::size_t>(state.range(0));
+  corvane::PaneEdit* pane = hanzi ? dlg->HanziEdit : dlg->CodeEdit;
+  corvane::PaneEdit* other = hanzi ? dlg->CodeEdit : dlg->HanziEdit;
+  pane->SetBytes(hanzi ? HanziText(size) : CodeText(size));
+  if (hanzi) {
+    dlg->OnHanziChange();
+  } else {
+    dlg->OnCodeChange();
+  }
+  if (state.range(1) == 0) {
+    pane->moveCursor(QTextCursor::End);
+  } else {
+    QTextCursor cursor(pane->document()->findBlockByNumber(pane->document()->blockCount() / 2));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    pane->setTextCursor(cursor);
+  }
+  const QString key = hanzi ? QString::fromUtf8("中") : QStringLiteral("1");
+  std::vector<double> times;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    Keystroke(pane, key);
+    const double ms = Ms(Clock::now() - start);
+    times.push_back(ms);
+    state.SetIterationTime(ms / 1000.0);
+  }
+  state.counters["median_ms"] = Median(times);
+  state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+  state.counters["other_pane_bytes"] = static_cast<double>(other->Bytes().size());
+}
+
+void BM_KeystrokeIntoHanziPane(benchmark::State& state) { Keystrokes(state, true); }
+void BM_KeystrokeIntoCodePane(benchmark::State& state) { Keystrokes(state, false); }
+
+void KeystrokeArgs(benchmark::internal::Benchmark* b) {
+  for (long size : {100L * 1024, 1024L * 1024, 10L * 1024 * 1024}) {
+    for (long middle : {0L, 1L}) b->Args({size, middle});
+  }
+  b->ArgNames({"bytes", "middle"})->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_KeystrokeIntoHanziPane)->Apply(KeystrokeArgs);
+BENCHMARK(BM_KeystrokeIntoCodePane)->Apply(KeystrokeArgs);
+
+// A paste of range(0) bytes into an empty pane with the pane's paste button.
+// filled_ms: from the click until the other pane holds the translation;
+// stall_ms: the longest time after the pasted text is in the pane in which
+// the window handled no events (a 1 ms timer measures it); peak_rss_x: the
+// peak memory above that before the paste, as a multiple of the text;
+// held_rss_x: the same for the memory still held when both panes are full.
+void Paste(benchmark::State& state, bool hanzi) {
+  const auto size = static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto dlg = OpenWindow();
+    corvane::PaneEdit* pane = hanzi ? dlg->HanziEdit : dlg->CodeEdit;
+    corvane::PaneEdit* other = hanzi ? dlg->CodeEdit : dlg->HanziEdit;
+    QApplication::clipboard()->setText(
+        corvane::GbkText::FromBytes(hanzi ? HanziText(size) : CodeText(size)));
+    QApplication::processEvents();
+    ResetPeakRss();
+    const long baseKiB = StatusKiB("VmRSS:");
+
+    std::vector<Clock::time_point> ticks;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ticks.push_back(Clock::now()); });
+    Clock::time_point inserted{};
+    QObject::connect(pane->document(), &QTextDocument::contentsChange, pane,
+                     [&] { if (inserted == Clock::time_point{}) inserted = Clock::now(); });
+    timer.start();
+    state.ResumeTiming();
+    const Clock::time_point start = Clock::now();
+    if (hanzi) {
+      dlg->OnHanziPaste();
+    } else {
+      dlg->OnCodePaste();
+    }
+    const Clock::time_point filled = Clock::now();
+    state.PauseTiming();
+    timer.stop();
+
+    double stall = 0;
+    Clock::time_point last = inserted;
+    for (const Clock::time_point& t : ticks) {
+      if (t < inserted) continue;
+      stall = std::max(stall, Ms(t - last));
+      last = t;
+    }
+    stall = std::max(stall, Ms(filled - last));
+    state.counters["filled_ms"] = Ms(filled - start);
+    state.counters["insert_ms"] = Ms(inserted - start);
+    state.counters["stall_ms"] = stall;
+    state.counters["peak_rss_MiB"] = static_cast<double>(StatusKiB("VmHWM:")) / 1024.0;
+    state.counters["peak_rss_x"] =
+        static_cast<double>(StatusKiB("VmHWM:") - baseKiB) * 1024.0 / static_cast<double>(size);
+    // What stays resident once both panes are full, as a multiple of the text.
+    state.counters["held_rss_x"] =
+        static_cast<double>(StatusKiB("VmRSS:") - baseKiB) * 1024.0 / static_cast<double>(size);
+    state.counters["other_pane_bytes"] = static_cast<double>(other->Bytes().size());
+    dlg.reset();
+    QApplication::clipboard()->clear();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+void BM_PasteIntoHanziPane(benchmark::State& state) { Paste(state, true); }
+void BM_PasteIntoCodePane(benchmark::State& state) { Paste(state, false); }
+BENCHMARK(BM_PasteIntoHanziPane)
+    ->Arg(10L * 1024 * 1024)->Arg(50L * 1024 * 1024)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PasteIntoCodePane)
+    ->Arg(10L * 1024 * 1024)->Arg(50L * 1024 * 1024)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A file's text put into a pane: as a translation result (not undoable) and
 // as a loaded file (one undo step), each from code page 936 bytes.

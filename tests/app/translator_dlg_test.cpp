@@ -18,6 +18,7 @@
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
 #include "test_files.h"
+#include "translate/codes_to_text.h"
 #include "translate/text_to_codes.h"
 
 namespace {
@@ -54,7 +55,8 @@ class TranslatorDlgTest : public QObject {
   void typingTranslatesIntoOtherPaneOnly_data();
   void typingTranslatesIntoOtherPaneOnly();
   void deletingEverythingEmptiesBothPanes();
-  void changeDuringTranslationIsIgnoredAndStartTextWins();
+  void typingDuringTranslationIsTranslatedAfterIt_data();
+  void typingDuringTranslationIsTranslatedAfterIt();
   void closeDuringTranslationEndsAfterResultIsWritten();
   void escAndExitEndAtOnceEnterDoesNot();
   void load_data();
@@ -177,12 +179,26 @@ void TranslatorDlgTest::deletingEverythingEmptiesBothPanes() {
   QCOMPARE(dlg->HanziEdit->Bytes(), std::string());
 }
 
-void TranslatorDlgTest::changeDuringTranslationIsIgnoredAndStartTextWins() {
+void TranslatorDlgTest::typingDuringTranslationIsTranslatedAfterIt_data() {
+  QTest::addColumn<QString>("intoHanzi");
+  QTest::addColumn<QString>("intoCode");
+  QTest::addColumn<bool>("codeLast");
+  QTest::newRow("into the pane being translated") << QString::fromUtf8("一") << QString() << false;
+  QTest::newRow("into the other pane") << QString() << QStringLiteral("0003 ") << true;
+  QTest::newRow("into both, the other pane last") << QString::fromUtf8("一") << QStringLiteral("0003 ") << true;
+  QTest::newRow("into both, the pane being translated last")
+      << QString::fromUtf8("一") << QStringLiteral("0003 ") << false;
+}
+
+void TranslatorDlgTest::typingDuringTranslationIsTranslatedAfterIt() {
+  QFETCH(QString, intoHanzi);
+  QFETCH(QString, intoCode);
+  QFETCH(bool, codeLast);
   auto dlg = Open();
   corvane::SetPumpInterval(std::chrono::microseconds(0));  // let events in at every pump
   std::string text;
   for (int i = 0; i < 20000; ++i) text += Gbk("中丁七\r\n");
-  dlg->CodeEdit->SetBytes("old");
+  dlg->CodeEdit->SetBytes("old ");
   WriteFile(Path("HELP.TXT"), Gbk("七"));  // a click that got through would load it
 
   struct Seen {
@@ -198,10 +214,12 @@ void TranslatorDlgTest::changeDuringTranslationIsIgnoredAndStartTextWins() {
     for (const char* id : kButtonIds)
       seen.enabledButtons += dlg->findChild<QPushButton*>(QString::fromUtf8(id))->isEnabled() ? 1 : 0;
     seen.codeDuring = dlg->CodeEdit->Bytes();
-    // The user types into both panes and clicks a button meanwhile.
+    // The user types into the panes and clicks a button meanwhile.
     dlg->HanziEdit->moveCursor(QTextCursor::End);
-    Type(dlg->HanziEdit, QString::fromUtf8("一"));
-    Type(dlg->CodeEdit, QStringLiteral("9"));
+    dlg->CodeEdit->moveCursor(QTextCursor::End);
+    if (codeLast) Type(dlg->HanziEdit, intoHanzi);
+    Type(dlg->CodeEdit, intoCode);
+    if (!codeLast) Type(dlg->HanziEdit, intoHanzi);
     QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_HELP_TEXT")), Qt::LeftButton);
   });
   dlg->HanziEdit->SetBytes(text);
@@ -210,10 +228,17 @@ void TranslatorDlgTest::changeDuringTranslationIsIgnoredAndStartTextWins() {
   QCOMPARE(seen.busy, 1);
   QCOMPARE(seen.hint, QString::fromUtf8("正在翻译，请稍候..."));
   QCOMPARE(seen.enabledButtons, 0);
-  QCOMPARE(seen.codeDuring, std::string("old"));
-  // The result is the translation of the text as it was at the start.
-  QCOMPARE(dlg->CodeEdit->Bytes(), corvane::TextToCodes(corvane::TelegraphTable(SmallTable()), text));
-  QCOMPARE(dlg->HanziEdit->Bytes(), text + Gbk("一"));
+  QCOMPARE(seen.codeDuring, std::string("old "));
+  // The pane changed last keeps what the user made of it; the other one is
+  // its translation.
+  const corvane::TelegraphTable table(SmallTable());
+  if (codeLast) {
+    QCOMPARE(dlg->CodeEdit->Bytes(), "old " + intoCode.toStdString());
+    QCOMPARE(dlg->HanziEdit->Bytes(), corvane::CodesToText(table, dlg->CodeEdit->Bytes()));
+  } else {
+    QCOMPARE(dlg->HanziEdit->Bytes(), text + Gbk(intoHanzi.toUtf8().constData()));
+    QCOMPARE(dlg->CodeEdit->Bytes(), corvane::TextToCodes(table, dlg->HanziEdit->Bytes()));
+  }
   QCOMPARE(dlg->Busy, 0);
   QCOMPARE(dlg->Hint->text(), StandingHint());
   for (const char* id : kButtonIds) QVERIFY2(dlg->findChild<QPushButton*>(QString::fromUtf8(id))->isEnabled(), id);
