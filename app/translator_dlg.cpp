@@ -19,6 +19,7 @@
 #include "app/program_icon.h"
 #include "app/pump.h"
 #include "app/template_builder.h"
+#include "edge/data_files.h"
 #include "translate/codes_to_text.h"
 #include "translate/text_to_codes.h"
 
@@ -73,6 +74,7 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
       {"IDC_HELP_TEXT", &CTranslatorDlg::OnHelpText},
   };
   for (const auto& [id, handler] : clicks) connect(Button(id), &QPushButton::clicked, this, handler);
+  AddShortcuts();
 
   ChooseOpenPath = [this] { return DefaultChoosePath(false); };
   ChooseSavePath = [this] { return DefaultChoosePath(true); };
@@ -112,10 +114,14 @@ int CTranslatorDlg::DoModal() {
 }
 
 void CTranslatorDlg::ReadTable() {
+  const QString name = QStringLiteral("telex.dat");
   try {
-    TelegraphTable = corvane::TelegraphTable(corvane::ByteFile::Read(QStringLiteral("telex.dat")));
+    TelegraphTable = corvane::TelegraphTable(corvane::ByteFile::Read(corvane::LocateDataFile(name)));
   } catch (const corvane::FileException& error) {
-    const QString text = QString::fromUtf8("无法打开文件：telex.dat\n") + error.ErrorMessage();
+    QString text = QString::fromUtf8("无法打开文件：") + name + QLatin1Char('\n') + error.ErrorMessage();
+    // Found nowhere: say where it was looked for.
+    if (error.Cause() == corvane::FileCause::FileNotFound)
+      text += QString::fromUtf8("\n已查找的文件夹：\n") + corvane::DataFolders().join(QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
     box.exec();
   }

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // The pane commands and print commands of the main window.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <ctime>
 
@@ -12,6 +15,7 @@
 #include "app/file_exception.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
+#include "edge/data_files.h"
 #include "print/print_request.h"
 #include "print/print_worker.h"
 
@@ -22,6 +26,13 @@ std::string UpToZero(std::string bytes) {
   const std::size_t zero = bytes.find('\0');
   if (zero != std::string::npos) bytes.resize(zero);
   return bytes;
+}
+
+// Where a user keeps files, not the folder the program happened to start in.
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
 }
 
 }  // namespace
@@ -45,6 +56,7 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
   const QString allFilter = QStringLiteral("All files(*.*)");
   QFileDialog dialog(this);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDirectory(QFileInfo(lastFileFolder_).isDir() ? lastFileFolder_ : DocumentsFolder());
   dialog.setNameFilters({textFilter, allFilter});
   dialog.selectNameFilter(textFilter);
   if (save) {
@@ -61,7 +73,9 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
     if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
   });
   if (dialog.exec() != QDialog::Accepted) return {};
-  return dialog.selectedFiles().value(0);
+  const QString chosen = dialog.selectedFiles().value(0);
+  lastFileFolder_ = QFileInfo(chosen).absolutePath();
+  return chosen;
 }
 
 void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)()) {
@@ -100,7 +114,7 @@ void CTranslatorDlg::OnCodePaste() { CodeEdit->paste(); }
 
 void CTranslatorDlg::OnHelpText() {
   RunCommand([&] {
-    HanziEdit->SetBytes(UpToZero(corvane::ByteFile::Read(QStringLiteral("HELP.TXT"))));
+    HanziEdit->SetBytes(UpToZero(corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP.TXT")))));
     OnHanziChange();
   });
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -48,12 +49,12 @@ class ScratchDir {
 
 // Runs telecode with the given arguments, standard input and working
 // directory. The streams go through files so that no pipe can fill up.
-Result RunTelecode(const std::vector<std::string>& args, const std::string& input, const std::string& cwd = ".") {
+Result RunTelecode(const std::vector<std::string>& args, const std::string& input, const std::string& cwd = ".",
+                   std::string program = TELECODE_PATH) {
   ScratchDir scratch;
   const std::string in = scratch.Path() + "/in", out = scratch.Path() + "/out", err = scratch.Path() + "/err";
   std::ofstream(in, std::ios::binary) << input;
   std::vector<char*> argv;
-  std::string program = TELECODE_PATH;
   argv.push_back(program.data());
   std::vector<std::string> copies = args;
   for (std::string& a : copies) argv.push_back(a.data());
@@ -214,15 +215,35 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TableWithoutValue", {"encode", "--table"}, "", 2, "telecode: option --table needs a value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Telecode, ReadsTelexDatFromTheWorkingDirectoryByDefault) {
-  const Result found = RunTelecode({"encode"}, "中", CORVANE_DATA_DIR);
-  EXPECT_EQ(found.status, 0) << found.err;
-  EXPECT_EQ(found.out, "0022 ");
+// telecode installed as a package lays it out: bin/telecode and the data
+// folder at the same place relative to it, here in a scratch folder.
+TEST(Telecode, FindsTelexDatInTheWorkingFolderThenInTheInstalledDataFolder) {
+  namespace fs = std::filesystem;
+  ScratchDir install;
+  const fs::path bin = fs::path(install.Path()) / "bin";
+  const fs::path data = (bin / CORVANE_DATADIR_FROM_BINDIR).lexically_normal();
+  const fs::path work = fs::path(install.Path()) / "work";
+  for (const fs::path& dir : {bin, work}) fs::create_directories(dir);
+  fs::copy_file(TELECODE_PATH, bin / "telecode");
+  const std::string program = (bin / "telecode").string();
+  const std::string dataFolder = data.string();
+  const std::string workFolder = work.string();
 
-  ScratchDir empty;
-  const Result missing = RunTelecode({"encode"}, "中", empty.Path());
+  const Result missing = RunTelecode({"encode"}, "中", workFolder, program);
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "telecode: cannot read table telex.dat: No such file or directory\n");
+  EXPECT_EQ(missing.err, "telecode: cannot read table telex.dat: No such file or directory (looked in " +
+                             workFolder + ", " + dataFolder + ")\n");
+
+  fs::create_directories(data);
+  fs::copy_file(kTable, data / "telex.dat");
+  const Result installed = RunTelecode({"encode"}, "中", workFolder, program);
+  EXPECT_EQ(installed.status, 0) << installed.err;
+  EXPECT_EQ(installed.out, "0022 ");
+
+  std::ofstream(work / "telex.dat", std::ios::binary) << Gbk("中1234\r\n");
+  const Result own = RunTelecode({"encode"}, "中", workFolder, program);
+  EXPECT_EQ(own.status, 0) << own.err;
+  EXPECT_EQ(own.out, "1234 ");
 }
 
 TEST(Telecode, HelpDocumentsCommandsAndOptions) {

@@ -15,6 +15,7 @@
 
 #include "options.h"
 #include "stream_codec.h"
+#include "table_file.h"
 #include "translate/codes_to_text.h"
 #include "translate/telegraph_table.h"
 #include "translate/text_to_codes.h"
@@ -54,9 +55,11 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
 
 int Run(const telecode::Options& options) {
   std::string error;
-  const auto tableBytes = ReadFile(options.table, error);
+  const telecode::TableFile tableFile = telecode::LocateTable(options.table);
+  const auto tableBytes = ReadFile(tableFile.path, error);
   if (!tableBytes) {
-    Fail("cannot read table " + options.table + ": " + error);
+    Fail("cannot read table " + tableFile.path + ": " + error +
+         (tableFile.lookedIn.empty() ? "" : " (looked in " + tableFile.lookedIn + ")"));
     return kFailure;
   }
   const auto input = ReadAll(stdin);

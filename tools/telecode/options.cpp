@@ -87,7 +87,9 @@ Commands:
                   Anything else is copied.
 
 Options:
-  --table FILE    the code table (default: telex.dat in the working directory)
+  --table FILE    the code table (default: telex.dat); a bare file name is
+                  looked for in the working folder, then in the installed
+                  data folder
   --charset NAME  charset of standard input and output:
                     utf-8  (default) UTF-8 with LF line breaks; converted to
                            and from code page 936 with CR LF, as the panes

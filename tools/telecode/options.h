@@ -15,7 +15,8 @@ enum class Charset { Utf8, Gbk };
 struct Options {
   Direction direction = Direction::Encode;
   Charset charset = Charset::Utf8;
-  // Opened by bare name in the working directory, as brannic does.
+  // A bare name is looked for as brannic looks for it: in the working
+  // folder, then in the installed data folder.
   std::string table = "telex.dat";
 };
 
