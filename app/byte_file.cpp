@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 
 #include "app/file_exception.h"
 
@@ -64,16 +65,58 @@ class TempGuard {
   Throw(err, fullPath);
 }
 
-int OpenTemporary(const QString& target, QByteArray& tempPath, mode_t mode) {
+// A temporary file beside the target, named after it.
+int OpenTemporary(const QByteArray& target, QByteArray& tempPath, mode_t mode) {
   static std::atomic<unsigned> counter{0};
-  const QFileInfo info(target);
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray dir = slash >= 0 ? target.left(slash + 1) : QByteArray();
+  const QByteArray name = target.mid(slash + 1);
   for (;;) {
-    tempPath = QFile::encodeName(info.path() + QLatin1String("/.") + info.fileName() +
-                                 QLatin1Char('.') + QString::number(::getpid()) + QLatin1Char('.') +
-                                 QString::number(counter++) + QLatin1String(".tmp"));
+    tempPath = dir + '.' + name + '.' + QByteArray::number(::getpid()) + '.' + QByteArray::number(counter++) + ".tmp";
     const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
+}
+
+// The file that a path names once every symbolic link on its end is
+// followed; a link whose target is missing names that target.
+QByteArray FinalTarget(QByteArray path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    QByteArray link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.constData(), link.data(), static_cast<std::size_t>(link.size()));
+    if (n < 0) return path;
+    link.truncate(n);
+    if (!link.startsWith('/')) {
+      const qsizetype slash = path.lastIndexOf('/');
+      if (slash >= 0) link.prepend(path.left(slash + 1));
+    }
+    path = link;
+  }
+  return path;  // a loop of links: the open reports it
+}
+
+void WriteAll(int fd, std::string_view bytes, const QString& fullPath) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ThrowWrite(n < 0 ? errno : 0, fullPath);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// Overwrites the file itself, which keeps its inode, links and owner. The
+// space is reserved first, so that a full disk fails before the old text is
+// touched.
+void WriteInPlace(int fd, std::string_view bytes, const QString& fullPath) {
+  if (!bytes.empty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT))
+    ThrowWrite(errno, fullPath);
+  WriteAll(fd, bytes, fullPath);
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) ThrowWrite(errno, fullPath);
+  if (::fsync(fd) != 0) ThrowWrite(errno, fullPath);
 }
 
 }  // namespace
@@ -105,42 +148,49 @@ std::string ByteFile::Read(const QString& path) {
 
 void ByteFile::Save(const QString& path, std::string_view bytes) {
   const QString fullPath = QFileInfo(path).absoluteFilePath();
-  const QByteArray target = QFile::encodeName(path);
+  const QByteArray target = FinalTarget(QFile::encodeName(path));
 
   mode_t mode = 0666;  // umask applies to a new file
+  struct stat st {};
   // Held to the end so that no other process uses the old file meanwhile.
   Fd existing(::open(target.constData(), O_WRONLY | O_CLOEXEC));
   if (existing.Get() >= 0) {
-    struct stat st {};
     if (::fstat(existing.Get(), &st) != 0) Throw(errno, {});
     // A file without write permission stays read-only for root as well.
     if ((st.st_mode & 0222) == 0) Throw(EACCES, path);
     if (::flock(existing.Get(), LOCK_EX | LOCK_NB) != 0) Throw(errno, path);
     mode = st.st_mode & 07777;
+    // A new file in its place would leave the other links with the old text.
+    if (st.st_nlink > 1) return WriteInPlace(existing.Get(), bytes, fullPath);
   } else if (errno != ENOENT) {
     Throw(errno, path);
   }
 
   QByteArray tempPath;
-  Fd temp(OpenTemporary(path, tempPath, mode));
-  if (temp.Get() < 0) Throw(errno, path);
-  TempGuard guard(tempPath);
-  if (existing.Get() >= 0) ::fchmod(temp.Get(), mode);  // keep the old file's permissions
-
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(temp.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ThrowWrite(n < 0 ? errno : 0, fullPath);
-    done += static_cast<std::size_t>(n);
+  Fd temp(OpenTemporary(target, tempPath, mode));
+  if (temp.Get() < 0) {
+    const int err = errno;
+    // A file the user may write in a folder they may not: only then in place.
+    if (existing.Get() >= 0 && (err == EACCES || err == EPERM)) return WriteInPlace(existing.Get(), bytes, fullPath);
+    Throw(err, path);
   }
+  TempGuard guard(tempPath);
+  if (existing.Get() >= 0) {
+    // A file that is not the user's own stays its owner's: written in place.
+    if (::fchown(temp.Get(), st.st_uid, st.st_gid) != 0) return WriteInPlace(existing.Get(), bytes, fullPath);
+    ::fchmod(temp.Get(), mode);  // after fchown, which may clear the set-id bits
+  }
+
+  WriteAll(temp.Get(), bytes, fullPath);
   if (::fsync(temp.Get()) != 0) ThrowWrite(errno, fullPath);
   if (temp.Close() != 0) Throw(errno, {});
   if (::rename(tempPath.constData(), target.constData()) != 0) Throw(errno, path);
   guard.Release();
 
   // Make the rename itself durable; a failure here loses nothing that was asked for.
-  Fd dir(::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray dirPath = slash > 0 ? target.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+  Fd dir(::open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() >= 0) ::fsync(dir.Get());
 }
 

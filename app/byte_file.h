@@ -18,7 +18,11 @@ class ByteFile {
 
   // Replaces the file with exactly these bytes. The bytes go to a temporary
   // file beside it that is renamed over it only when all are on disk, so a
-  // failed save leaves the old file as it was.
+  // failed save leaves the old file as it was. A symbolic link is followed
+  // to the file it names, and the file keeps its owner, group and mode. A
+  // file with other hard links, one whose owner the user cannot give a new
+  // file, and one in a folder the user cannot write are written in place
+  // instead, after their space is reserved.
   static void Save(const QString& path, std::string_view bytes);
 };
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "app/translator_dlg.h"
 
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -93,6 +94,16 @@ bool CTranslatorDlg::OnInitDialog() {
   close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
   connect(close, &QAction::triggered, this, [this] { OnSysCommand(kScClose); });
   systemMenu_->addSeparator();
+  auto* books = new QActionGroup(systemMenu_);
+  mainlandBook_ = books->addAction(QString::fromUtf8("大陆码本"));
+  mainlandBook_->setObjectName(QStringLiteral("IDM_BOOK_MAINLAND"));
+  taiwanBook_ = books->addAction(QString::fromUtf8("台湾码本"));
+  taiwanBook_->setObjectName(QStringLiteral("IDM_BOOK_TAIWAN"));
+  for (QAction* item : books->actions()) item->setCheckable(true);
+  systemMenu_->addActions(books->actions());
+  connect(mainlandBook_, &QAction::triggered, this, [this] { OnCodeBook(corvane::CodeBook::Mainland); });
+  connect(taiwanBook_, &QAction::triggered, this, [this] { OnCodeBook(corvane::CodeBook::Taiwan); });
+  systemMenu_->addSeparator();
   QAction* about = systemMenu_->addAction(QString::fromUtf8("关于 brannic(&A)..."));
   about->setObjectName(QStringLiteral("IDM_ABOUTBOX"));
   connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
@@ -103,7 +114,9 @@ bool CTranslatorDlg::OnInitDialog() {
           [this] { systemMenu_->popup(mapToGlobal(QPoint(0, 0))); });
 
   setWindowIcon(Icon);
-  ReadTable();
+  book_ = corvane::SavedCodeBook();
+  CheckBookItem(book_);
+  ReadTable(corvane::CodeBookFile(book_));
   HanziEdit->setFocus();
   return true;
 }
@@ -113,18 +126,40 @@ int CTranslatorDlg::DoModal() {
   return exec();
 }
 
-void CTranslatorDlg::ReadTable() {
-  const QString name = QStringLiteral("telex.dat");
+bool CTranslatorDlg::ReadTable(const QString& fileName) {
   try {
-    TelegraphTable = corvane::TelegraphTable(corvane::ByteFile::Read(corvane::LocateDataFile(name)));
+    TelegraphTable = corvane::TelegraphTable(corvane::ByteFile::Read(corvane::LocateDataFile(fileName)));
+    return true;
   } catch (const corvane::FileException& error) {
-    QString text = QString::fromUtf8("无法打开文件：") + name + QLatin1Char('\n') + error.ErrorMessage();
+    QString text = QString::fromUtf8("无法打开文件：") + fileName + QStringLiteral("\n") + error.ErrorMessage();
     // Found nowhere: say where it was looked for.
     if (error.Cause() == corvane::FileCause::FileNotFound)
       text += QString::fromUtf8("\n已查找的文件夹：\n") + corvane::DataFolders().join(QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
     box.exec();
+    return false;
   }
+}
+
+void CTranslatorDlg::OnCodeBook(corvane::CodeBook book) {
+  // A translation that lets this through still reads the table; and a book
+  // whose table cannot be read leaves the one in use.
+  if (Busy != 0 || !ReadTable(corvane::CodeBookFile(book))) {
+    CheckBookItem(book_);
+    return;
+  }
+  book_ = book;
+  corvane::SaveCodeBook(book);
+  CheckBookItem(book);
+  if (lastChanged_ == CodeEdit) {
+    OnCodeChange();
+  } else {
+    OnHanziChange();
+  }
+}
+
+void CTranslatorDlg::CheckBookItem(corvane::CodeBook book) {
+  (book == corvane::CodeBook::Taiwan ? taiwanBook_ : mainlandBook_)->setChecked(true);
 }
 
 void CTranslatorDlg::OnSysCommand(int id) {
@@ -163,9 +198,15 @@ void CTranslatorDlg::reject() {
   QDialog::reject();
 }
 
-void CTranslatorDlg::OnHanziChange() { Translate(HanziEdit, CodeEdit, true); }
+void CTranslatorDlg::OnHanziChange() {
+  lastChanged_ = HanziEdit;
+  Translate(HanziEdit, CodeEdit, true);
+}
 
-void CTranslatorDlg::OnCodeChange() { Translate(CodeEdit, HanziEdit, false); }
+void CTranslatorDlg::OnCodeChange() {
+  lastChanged_ = CodeEdit;
+  Translate(CodeEdit, HanziEdit, false);
+}
 
 void CTranslatorDlg::Translate(corvane::PaneEdit* source, corvane::PaneEdit* target, bool toCodes) {
   // A change that the pump lets through during a translation does nothing.

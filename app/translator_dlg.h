@@ -17,9 +17,11 @@
 #include <memory>
 #include <string>
 
+#include "app/code_book.h"
 #include "print/print_queue.h"
 #include "translate/telegraph_table.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -38,7 +40,7 @@ class CTranslatorDlg : public QDialog {
   ~CTranslatorDlg() override;
 
   // Start-up work before the window is first shown: the window menu and
-  // reading telex.dat (its error box comes before the window).
+  // reading the chosen book's table (its error box comes before the window).
   bool OnInitDialog();
   // OnInitDialog, then the window until it is closed.
   int DoModal();
@@ -72,6 +74,11 @@ class CTranslatorDlg : public QDialog {
   QMenu* SystemMenu() const { return systemMenu_; }
   void OnSysCommand(int id);
 
+  // The code book, chosen in the window menu and kept for the next start.
+  // Choosing one reads its table and translates the pane changed last again.
+  void OnCodeBook(corvane::CodeBook book);
+  corvane::CodeBook Book() const { return book_; }
+
   // OnOK: Enter never closes the window.
   void accept() override {}
   // OnCancel: Esc, the close box and 退出. During a translation the close
@@ -96,7 +103,10 @@ class CTranslatorDlg : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void ReadTable();
+  // Reads a table file into TelegraphTable; shows the table-load box and
+  // leaves the table as it was when the file cannot be read.
+  bool ReadTable(const QString& fileName);
+  void CheckBookItem(corvane::CodeBook book);
   void Translate(corvane::PaneEdit* source, corvane::PaneEdit* target, bool toCodes);
   void Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)());
   void Save(corvane::PaneEdit* pane);
@@ -112,6 +122,11 @@ class CTranslatorDlg : public QDialog {
 
   std::array<QPushButton*, 13> commands_{};
   QMenu* systemMenu_ = nullptr;
+  QAction* mainlandBook_ = nullptr;
+  QAction* taiwanBook_ = nullptr;
+  corvane::CodeBook book_ = corvane::CodeBook::Mainland;
+  // The pane the user changed last, translated again when the book changes.
+  corvane::PaneEdit* lastChanged_ = nullptr;
   bool closeRequested_ = false;
   // Where the file dialogs start once a file has been chosen in this run.
   QString lastFileFolder_;

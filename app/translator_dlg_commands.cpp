@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include <ctime>
@@ -16,16 +18,14 @@
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
 #include "edge/data_files.h"
+#include "edge/text_file.h"
 #include "print/print_request.h"
 #include "print/print_worker.h"
 
 namespace {
 
-// A loaded file's text ends at its first zero byte.
-std::string UpToZero(std::string bytes) {
-  const std::size_t zero = bytes.find('\0');
-  if (zero != std::string::npos) bytes.resize(zero);
-  return bytes;
+QString Utf8SaveHint() {
+  return QString::fromUtf8("提示：文本中有代码页936（GBK）所没有的字符，已按UTF-8编码存盘。");
 }
 
 // Where a user keeps files, not the folder the program happened to start in.
@@ -82,17 +82,22 @@ void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChan
   RunCommand([&] {
     const QString path = ChooseOpenPath();
     if (path.isEmpty()) return;
-    pane->SetBytes(UpToZero(corvane::ByteFile::Read(path)));
+    pane->ReplaceText(corvane::DecodeTextFile(corvane::ByteFile::Read(path)));
     (this->*onChange)();
   });
 }
 
 void CTranslatorDlg::Save(corvane::PaneEdit* pane) {
   RunCommand([&] {
-    const std::string text = pane->Bytes();
+    // Saved as it was loaded; new text as code page 936 unless that would
+    // lose a character, which no '?' may stand for in a file.
+    const QString text = pane->Text();
+    const corvane::TextFormat format = corvane::SaveFormat(text, pane->Format());
+    const std::string bytes = corvane::EncodeTextFile(text, format);
     const QString path = ChooseSavePath();
     if (path.isEmpty()) return;
-    corvane::ByteFile::Save(path, text);
+    corvane::ByteFile::Save(path, bytes);
+    if (format.encoding != pane->Format().encoding) Hint->setText(Utf8SaveHint());
   });
 }
 
@@ -114,7 +119,8 @@ void CTranslatorDlg::OnCodePaste() { CodeEdit->paste(); }
 
 void CTranslatorDlg::OnHelpText() {
   RunCommand([&] {
-    HanziEdit->SetBytes(UpToZero(corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP.TXT")))));
+    HanziEdit->ReplaceText(
+        corvane::DecodeCp936TextFile(corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP.TXT")))));
     OnHanziChange();
   });
 }
@@ -122,6 +128,12 @@ void CTranslatorDlg::OnHelpText() {
 void CTranslatorDlg::OnExit() { reject(); }
 
 void CTranslatorDlg::Print(std::string text, const char* titleFormat) {
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvane"), QString::fromUtf8("没有设置默认打印机!"),
+                    QMessageBox::Ok, this);
+    box.exec();
+    return;
+  }
   PrintQueue->PushRequest(std::move(text), corvane::FormatPrintTitle(std::time(nullptr), titleFormat));
   if (!corvane::StartPrintWorker(PrintQueue)) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Corvane"), QString::fromUtf8("创建打印进程错误!"),

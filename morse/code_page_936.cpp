@@ -2,25 +2,23 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "morse/code_page_936.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <string>
+#include <string_view>
+
+#include "edge/code_page_936.h"
 
 namespace corvane {
 
 QByteArray ToCodePage936(const QString& text) {
-  QStringEncoder encoder("windows-936");
-  return encoder.encode(text);
+  const std::string bytes = EncodeCp936(text);
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 QString FromCodePage936(QByteArrayView bytes) {
-  // The converter keeps a trailing lead byte back, waiting for its second
-  // byte, and drops it even when told to be stateless. A space after it
-  // makes it an invalid pair, which it does report; the space is removed.
-  QByteArray padded(bytes.data(), bytes.size());
-  padded += ' ';
-  QStringDecoder decoder("windows-936");
-  QString text = decoder.decode(padded);
-  if (text.endsWith(u' ')) text.chop(1);
+  QString text = DecodeCp936(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+  for (QChar& c : text) {
+    if (IsByteEscape(c.unicode())) c = QChar(QChar::ReplacementCharacter);
+  }
   return text;
 }
 

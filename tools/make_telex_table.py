@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Corvane developers
-"""Builds data/telex.dat, the telegraph code table that brannic and telecode read.
+"""Builds data/telex.dat and data/telex-tw.dat, the telegraph code tables
+that brannic and telecode read: one for each code book.
 
 Inputs
   * Unihan_OtherMappings.txt(.bz2) from Debian's unicode-data package: the
     fields kMainlandTelegraph and kTaiwanTelegraph (one or more four-digit
     codes per character).
+  * Unihan_Variants.txt(.bz2) and Unihan_IRGSources.txt(.bz2) beside it: the
+    variant fields (kZVariant, kSemanticVariant, kSimplifiedVariant,
+    kTraditionalVariant; kCompatibilityVariant from the IRG sources).
   * data/telegraph-codes-9701-9999-mainland.tsv: the code book's non-Hanzi
     block, one row per code: code, character, code point, and the text that
     stands for the code in code page 936 (months, hours and days written out).
 
-Output format (telex.dat)
+Output format
   Code page 936 (GBK) bytes, no zero byte, no header. One entry to a line:
   the entry's text, directly followed by its four ASCII digits, then CR LF.
       <text><dddd>\\r\\n
@@ -19,17 +23,43 @@ Output format (telex.dat)
   has a text of 2 to 9 bytes, which starts right after the LF of the line
   before (the table's first line is never such an entry).
 
-  Lines come in two sections, each in ascending code order (ties by code
-  point):
+  Lines come in sections, each in ascending code order (ties by code point).
+  telex.dat (--book mainland, the default):
     1. mainland: every kMainlandTelegraph character that code page 936 can
        hold, and the non-Hanzi block 9701-9998;
     2. Taiwan: every (character, kTaiwanTelegraph code) pair that section 1
-       does not already hold.
+       does not already hold;
+    3. variant forms (below).
+  telex-tw.dat (--book taiwan):
+    1. Taiwan: every kTaiwanTelegraph character that code page 936 can hold;
+    2. mainland: every (character, kMainlandTelegraph code) pair that section
+       1 does not already hold;
+    3. the non-Hanzi block, after both books, so that the characters its
+       texts are written with already have their entries;
+    4. variant forms (below).
   Readers take the first occurrence of a character or a code, searching
-  character by character, so a character of both books gets its mainland
-  code, a character only Taiwan's book has gets its Taiwan code (its lowest
-  one, if it has several), and a code gets its mainland text; a Taiwan code
-  that no mainland entry uses still decodes to its Taiwan character.
+  character by character, so a character of both books gets the leading
+  book's code, a character only the other book has gets that book's code
+  (its lowest one, if it has several), and a code gets the leading book's
+  text; a code that the leading book does not use decodes as the other
+  book (or the non-Hanzi block) has it.
+
+  Variant forms: people type a character in whichever form their standard
+  writes, and the books file many characters under one form only (the
+  Taiwan book has 爲 and 説, Taiwan writing uses 為 and 說). The last section
+  gives each character that code page 936 holds, that no earlier line holds,
+  and that has a variant with a code, an encode-only line: the character
+  with the code that this table gives its variant. Its code occurs earlier,
+  so decoding is unchanged. Variants are tried in this order, and within a
+  kind the one the leading book lists comes first, then Unihan's order:
+    1. kCompatibilityVariant and kZVariant: the same character;
+    2. kSemanticVariant where a source says they are the same character in
+       another form (the Hong Kong glyph standard kHKGlyph, or a source
+       tagged T, "the same as", or Z, "the preferred form"); a variant that
+       is only a synonym in a dictionary (摁 and 恩) is left out;
+    3. kSimplifiedVariant and kTraditionalVariant.
+  Specialized-semantic and spoofing variants are never used: they are other
+  characters that only sometimes mean the same or merely look alike.
 
   What the readers rely on, checked here before anything is written:
     1. each character's first occurrence is its own entry's text, directly
@@ -44,7 +74,9 @@ Output format (telex.dat)
 
 Same inputs, same bytes.
 
-Usage: make_telex_table.py [--unihan FILE] [--nonhanzi FILE] [-o FILE] [-v]
+Usage: make_telex_table.py [--book mainland|taiwan] [--unihan FILE]
+                           [--variants FILE] [--irg-sources FILE]
+                           [--nonhanzi FILE] [-o FILE] [-v]
 """
 
 import argparse
@@ -57,31 +89,79 @@ DEFAULT_UNIHAN = "/usr/share/unicode/Unihan_OtherMappings.txt.bz2"
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_NONHANZI = os.path.join(HERE, "..", "data", "telegraph-codes-9701-9999-mainland.tsv")
 FIRST_WRITTEN_OUT_CODE = 9701
+BOOK_FIELDS = {"mainland": "kMainlandTelegraph", "taiwan": "kTaiwanTelegraph"}
+
+# Variant fields in the order they are tried; a character takes its first
+# variant with a code. Each field's list of characters is counted in -v.
+VARIANT_TIERS = (
+    ("kCompatibilityVariant", "kZVariant"),
+    ("kSemanticVariant",),
+    ("kSimplifiedVariant", "kTraditionalVariant"),
+)
+VARIANT_FIELDS = tuple(f for tier in VARIANT_TIERS for f in tier)
 
 
 class TableError(Exception):
     pass
 
 
-def read_unihan(path):
+def unihan_lines(path, fields):
+    """(character, field, value) for every line of a Unihan file whose field
+    is one of fields."""
     opener = bz2.open if path.endswith(".bz2") else open
-    mainland, taiwan = {}, {}
     with opener(path, "rt", encoding="utf-8") as f:
         for line in f:
             if line.startswith("#") or not line.strip():
                 continue
             cp, field, value = line.rstrip("\n").split("\t")
-            if field not in ("kMainlandTelegraph", "kTaiwanTelegraph"):
-                continue
-            char = chr(int(cp[2:], 16))
-            codes = value.split()
-            for code in codes:
-                if len(code) != 4 or not code.isdigit():
-                    raise TableError(f"{path}: {cp} {field}: bad code {code!r}")
-            (mainland if field == "kMainlandTelegraph" else taiwan)[char] = codes
-    if not mainland or not taiwan:
+            if field in fields:
+                yield chr(int(cp[2:], 16)), field, value
+
+
+def read_unihan(path):
+    books = {"mainland": {}, "taiwan": {}}
+    by_field = {field: book for book, field in BOOK_FIELDS.items()}
+    for char, field, value in unihan_lines(path, by_field):
+        codes = value.split()
+        for code in codes:
+            if len(code) != 4 or not code.isdigit():
+                raise TableError(f"{path}: U+{ord(char):04X} {field}: bad code {code!r}")
+        books[by_field[field]][char] = codes
+    if not books["mainland"] or not books["taiwan"]:
         raise TableError(f"{path}: no telegraph fields found")
-    return mainland, taiwan
+    return books
+
+
+def same_character_source(source):
+    """Whether a kSemanticVariant source says the two are one character in
+    another form: the Hong Kong glyph standard, or a source tagged T (the
+    same as) or Z (the preferred form)."""
+    for tag in source.split(","):
+        name, _, kinds = tag.partition(":")
+        if name == "kHKGlyph" or "T" in kinds or "Z" in kinds:
+            return True
+    return False
+
+
+def read_variants(paths):
+    """{character: [(field, variant), ...]} in file order; semantic variants
+    only where same_character_source allows them."""
+    variants = {}
+    left_out = set()
+    for path in paths:
+        for char, field, value in unihan_lines(path, VARIANT_FIELDS):
+            for item in value.split():
+                cp, _, source = item.partition("<")
+                variant = chr(int(cp[2:], 16))
+                if variant == char:
+                    continue
+                if field == "kSemanticVariant" and not same_character_source(source):
+                    left_out.add((char, variant))
+                    continue
+                variants.setdefault(char, []).append((field, variant))
+    if not variants:
+        raise TableError(f"{', '.join(paths)}: no variant fields found")
+    return variants, left_out
 
 
 def read_nonhanzi(path):
@@ -108,44 +188,83 @@ def gbk(text):
         return None
 
 
-def build_entries(mainland, taiwan, nonhanzi, stats):
-    """The (code, text bytes, kind) entries in file order."""
-    first = []
-    dropped = []
-    for char, codes in mainland.items():
+def book_entries(book, kind, stats):
+    """(code, code point, bytes, kind) for every code of every character of
+    a book that code page 936 holds."""
+    entries, dropped = [], []
+    for char, codes in book.items():
         b = gbk(char)
         if b is None or len(b) != 2:
             dropped.append((char, codes))
             continue
         for code in codes:
-            first.append((code, ord(char), b, "mainland"))
-    stats["mainland chars dropped (not in code page 936)"] = dropped
+            entries.append((code, ord(char), b, kind))
+    stats[f"{kind} characters dropped (not in code page 936)"] = dropped
+    return entries
+
+
+def in_code_order(entries):
+    return sorted(entries, key=lambda e: (int(e[0]), e[1]))
+
+
+def variant_entries(variants, lead, earlier, stats):
+    """The encode-only lines for characters that no earlier line holds but
+    whose variant has a code in the table so far."""
+    table = render(earlier)
+    present, _ = first_occurrences(table)
+    code_of = {}
+    for code, _, b, kind in earlier:
+        if len(b) == 2:
+            code_of.setdefault(b, (code, kind))
+    tier_of = {field: n for n, tier in enumerate(VARIANT_TIERS) for field in tier}
+    entries = []
+    for char in sorted(variants):
+        b = gbk(char)
+        if b is None or len(b) != 2 or b in present:
+            continue
+        candidates = []
+        for order, (field, variant) in enumerate(variants[char]):
+            found = code_of.get(gbk(variant))
+            if found is not None:
+                code, kind = found
+                candidates.append((tier_of[field], kind != lead, order, field, code))
+        if candidates:
+            _, _, _, field, code = min(candidates)
+            entries.append((code, ord(char), b, "variant " + field))
+    return in_code_order(entries)
+
+
+def build_entries(books, lead, nonhanzi, variants, stats):
+    """The (code, text bytes, kind) entries in file order, the lead book
+    ("mainland" or "taiwan") first."""
+    other = "taiwan" if lead == "mainland" else "mainland"
+    written_out = []
     for code, text in nonhanzi:
         b = gbk(text)
         if b is None or not 2 <= len(b) <= 9:
             raise TableError(f"non-Hanzi code {code}: text {text!r} does not fit")
-        first.append((code, 0, b, "nonhanzi"))
-    first.sort(key=lambda e: (int(e[0]), e[1]))
+        written_out.append((code, 0, b, "nonhanzi"))
+
+    first = book_entries(books[lead], lead, stats)
+    if lead == "mainland":
+        first += written_out
+    first = in_code_order(first)
 
     present_pairs = {(e[0], e[2]) for e in first}
     present_chars = {e[2] for e in first}
-    second = []
-    taiwan_dropped = []
-    for char, codes in taiwan.items():
-        b = gbk(char)
-        if b is None or len(b) != 2:
-            taiwan_dropped.append((char, codes))
-            continue
-        for code in codes:
-            if (code, b) not in present_pairs:
-                second.append((code, ord(char), b, "taiwan-new" if b not in present_chars else "taiwan-extra"))
-    second.sort(key=lambda e: (int(e[0]), e[1]))
-    stats["taiwan chars dropped (not in code page 936)"] = taiwan_dropped
-    return [(code, b, kind) for code, _, b, kind in first + second]
+    second = [(code, cp, b, f"{other}-new" if b not in present_chars else f"{other}-extra")
+              for code, cp, b, _ in book_entries(books[other], other, stats)
+              if (code, b) not in present_pairs]
+    sections = [first, in_code_order(second)]
+    if lead != "mainland":
+        sections.append(in_code_order(written_out))
+    earlier = [e for section in sections for e in section]
+    entries = earlier + variant_entries(variants, lead, earlier, stats)
+    return [(code, b, kind) for code, _, b, kind in entries]
 
 
 def render(entries):
-    return b"".join(b + code.encode("ascii") + b"\r\n" for code, b, _ in entries)
+    return b"".join(e[-2] + e[0].encode("ascii") + b"\r\n" for e in entries)
 
 
 def first_occurrences(table):
@@ -232,21 +351,35 @@ def write_atomically(path, data):
         raise
 
 
+def sibling(path, name):
+    """The Unihan file name beside path, compressed as path is."""
+    suffix = ".bz2" if path.endswith(".bz2") else ""
+    return os.path.join(os.path.dirname(path), name + ".txt" + suffix)
+
+
 def main(argv):
-    ap = argparse.ArgumentParser(description="Build the telegraph code table telex.dat.")
+    ap = argparse.ArgumentParser(description="Build a telegraph code table, telex.dat or telex-tw.dat.")
+    ap.add_argument("--book", choices=sorted(BOOK_FIELDS), default="mainland",
+                    help="the code book that comes first: mainland makes telex.dat, "
+                         "taiwan makes telex-tw.dat (default: %(default)s)")
     ap.add_argument("--unihan", default=DEFAULT_UNIHAN,
                     help="Unihan_OtherMappings.txt or .txt.bz2 (default: %(default)s)")
+    ap.add_argument("--variants", help="Unihan_Variants.txt(.bz2) (default: beside --unihan)")
+    ap.add_argument("--irg-sources", help="Unihan_IRGSources.txt(.bz2) (default: beside --unihan)")
     ap.add_argument("--nonhanzi", default=DEFAULT_NONHANZI,
                     help="the non-Hanzi block, a TSV (default: data/telegraph-codes-9701-9999-mainland.tsv)")
     ap.add_argument("-o", "--output", default="-", help="output file, '-' for standard output")
     ap.add_argument("-v", "--verbose", action="store_true", help="print counts to standard error")
     args = ap.parse_args(argv)
+    variant_files = [args.variants or sibling(args.unihan, "Unihan_Variants"),
+                     args.irg_sources or sibling(args.unihan, "Unihan_IRGSources")]
 
     try:
-        mainland, taiwan = read_unihan(args.unihan)
+        books = read_unihan(args.unihan)
+        variants, left_out = read_variants(variant_files)
         nonhanzi = read_nonhanzi(args.nonhanzi)
         stats = {}
-        entries = build_entries(mainland, taiwan, nonhanzi, stats)
+        entries = build_entries(books, args.book, nonhanzi, variants, stats)
         table = render(entries)
         check(table, entries)
     except (OSError, TableError, ValueError) as e:
@@ -254,27 +387,45 @@ def main(argv):
         return 1
 
     if args.verbose:
-        kinds = {}
-        for _, b, kind in entries:
-            kinds.setdefault(kind, set()).add(b)
-        counts = {k: sum(1 for e in entries if e[2] == k) for k in kinds}
-        codes = {e[0] for e in entries}
-        print(f"entries {len(entries)}, bytes {len(table)}, distinct codes {len(codes)}", file=sys.stderr)
-        print(f"mainland characters {len(kinds.get('mainland', ()))}", file=sys.stderr)
-        print(f"non-Hanzi codes {counts.get('nonhanzi', 0)}", file=sys.stderr)
-        print(f"Taiwan characters added {len(kinds.get('taiwan-new', ()))} "
-              f"({counts.get('taiwan-new', 0)} entries)", file=sys.stderr)
-        print(f"Taiwan codes for characters already present {counts.get('taiwan-extra', 0)}",
-              file=sys.stderr)
-        for what, items in stats.items():
-            listed = " ".join(f"U+{ord(c):04X}:{'/'.join(v)}" for c, v in items)
-            print(f"{what}: {len(items)} {listed}", file=sys.stderr)
+        print_counts(args.book, entries, table, stats, left_out)
 
     if args.output == "-":
         sys.stdout.buffer.write(table)
     else:
         write_atomically(args.output, table)
     return 0
+
+
+def print_counts(lead, entries, table, stats, left_out):
+    other = "taiwan" if lead == "mainland" else "mainland"
+    kinds = {}
+    for _, b, kind in entries:
+        kinds.setdefault(kind, []).append(b)
+    codes = {e[0] for e in entries}
+
+    def say(text):
+        print(text, file=sys.stderr)
+
+    say(f"entries {len(entries)}, bytes {len(table)}, distinct codes {len(codes)}")
+    say(f"{lead} characters {len(set(kinds.get(lead, ())))}")
+    say(f"non-Hanzi codes {len(kinds.get('nonhanzi', ()))}")
+    added = kinds.get(f"{other}-new", ())
+    say(f"{other} characters added {len(set(added))} ({len(added)} entries)")
+    say(f"{other} codes for characters already present {len(kinds.get(f'{other}-extra', ()))}")
+    total = 0
+    for field in VARIANT_FIELDS:
+        n = len(kinds.get("variant " + field, ()))
+        total += n
+        say(f"variant forms added by {field}: {n}")
+    say(f"variant forms added in all: {total}")
+    with_code = {b for _, b, _ in entries if len(b) == 2}
+    synonyms = sorted({char for char, variant in left_out
+                       if gbk(char) not in with_code and gbk(variant) in with_code})
+    say(f"characters left without a code whose only coded variant is a dictionary synonym: "
+        f"{len(synonyms)}, such as {''.join(synonyms[:20])}")
+    for what, items in stats.items():
+        listed = " ".join(f"U+{ord(c):04X}:{'/'.join(v)}" for c, v in items)
+        say(f"{what}: {len(items)} {listed}")
 
 
 if __name__ == "__main__":

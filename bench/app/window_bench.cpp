@@ -20,6 +20,7 @@
 #include "app/gbk_text.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
+#include "edge/text_file.h"
 
 namespace {
 
@@ -97,6 +98,40 @@ void BM_KeystrokeIntoCodePane(benchmark::State& state) {
   state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKiB()) / 1024.0;
 }
 BENCHMARK(BM_KeystrokeIntoCodePane)->Arg(100 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A file's text put into a pane: as a translation result (not undoable) and
+// as a loaded file (one undo step), each from code page 936 bytes.
+void BM_PaneSetBytes(benchmark::State& state) {
+  corvane::PaneEdit pane;
+  const std::string text = HanziText(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) pane.SetBytes(text);
+}
+BENCHMARK(BM_PaneSetBytes)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PaneReplaceText(benchmark::State& state) {
+  corvane::PaneEdit pane;
+  const std::string text = HanziText(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) pane.ReplaceText(corvane::DecodeTextFile(text));
+}
+BENCHMARK(BM_PaneReplaceText)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The conversions a keystroke makes at the pane edge: the hanzi pane's text
+// to bytes, and a code pane's worth of result bytes to text.
+void BM_HanziTextToBytes(benchmark::State& state) {
+  const QString text = corvane::GbkText::FromBytes(HanziText(static_cast<std::size_t>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(corvane::GbkText::ToBytes(text));
+}
+BENCHMARK(BM_HanziTextToBytes)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CodeBytesToText(benchmark::State& state) {
+  std::string line;
+  for (int i = 0; i < 10; ++i) line += "0022 0002 7193 ";
+  line += "\r\n";
+  std::string text;
+  while (text.size() < static_cast<std::size_t>(state.range(0))) text += line;
+  for (auto _ : state) benchmark::DoNotOptimize(corvane::GbkText::FromBytes(text));
+}
+BENCHMARK(BM_CodeBytesToText)->Arg(2560 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Construction, reading telex.dat and showing the window until it is exposed.
 void BM_StartUpToShownWindow(benchmark::State& state) {

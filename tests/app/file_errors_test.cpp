@@ -25,7 +25,7 @@
 namespace {
 
 enum class Command { Load, Save };
-enum class Setup { None, OldFile, ReadOnlyFile, LockedFile };
+enum class Setup { None, OldFile, HardLinkedOldFile, ReadOnlyFile, LockedFile };
 
 bool LockedElsewhere(const QString& path) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -115,6 +115,10 @@ void FileErrorsTest::commandShowsFileError_data() {
                                                              << QString::fromUtf8("在存取 %1 时发生共享违例。");
   QTest::newRow("save: full disk keeps the old file (13)") << Command::Save << full << QStringLiteral("old.txt")
                                                            << Setup::OldFile << QString::fromUtf8("在存取 %1 时磁盘已满。");
+  // Written in place, to keep the other link: the space is reserved first.
+  QTest::newRow("save: full disk keeps a hard-linked old file (13)")
+      << Command::Save << full << QStringLiteral("linked.txt") << Setup::HardLinkedOldFile
+      << QString::fromUtf8("在存取 %1 时磁盘已满。");
 }
 
 void FileErrorsTest::commandShowsFileError() {
@@ -137,6 +141,10 @@ void FileErrorsTest::commandShowsFileError() {
       break;
     case Setup::OldFile:
       WriteFile(path, old);
+      break;
+    case Setup::HardLinkedOldFile:
+      WriteFile(path, old);
+      QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + QLatin1String(".link")).constData()) == 0);
       break;
     case Setup::ReadOnlyFile:
       WriteFile(path, old);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "edge/code_page_936.h"
+
 namespace corvane {
 namespace {
 
@@ -29,17 +31,19 @@ INSTANTIATE_TEST_SUITE_P(
         {"EuroSign", "\x80", "\x80"},
         {"AsciiAndHanzi", "0022 \xD6\xD0!", "0022 \xD6\xD0!"},
         {"Empty", "", ""},
+        {"ZeroByteIsKept", std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"LoneLeadByteAtTheEnd", "a\x81", "a\x81"},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GbkText, ParagraphSeparatorsBecomeCrLfAndUnknownCharactersQuestionMarks) {
+TEST(GbkText, SeparatorsBecomeCrLfAndUnheldCharactersFoldOrBecomeQuestionMarks) {
   const QString text = QString::fromUtf8("中") + QChar(QChar::ParagraphSeparator) + QChar(0x20AC) +
                        QChar(QChar::LineSeparator) + QString::fromUtf8("\u00a0\U0001F600");
-  EXPECT_EQ(GbkText::ToBytes(text), "\xD6\xD0\r\n\x80\r\n??");
+  EXPECT_EQ(GbkText::ToBytes(text), "\xD6\xD0\r\n\x80\r\n ?");
 }
 
-TEST(GbkText, LeadByteAtTheEndIsNotLost) {
-  EXPECT_EQ(GbkText::FromBytes("a\x81"), QString(QLatin1Char('a')) + QChar(QChar::ReplacementCharacter));
+TEST(GbkText, LeadByteAtTheEndIsShownAsItsEscape) {
+  EXPECT_EQ(GbkText::FromBytes("a\x81"), QString(QLatin1Char('a')) + QChar(ByteEscape(0x81)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,13 @@ QString StandingHint() {
       "并可存盘或打印译报后的汉字内容或电报码内容。");
 }
 
+// The Taiwan book's table: other codes for 中 and 丁.
+std::string SmallTaiwanTable() { return Gbk("中8888\n丁0022\n七0003\n"); }
+
+QAction* MenuItem(CTranslatorDlg& dlg, const char* id) {
+  return dlg.SystemMenu()->findChild<QAction*>(QString::fromUtf8(id));
+}
+
 }  // namespace
 
 class TranslatorDlgTest : public QObject {
@@ -52,6 +60,11 @@ class TranslatorDlgTest : public QObject {
   void escAndExitEndAtOnceEnterDoesNot();
   void load_data();
   void load();
+  void filesComeBackByteForByte_data();
+  void filesComeBackByteForByte();
+  void pastedCharactersCodePage936LacksAreSavedAsUtf8();
+  void undoBringsBackTheReplacedText_data();
+  void undoBringsBackTheReplacedText();
   void saveWritesExactBytesAndLoadsBack();
   void cancelledFileDialogChangesNothing();
   void copyThenPasteThroughClipboard();
@@ -60,12 +73,17 @@ class TranslatorDlgTest : public QObject {
   void tableLoad_data();
   void tableLoad();
   void windowMenuOpensAboutBox();
+  void codeBookRetranslatesFromPaneChangedLast_data();
+  void codeBookRetranslatesFromPaneChangedLast();
+  void codeBookSurvivesRestart();
+  void missingBookTableShowsBoxAndKeepsTable();
 
  private:
   std::unique_ptr<CTranslatorDlg> Open();
   QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
 
   std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QTemporaryDir> settings_;
   QString oldCwd_;
 };
 
@@ -77,6 +95,10 @@ void TranslatorDlgTest::init() {
   WriteFile(Path("telex.dat"), SmallTable());
   // Nothing to find there: the working folder is all these tests use.
   corvane::SetInstalledDataFolder(Path("installed"));
+  // Each test starts with no choice of book saved.
+  settings_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(settings_->isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
   corvane::SetPumpInterval(std::chrono::milliseconds(5));
 }
 
@@ -84,6 +106,7 @@ void TranslatorDlgTest::cleanup() {
   corvane::SetInstalledDataFolder({});
   QDir::setCurrent(oldCwd_);
   dir_.reset();
+  settings_.reset();
 }
 
 std::unique_ptr<CTranslatorDlg> TranslatorDlgTest::Open() {
@@ -238,8 +261,6 @@ void TranslatorDlgTest::load_data() {
   QTest::addColumn<std::string>("hanzi");
   QTest::addColumn<std::string>("code");
   QTest::newRow("empty file empties both panes") << std::string() << std::string() << std::string();
-  QTest::newRow("zero byte ends the text") << Gbk("中\r\n丁") + std::string("\0一", 3) << Gbk("中\r\n丁")
-                                           << std::string("0022 \r\n0002 ");
   QTest::newRow("lone LF reads back as CR LF") << Gbk("丁") + "\n" + Gbk("七") << Gbk("丁\r\n七")
                                                << std::string("0002 \r\n0003 ");
 }
@@ -255,6 +276,94 @@ void TranslatorDlgTest::load() {
   dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_LOAD"))->click();
   QCOMPARE(dlg->HanziEdit->Bytes(), hanzi);
   QCOMPARE(dlg->CodeEdit->Bytes(), code);
+}
+
+void TranslatorDlgTest::filesComeBackByteForByte_data() {
+  QTest::addColumn<std::string>("file");
+  QTest::addColumn<QString>("codes");  // null: not text, so no translation to check
+  const QString utf8Lf = QStringLiteral("0022 0002 \r\n0003 \r\n");
+  const QString crLf = QStringLiteral("0022 0002 \r\n0003 ");
+  QTest::newRow("UTF-8, LF") << std::string("中丁\n七\n") << utf8Lf;
+  QTest::newRow("UTF-8, CR LF") << std::string("中丁\r\n七") << crLf;
+  QTest::newRow("UTF-8 with BOM") << std::string("\xEF\xBB\xBF中丁\r\n七") << crLf;
+  QTest::newRow("UTF-16LE with BOM") << std::string("\xFF\xFE\x2D\x4E\x01\x4E\r\0\n\0\x03\x4E", 12) << crLf;
+  QTest::newRow("GBK") << Gbk("中丁\r\n七") << crLf;
+  QTest::newRow("GBK with a stray byte") << Gbk("中丁") + "\xFF\r\n" + Gbk("七") << QStringLiteral("0022 0002 ?\r\n0003 ");
+  QTest::newRow("lone lead byte at the end") << Gbk("中丁") + "\xB5" << QString();
+  QTest::newRow("zero byte in the middle") << Gbk("中") + std::string("\0", 1) + Gbk("丁") << QString();
+  QTest::newRow("mixed line breaks") << Gbk("中\r\n丁\n七\r") << QString();
+  QTest::newRow("executable") << ReadFile(QStringLiteral("/bin/true")) << QString();
+}
+
+// A file loaded, translated and saved unedited comes back byte for byte.
+void TranslatorDlgTest::filesComeBackByteForByte() {
+  QFETCH(std::string, file);
+  QFETCH(QString, codes);
+  auto dlg = Open();
+  WriteFile(Path("in.bin"), file);
+  dlg->ChooseOpenPath = [&] { return Path("in.bin"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_LOAD"))->click();
+  if (!codes.isNull()) QCOMPARE(dlg->CodeEdit->Bytes(), codes.toLatin1().toStdString());
+  // The code pane shows any lone CR or LF of the result as a line break.
+  const std::string result = corvane::TextToCodes(corvane::TelegraphTable(SmallTable()), dlg->HanziEdit->Bytes());
+  QCOMPARE(dlg->CodeEdit->Bytes(), corvane::GbkText::ToBytes(corvane::GbkText::FromBytes(result)));
+  dlg->ChooseSavePath = [&] { return Path("out.bin"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
+  QCOMPARE(ReadFile(Path("out.bin")), file);
+  QCOMPARE(dlg->Hint->text(), StandingHint());
+}
+
+// Pasted characters that code page 936 lacks: folded or '?' for the
+// translation, kept as they are in the pane and in the saved file.
+void TranslatorDlgTest::pastedCharactersCodePage936LacksAreSavedAsUtf8() {
+  auto dlg = Open();
+  const QString pasted = QString::fromUtf8("中\u00A0\u00B2\u2027\U0001F600，丁");
+  QGuiApplication::clipboard()->setText(pasted);
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_PASTE"))->click();
+  QCOMPARE(dlg->HanziEdit->Text(), pasted);
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("中 2??，丁"));
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0022  2??,0002 "));
+
+  dlg->ChooseSavePath = [&] { return Path("out.txt"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
+  QCOMPARE(ReadFile(Path("out.txt")), pasted.toUtf8().toStdString());
+  QVERIFY2(dlg->Hint->text().contains(QStringLiteral("UTF-8")), qPrintable(dlg->Hint->text()));
+
+  // Held text in a new pane stays code page 936, and the hint is not repeated.
+  Type(dlg->CodeEdit, QStringLiteral(" 0001"));
+  QCOMPARE(dlg->Hint->text(), StandingHint());
+  dlg->ChooseSavePath = [&] { return Path("codes.txt"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
+  QCOMPARE(ReadFile(Path("codes.txt")), dlg->HanziEdit->Bytes());
+  QCOMPARE(dlg->Hint->text(), StandingHint());
+}
+
+void TranslatorDlgTest::undoBringsBackTheReplacedText_data() {
+  QTest::addColumn<QString>("button");
+  QTest::newRow("使用说明") << QStringLiteral("IDC_HELP_TEXT");
+  QTest::newRow("<< 文件") << QStringLiteral("IDC_HANZI_LOAD");
+  QTest::newRow("<< 粘贴") << QStringLiteral("IDC_HANZI_PASTE");
+}
+
+// Ctrl+Z after a replacement brings the typed text back, and the code pane
+// follows it by translation.
+void TranslatorDlgTest::undoBringsBackTheReplacedText() {
+  QFETCH(QString, button);
+  auto dlg = Open();
+  WriteFile(Path("HELP.TXT"), Gbk("一"));
+  WriteFile(Path("in.txt"), "\xE4\xB8\x80");  // 一 in UTF-8
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("一"));
+  dlg->ChooseOpenPath = [&] { return Path("in.txt"); };
+  Type(dlg->HanziEdit, QString::fromUtf8("丁七"));
+  dlg->HanziEdit->selectAll();
+  dlg->findChild<QPushButton*>(button)->click();
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("一"));
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0001 "));
+
+  QTest::keyClick(dlg->HanziEdit, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("丁七"));
+  QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0002 0003 "));
+  QCOMPARE(dlg->HanziEdit->Format(), corvane::TextFormat{});
 }
 
 void TranslatorDlgTest::saveWritesExactBytesAndLoadsBack() {
@@ -399,6 +508,98 @@ void TranslatorDlgTest::windowMenuOpensAboutBox() {
   QCOMPARE(title, QString::fromUtf8("关于Corvane"));
   QCOMPARE(text, QString::fromUtf8("Corvane1.0 版"));
   QVERIFY(dlg->isVisible());
+}
+
+void TranslatorDlgTest::codeBookRetranslatesFromPaneChangedLast_data() {
+  QTest::addColumn<bool>("typeIntoCodes");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<std::string>("otherBefore");
+  QTest::addColumn<std::string>("otherAfter");
+  QTest::newRow("hanzi pane changed last") << false << QString::fromUtf8("中七") << std::string("0022 0003 ")
+                                           << std::string("8888 0003 ");
+  QTest::newRow("code pane changed last") << true << QStringLiteral("0022 0003") << Gbk("中七\r\n") << Gbk("丁七\r\n");
+}
+
+void TranslatorDlgTest::codeBookRetranslatesFromPaneChangedLast() {
+  QFETCH(bool, typeIntoCodes);
+  QFETCH(QString, typed);
+  QFETCH(std::string, otherBefore);
+  QFETCH(std::string, otherAfter);
+  WriteFile(Path("telex-tw.dat"), SmallTaiwanTable());
+  auto dlg = Open();
+  // Between the close item and the About item's separator, mainland first and chosen.
+  const QList<QAction*> actions = dlg->SystemMenu()->actions();
+  QCOMPARE(actions.size(), 6);
+  QCOMPARE(actions.at(2), MenuItem(*dlg, "IDM_BOOK_MAINLAND"));
+  QCOMPARE(actions.at(3), MenuItem(*dlg, "IDM_BOOK_TAIWAN"));
+  QCOMPARE(actions.at(2)->text(), QString::fromUtf8("大陆码本"));
+  QCOMPARE(actions.at(3)->text(), QString::fromUtf8("台湾码本"));
+  QVERIFY(actions.at(1)->isSeparator() && actions.at(4)->isSeparator());
+  QVERIFY(actions.at(2)->isChecked() && !actions.at(3)->isChecked());
+
+  corvane::PaneEdit* source = typeIntoCodes ? dlg->CodeEdit : dlg->HanziEdit;
+  corvane::PaneEdit* other = typeIntoCodes ? dlg->HanziEdit : dlg->CodeEdit;
+  Type(source, typed);
+  QCOMPARE(other->Bytes(), otherBefore);
+  const std::string sourceBytes = source->Bytes();
+
+  MenuItem(*dlg, "IDM_BOOK_TAIWAN")->trigger();
+  QCOMPARE(other->Bytes(), otherAfter);
+  QCOMPARE(source->Bytes(), sourceBytes);
+  QVERIFY(MenuItem(*dlg, "IDM_BOOK_TAIWAN")->isChecked() && !MenuItem(*dlg, "IDM_BOOK_MAINLAND")->isChecked());
+
+  MenuItem(*dlg, "IDM_BOOK_MAINLAND")->trigger();
+  QCOMPARE(other->Bytes(), otherBefore);
+}
+
+void TranslatorDlgTest::codeBookSurvivesRestart() {
+  WriteFile(Path("telex-tw.dat"), SmallTaiwanTable());
+  {
+    auto dlg = Open();
+    QCOMPARE(dlg->Book(), corvane::CodeBook::Mainland);
+    // Text put in by the program is no change of the user's: the hanzi pane is translated.
+    dlg->HanziEdit->SetBytes(Gbk("中"));
+    MenuItem(*dlg, "IDM_BOOK_TAIWAN")->trigger();
+    QCOMPARE(dlg->CodeEdit->Bytes(), std::string("8888 "));
+  }
+  auto again = Open();
+  QCOMPARE(again->Book(), corvane::CodeBook::Taiwan);
+  QVERIFY(MenuItem(*again, "IDM_BOOK_TAIWAN")->isChecked());
+  QCOMPARE(again->TelegraphTable.Bytes(), SmallTaiwanTable());
+  MenuItem(*again, "IDM_BOOK_MAINLAND")->trigger();
+  again.reset();
+  QCOMPARE(Open()->TelegraphTable.Bytes(), SmallTable());
+}
+
+void TranslatorDlgTest::missingBookTableShowsBoxAndKeepsTable() {
+  const QString boxText = QString::fromUtf8("无法打开文件：telex-tw.dat\n没有找到 telex-tw.dat。\n已查找的文件夹：\n%1\n%2")
+                              .arg(dir_->path(), Path("installed"));
+  {
+    auto dlg = Open();
+    Type(dlg->HanziEdit, QString::fromUtf8("中"));
+    BoxWatcher box;
+    MenuItem(*dlg, "IDM_BOOK_TAIWAN")->trigger();
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, boxText);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.title, QCoreApplication::applicationName());
+    QCOMPARE(box.ownedBy, static_cast<QWidget*>(dlg.get()));
+    // The book in use stays, and so does what the panes show.
+    QCOMPARE(dlg->Book(), corvane::CodeBook::Mainland);
+    QVERIFY(MenuItem(*dlg, "IDM_BOOK_MAINLAND")->isChecked());
+    QCOMPARE(dlg->TelegraphTable.Bytes(), SmallTable());
+    QCOMPARE(dlg->CodeEdit->Bytes(), std::string("0022 "));
+  }
+  QCOMPARE(QSettings(QStringLiteral("Corvane"), QStringLiteral("brannic")).allKeys(), QStringList());
+
+  // A saved choice whose table has gone: the box at start-up names that table.
+  QSettings(QStringLiteral("Corvane"), QStringLiteral("brannic")).setValue(QStringLiteral("codeBook"), QStringLiteral("taiwan"));
+  CTranslatorDlg dlg;
+  BoxWatcher box;
+  dlg.OnInitDialog();
+  QCOMPARE(box.text, boxText);
+  QVERIFY(!dlg.isVisible());
+  QCOMPARE(dlg.TelegraphTable.Bytes(), std::string());
 }
 
 QTEST_MAIN(TranslatorDlgTest)

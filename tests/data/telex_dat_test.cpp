@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-// Checks the shipped data/telex.dat: that it keeps the rules the lookups
-// rely on, and that the lookups of the translation core find every entry.
+// Checks the shipped data/telex.dat and data/telex-tw.dat: that they keep the
+// rules the lookups rely on, and that the lookups of the translation core
+// find every entry and give each book's codes.
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -12,7 +13,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -245,5 +248,157 @@ TEST_F(TelexDat, PunctuationInTheTableRoundTripsAndTheRestFolds) {
   EXPECT_EQ(corvane::CodesToText(Table(), codes), marks);
   EXPECT_EQ(corvane::TextToCodes(Table(), Gbk("「」【】")), "<>[]");
 }
+
+// Both books' tables, each read once.
+std::string ReadBytes(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) ADD_FAILURE() << "cannot open " << path;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const TelegraphTable& MainlandTable() {
+  static const TelegraphTable table(ReadBytes(CORVANE_TELEX_DAT));
+  return table;
+}
+
+const TelegraphTable& TaiwanTable() {
+  static const TelegraphTable table(ReadBytes(CORVANE_TELEX_TW_DAT));
+  return table;
+}
+
+struct Line {
+  std::string text;
+  std::string code;
+  std::size_t start;
+};
+
+std::vector<Line> Lines(const std::string& bytes) {
+  std::vector<Line> lines;
+  for (std::size_t pos = 0, end; (end = bytes.find("\r\n", pos)) != std::string::npos && end >= pos + 5; pos = end + 2) {
+    lines.push_back({bytes.substr(pos, end - pos - 4), bytes.substr(end - 4, 4), pos});
+  }
+  return lines;
+}
+
+std::string CodeOf(const TelegraphTable& table, const char* utf8) {
+  return std::string(table.CodeForChar(Gbk(utf8)).value_or("none"));
+}
+
+struct BookCase {
+  const char* name;
+  const char* utf8;
+  const char* mainland;  // code, or "none"
+  const char* taiwan;
+};
+
+void PrintTo(const BookCase& c, std::ostream* os) { *os << c.name; }
+
+class CodeInEachBook : public ::testing::TestWithParam<BookCase> {};
+
+TEST_P(CodeInEachBook, IsFound) {
+  EXPECT_EQ(CodeOf(MainlandTable(), GetParam().utf8), GetParam().mainland) << "telex.dat";
+  EXPECT_EQ(CodeOf(TaiwanTable(), GetParam().utf8), GetParam().taiwan) << "telex-tw.dat";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, CodeInEachBook,
+    ::testing::ValuesIn(std::vector<BookCase>{
+        // Standard forms that the books file under another form get its code.
+        {"WeiAsItsBookForm", "為", "3634", "3634"},  // 爲
+        {"ShuoAsItsBookForm", "說", "6141", "6141"},  // 説
+        {"QiAsItsBookForm", "啟", "0796", "0796"},    // 啓, 启
+        {"JueAsItsBookForm", "絕", "4815", "4815"},   // 絶, 绝
+        {"HuAsItsBookForm", "戶", "2073", "2073"},    // 户, 戸
+        {"ShanAsItsBookForm", "刪", "0444", "0444"},  // 删
+        // 麽 is the same character; 么 (8010, Taiwan 8026) is only its simplification.
+        {"MoAsItsSameCharacterFormNotItsSimplification", "麼", "7803", "7803"},
+        // 恩 is listed as a semantic variant, but it is another word.
+        {"EnGetsNoCodeFromASynonym", "摁", "none", "none"},
+        // Characters with codes of their own keep them.
+        {"YaoKeepsItsOwnCodes", "么", "8010", "8026"},
+        {"YuKeepsEachBooksCode", "与", "5280", "8012"},
+        {"ZhongInBothBooks", "中", "0022", "0022"},
+        // The books differ.
+        {"Nin", "您", "1849", "8406"},
+        {"Qi", "旗", "2475", "8501"},
+        {"Na", "哪", "0763", "8199"},
+        {"Ba", "吧", "0721", "9734"},
+        {"TraditionalCharacterKeepsTaiwanCode", "塵", "1057", "1057"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TextInEachBook : public ::testing::TestWithParam<BookCase> {};
+
+TEST_P(TextInEachBook, IsFound) {
+  const std::string code = GetParam().utf8;
+  EXPECT_EQ(MainlandTable().TextForCode(code).value_or("none"), Gbk(GetParam().mainland)) << "telex.dat";
+  EXPECT_EQ(TaiwanTable().TextForCode(code).value_or("none"), Gbk(GetParam().taiwan)) << "telex-tw.dat";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, TextInEachBook,
+    ::testing::ValuesIn(std::vector<BookCase>{
+        {"CodeOfDifferentCharacters", "0096", "佣", "仂"},
+        {"SimplifiedAndTraditional", "1057", "尘", "塵"},
+        {"BookFormOfAVariant", "3634", "为", "爲"},
+        {"TaiwanCharacterInsideTheNonHanziBlock", "9711", "11月", "嶴"},
+        {"NonHanziCodeTheTaiwanBookLacks", "9800", "0点", "0点"},
+        {"MainlandCodeTheTaiwanBookLacks", "8010", "么", "么"},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TaiwanTable, EveryEntryRoundTripsThroughTheLookups) {
+  const std::vector<Line> lines = Lines(TaiwanTable().Bytes());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().start + lines.back().text.size() + 6, TaiwanTable().Bytes().size());
+  std::map<std::string, bool> charSeen, codeSeen;
+  for (const Line& l : lines) {
+    if (l.text.size() == 2 && charSeen.emplace(l.text, true).second) {
+      EXPECT_EQ(TaiwanTable().CodeForChar(l.text), l.code) << "line at byte " << l.start;
+    }
+    if (codeSeen.emplace(l.code, true).second) {
+      EXPECT_EQ(TaiwanTable().TextForCode(l.code), l.text) << "line at byte " << l.start;
+    }
+  }
+  EXPECT_GT(charSeen.size(), 11000u);
+}
+
+// The variant forms, the last lines of each table, only encode: every code
+// decodes as it did without them, and every character that had a code keeps it.
+class VariantForms : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(VariantForms, OnlyGiveCodesToCharactersWithoutOne) {
+  const std::string bytes = ReadBytes(GetParam());
+  const std::vector<Line> lines = Lines(bytes);
+  // The last section is the last run of ascending codes.
+  std::size_t first = lines.size();
+  while (first > 1 && std::atoi(lines[first - 2].code.c_str()) <= std::atoi(lines[first - 1].code.c_str())) --first;
+  ASSERT_GT(first, 1u);
+  --first;
+  ASSERT_GT(lines.size() - first, 300u);
+  const TelegraphTable before(std::string_view(bytes).substr(0, lines[first].start));
+  const TelegraphTable after(bytes);
+
+  for (int value = 0; value <= 9999; ++value) {
+    ASSERT_EQ(after.TextForCodeValue(value), before.TextForCodeValue(value)) << "code " << value;
+  }
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      const std::string unit{static_cast<char>(lead), static_cast<char>(trail)};
+      const auto had = before.CodeForChar(unit);
+      if (had) {
+        ASSERT_EQ(after.CodeForChar(unit), had) << std::hex << lead << ' ' << trail;
+      }
+    }
+  }
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    EXPECT_EQ(before.CodeForChar(lines[i].text), std::nullopt) << "line at byte " << lines[i].start;
+    EXPECT_EQ(after.CodeForChar(lines[i].text), lines[i].code);
+    EXPECT_NE(before.TextForCode(lines[i].code), std::nullopt) << "code " << lines[i].code << " is new";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, VariantForms, ::testing::Values(CORVANE_TELEX_DAT, CORVANE_TELEX_TW_DAT),
+                         [](const auto& info) { return info.index == 0 ? "Mainland" : "Taiwan"; });
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // Fuzz target: the input is a table file and a text, and the core must
-// answer exactly as the reference does. Layout of an input: two bytes, the
+// answer exactly as the reference does, whole or in blocks. Layout of an input: two bytes, the
 // table's length (little-endian, clamped to what follows), then the table's
 // bytes, then the text.
 #include <cstddef>
@@ -12,7 +12,27 @@
 #include <string_view>
 
 #include "tests/reference/core_comparison.h"
+#include "translate/codes_to_text.h"
+#include "translate/codes_to_text_stream.h"
 #include "translate/telegraph_table.h"
+#include "translate/text_to_codes.h"
+#include "translate/text_to_codes_stream.h"
+
+namespace {
+
+// Feeds text in blocks of `block` bytes, each an exactly sized copy.
+template <typename Stream>
+std::string InBlocks(Stream& stream, const std::string& text, std::size_t block) {
+  corvane::ByteBuffer out;
+  for (std::size_t at = 0; at < text.size(); at += block) {
+    const std::string piece = text.substr(at, block);
+    stream.Feed(piece, out);
+  }
+  stream.Finish(out);
+  return std::string(out.View());
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
@@ -39,6 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "core and reference differ\n  table [%s]\n  text [%s]\n  %s\n",
                  corvane::reference::HexBytes(tableBytes).c_str(), corvane::reference::HexBytes(text).c_str(),
                  difference.c_str());
+    std::abort();
+  }
+
+  // The block-wise translations give the whole-text bytes, in blocks of a
+  // size the input picks.
+  const std::size_t block = 1 + (tableLength + text.size()) % 13;
+  corvane::TextToCodesStream encoder(table);
+  corvane::CodesToTextStream decoder(table);
+  const bool encodeSame = InBlocks(encoder, text, block) == corvane::TextToCodes(table, text);
+  const bool decodeSame = InBlocks(decoder, text, block) == corvane::CodesToText(table, text);
+  if (!encodeSame || !decodeSame) {
+    std::fprintf(stderr, "%s in blocks of %zu differs from the whole text\n  table [%s]\n  text [%s]\n",
+                 encodeSame ? "decoding" : "encoding", block, corvane::reference::HexBytes(tableBytes).c_str(),
+                 corvane::reference::HexBytes(text).c_str());
     std::abort();
   }
   return 0;

@@ -37,14 +37,16 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" > "$work/install.log
 
 # Installed files.
 for f in /usr/bin/brannic /usr/bin/morse /usr/bin/telecode \
-         /usr/share/corvane/telex.dat /usr/share/corvane/HELP.TXT \
+         /usr/share/corvane/telex.dat /usr/share/corvane/telex-tw.dat /usr/share/corvane/HELP.TXT \
          /usr/share/applications/org.corvane.brannic.desktop /usr/share/applications/org.corvane.morse.desktop \
          /usr/share/metainfo/org.corvane.brannic.metainfo.xml /usr/share/metainfo/org.corvane.morse.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/brannic.svg /usr/share/icons/hicolor/scalable/apps/morse.svg \
          /usr/share/icons/hicolor/48x48/apps/brannic.png /usr/share/icons/hicolor/48x48/apps/morse.png; do
   [ -f "$f" ] || fail "missing $f"
 done
-cmp -s /usr/share/corvane/telex.dat "$src/data/telex.dat" || fail "installed telex.dat differs"
+for table in telex.dat telex-tw.dat; do
+  cmp -s "/usr/share/corvane/$table" "$src/data/$table" || fail "installed $table differs"
+done
 
 for d in /usr/share/applications/org.corvane.brannic.desktop /usr/share/applications/org.corvane.morse.desktop; do
   desktop-file-validate "$d" || fail "$d does not validate"

@@ -206,6 +206,8 @@ void MorseDialogTest::textCrossesInCodePage936_data() {
       << true << QStringLiteral(u"乤") << QStringLiteral(u"\uFFFD.- ");
   QTest::newRow("character outside code page 936 becomes ?")
       << true << QStringLiteral(u"한 a") << QStringLiteral(u"? .- ");
+  QTest::newRow("character with a held compatibility form is folded")
+      << true << QStringLiteral(u"\u00B2\u00A0") << QStringLiteral(u"..---  ");
   QTest::newRow("character outside code page 936 becomes ? in de")
       << false << QStringLiteral(u"ß-") << QStringLiteral(u"?t");
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -201,8 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "telecode: input is not valid UTF-8 at byte 1\n"},
         FailureCase{"Utf8Surrogate", {"--table", kTable, "encode"}, "ab\xED\xA0\x80", 1,
                     "telecode: input is not valid UTF-8 at byte 2\n"},
-        FailureCase{"CharacterCodePage936CannotHold", {"--table", kTable, "encode"}, "电报\xF0\x9F\x98\x80", 1,
-                    "telecode: input has a character without a code page 936 form at byte 6\n"},
+        FailureCase{"StrictRefusesACharacterCodePage936Lacks", {"--table", kTable, "--strict", "encode"},
+                    "电报\xF0\x9F\x98\x80", 1, "telecode: input has a character without a code page 936 form at byte 6\n"},
+        FailureCase{"StrictRefusesAFoldToo", {"--table", kTable, "--strict", "decode"}, "0022\xC2\xA0", 1,
+                    "telecode: input has a character without a code page 936 form at byte 4\n"},
+        FailureCase{"MissingInputFile", {"--table", kTable, "encode", "/nonexistent/in.txt"}, "", 1,
+                    "telecode: cannot read /nonexistent/in.txt: No such file or directory\n"},
+        FailureCase{"InputIsADirectory", {"--table", kTable, "encode", CORVANE_DATA_DIR}, "", 1,
+                    "telecode: cannot read " CORVANE_DATA_DIR ": Is a directory\n"},
+        FailureCase{"OutputInAMissingFolder", {"--table", kTable, "-o", "/nonexistent/out.txt", "encode"}, "中", 1,
+                    "telecode: cannot write /nonexistent/out.txt: No such file or directory\n"},
         FailureCase{"InvalidGbkByte", {"--table", kTable, "--charset", "gbk", "encode"}, "\xD6\xD0\xFF", 1,
                     "telecode: input is not valid GBK at byte 2\n"},
         FailureCase{"GbkLeadByteAtTheEnd", {"--table", kTable, "--charset", "gbk", "encode"}, "ab\xD6\xD0\xD6", 1,
@@ -212,46 +221,259 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoCommand", {"--table", kTable}, "", 2, "telecode: missing command"},
         FailureCase{"UnknownCommand", {"translate"}, "", 2, "telecode: unknown command 'translate'"},
         FailureCase{"UnknownCharset", {"--charset", "latin1", "encode"}, "", 2, "telecode: unknown charset 'latin1'"},
-        FailureCase{"TableWithoutValue", {"encode", "--table"}, "", 2, "telecode: option --table needs a value"}),
+        FailureCase{"UnknownBook", {"--book", "hongkong", "encode"}, "", 2, "telecode: unknown book 'hongkong'"},
+        FailureCase{"TableWithoutValue", {"encode", "--table"}, "", 2, "telecode: option --table needs a value"},
+        FailureCase{"SecondInputFile", {"encode", "a.txt", "b.txt"}, "", 2, "telecode: unexpected argument 'b.txt'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// telecode installed as a package lays it out: bin/telecode and the data
-// folder at the same place relative to it, here in a scratch folder.
+// telecode laid out as a package installs it, in a scratch folder: bin/telecode
+// with the data folder at the same place relative to it, and an empty
+// working folder.
+struct RelocatedTelecode {
+  RelocatedTelecode() {
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(work);
+    std::filesystem::copy_file(TELECODE_PATH, bin / "telecode");
+  }
+  Result Run(const std::vector<std::string>& args, const std::string& input) const {
+    return RunTelecode(args, input, work.string(), (bin / "telecode").string());
+  }
+  // The message for a table found in neither folder.
+  std::string NotFound(const std::string& table) const {
+    return "telecode: cannot read table " + table + ": No such file or directory (looked in " + work.string() +
+           ", " + data.string() + ")\n";
+  }
+
+  ScratchDir root;
+  std::filesystem::path bin = std::filesystem::path(root.Path()) / "bin";
+  std::filesystem::path data = (bin / CORVANE_DATADIR_FROM_BINDIR).lexically_normal();
+  std::filesystem::path work = std::filesystem::path(root.Path()) / "work";
+};
+
 TEST(Telecode, FindsTelexDatInTheWorkingFolderThenInTheInstalledDataFolder) {
-  namespace fs = std::filesystem;
-  ScratchDir install;
-  const fs::path bin = fs::path(install.Path()) / "bin";
-  const fs::path data = (bin / CORVANE_DATADIR_FROM_BINDIR).lexically_normal();
-  const fs::path work = fs::path(install.Path()) / "work";
-  for (const fs::path& dir : {bin, work}) fs::create_directories(dir);
-  fs::copy_file(TELECODE_PATH, bin / "telecode");
-  const std::string program = (bin / "telecode").string();
-  const std::string dataFolder = data.string();
-  const std::string workFolder = work.string();
-
-  const Result missing = RunTelecode({"encode"}, "中", workFolder, program);
+  RelocatedTelecode telecode;
+  const Result missing = telecode.Run({"encode"}, "中");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "telecode: cannot read table telex.dat: No such file or directory (looked in " +
-                             workFolder + ", " + dataFolder + ")\n");
+  EXPECT_EQ(missing.err, telecode.NotFound("telex.dat"));
 
-  fs::create_directories(data);
-  fs::copy_file(kTable, data / "telex.dat");
-  const Result installed = RunTelecode({"encode"}, "中", workFolder, program);
+  std::filesystem::create_directories(telecode.data);
+  std::filesystem::copy_file(kTable, telecode.data / "telex.dat");
+  const Result installed = telecode.Run({"encode"}, "中");
   EXPECT_EQ(installed.status, 0) << installed.err;
   EXPECT_EQ(installed.out, "0022 ");
 
-  std::ofstream(work / "telex.dat", std::ios::binary) << Gbk("中1234\r\n");
-  const Result own = RunTelecode({"encode"}, "中", workFolder, program);
+  std::ofstream(telecode.work / "telex.dat", std::ios::binary) << Gbk("中1234\r\n");
+  const Result own = telecode.Run({"encode"}, "中");
   EXPECT_EQ(own.status, 0) << own.err;
   EXPECT_EQ(own.out, "1234 ");
+}
+
+struct BookCase {
+  const char* name;
+  std::vector<std::string> args;  // before the command
+  const char* command;
+  std::string input;
+  std::string output;
+};
+void PrintTo(const BookCase& c, std::ostream* os) { *os << c.name; }
+
+class Book : public ::testing::TestWithParam<BookCase> {};
+
+// Run in the data folder, where the books' tables are found by bare name.
+TEST_P(Book, PicksItsTable) {
+  const BookCase& c = GetParam();
+  std::vector<std::string> args = c.args;
+  args.push_back(c.command);
+  const Result r = RunTelecode(args, c.input, CORVANE_DATA_DIR);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, Book,
+    ::testing::Values(
+        BookCase{"MainlandEncodes", {"--book", "mainland"}, "encode", "您旗哪吧塵", "1849 2475 0763 0721 1057 "},
+        BookCase{"TaiwanEncodes", {"--book", "taiwan"}, "encode", "您旗哪吧塵", "8406 8501 8199 9734 1057 "},
+        BookCase{"MainlandDecodes", {"--book=mainland"}, "decode", "0096 1057", "佣尘\n"},
+        BookCase{"TaiwanDecodes", {"--book=taiwan"}, "decode", "0096 1057", "仂塵\n"},
+        BookCase{"VariantFormsEncodeWithEitherBook", {"--book", "taiwan"}, "encode", "為說", "3634 6141 "},
+        BookCase{"TableOverridesBook", {"--book", "taiwan", "--table", kTable}, "encode", "您", "1849 "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Telecode, MissingBookTableIsNamed) {
+  RelocatedTelecode telecode;
+  std::filesystem::create_directories(telecode.data);
+  std::filesystem::copy_file(kTable, telecode.data / "telex.dat");
+  const Result r = telecode.Run({"--book", "taiwan", "encode"}, "中");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, telecode.NotFound("telex-tw.dat"));
 }
 
 TEST(Telecode, HelpDocumentsCommandsAndOptions) {
   const Result r = RunTelecode({"--help"}, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  for (const char* word : {"Usage: telecode", "encode", "decode", "--table FILE", "telex.dat", "--charset", "utf-8", "gbk"}) {
+  for (const char* word : {"Usage: telecode", "encode", "decode", "--table FILE", "telex.dat", "--charset", "utf-8", "gbk",
+                           "--book BOOK", "mainland", "taiwan", "telex-tw.dat", "--output FILE", "--strict",
+                           "already written"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
+  }
+}
+
+
+// Characters code page 936 lacks: folded where the fold is held, else '?',
+// with one line on standard error that counts the '?'s and places the first.
+TEST(Telecode, FoldsOrReplacesCharactersCodePage936LacksAndSaysSoOnce) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::string output;
+    std::string err;
+  } cases[] = {
+      {"no-break space and superscript fold", "中\xC2\xA0" "文²", "0022  2429 2", ""},
+      {"full-width comma is held, not folded", "中，", "0022 9976 ", ""},
+      {"emoji and hyphenation point become '?'", "a😀中‧", "a?0022 ?",
+       "telecode: 2 characters without a code page 936 form became '?', the first at byte 1\n"},
+      {"one character", "中文😀", "0022 2429 ?",
+       "telecode: 1 character without a code page 936 form became '?', the first at byte 6\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunTelecode({"--table", kTable, "encode"}, c.input);
+    EXPECT_EQ(r.status, 0) << c.name;
+    EXPECT_EQ(r.out, c.output) << c.name;
+    EXPECT_EQ(r.err, c.err) << c.name;
+  }
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Telecode, ReadsAFileArgumentAndWritesTheOutputFileWhole) {
+  ScratchDir dir;
+  const std::string in = dir.Path() + "/in.txt", out = dir.Path() + "/out.txt";
+  WriteFile(in, kSentence);
+  const Result r = RunTelecode({"--table", kTable, "encode", in, "-o", out}, "ignored standard input");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(ReadWhole(out), kCodes);
+  EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"in.txt", "out.txt"})) << "nothing left beside it";
+
+  // "-" is standard input, and the output may replace the input itself.
+  const Result again = RunTelecode({"--table", kTable, "decode", "-", "--output=" + in}, kCodes);
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(ReadWhole(in), kSentence);
+  const Result inPlace = RunTelecode({"--table", kTable, "encode", in, "-o", in}, "");
+  ASSERT_EQ(inPlace.status, 0) << inPlace.err;
+  EXPECT_EQ(ReadWhole(in), kCodes);
+}
+
+TEST(Telecode, AFailedRunLeavesTheOldOutputFileAsItWas) {
+  ScratchDir dir;
+  const std::string out = dir.Path() + "/out.txt";
+  WriteFile(out, "old content");
+  // Well past the megabyte held back, so the file has been written to.
+  std::string input;
+  while (input.size() < (3u << 20)) input += kSentence;
+  input += "\xFF";
+  const Result r = RunTelecode({"--table", kTable, "encode", "-o", out}, input);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "telecode: input is not valid UTF-8 at byte " + std::to_string(input.size() - 1) + "\n");
+  EXPECT_EQ(ReadWhole(out), "old content");
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"out.txt"});
+}
+
+// On standard output what was written stays: the part before the error,
+// whole codes of whole characters, and no more.
+TEST(Telecode, AnErrorPartWayLeavesTheOutputBeforeItOnStandardOutput) {
+  std::string input, expected;
+  while (input.size() < (3u << 20)) {
+    input += kSentence;
+    expected += kCodes;
+  }
+  const Result r = RunTelecode({"--table", kTable, "encode"}, input + "\xC0\xAF" + kSentence);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "telecode: input is not valid UTF-8 at byte " + std::to_string(input.size()) + "\n");
+  EXPECT_GT(r.out.size(), 1u << 20);
+  EXPECT_EQ(r.out, expected.substr(0, r.out.size()));
+}
+
+// Runs a shell command line with $T set to telecode and $TABLE to the table.
+Result RunShell(const std::string& command) {
+  ScratchDir scratch;
+  const std::string out = scratch.Path() + "/out", err = scratch.Path() + "/err";
+  const std::string line = "T='" TELECODE_PATH "' TABLE='" + kTable + "' sh -c '" + command + "' >" + out + " 2>" + err;
+  Result r;
+  const int status = std::system(line.c_str());
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = ReadWhole(out);
+  r.err = ReadWhole(err);
+  return r;
+}
+
+TEST(Telecode, EndsQuietlyWhenTheReaderClosesThePipe) {
+  ScratchDir dir;
+  std::string input;
+  while (input.size() < (8u << 20)) input += kSentence;
+  WriteFile(dir.Path() + "/in.txt", input);
+  const Result r = RunShell("\"$T\" --table \"$TABLE\" encode " + dir.Path() + "/in.txt | head -c 10");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kCodes.substr(0, 10));
+  EXPECT_EQ(r.err, "");
+}
+
+// A GBK text with LF line breaks: whether its first LF ends the first token
+// depends on a CR LF pair anywhere later. A file is looked at from its end;
+// a pipe is held until the pair or the end decides, or past a few megabytes
+// put in a temporary file that is. All agree with the rules, across blocks.
+TEST(Telecode, DecodesGbkWhereALaterCrLfDecidesTheFirstToken) {
+  const std::string filler(600000, 'x');
+  const std::string longFiller(6000000, 'x');
+  const struct {
+    const char* name;
+    std::string input;
+    std::string output;
+  } cases[] = {
+      {"no pair: the LF ends the first token", "0022\n" + filler + " 2429\n", "\xD6\xD0\r\n" + filler + " \xCE\xC4\r\n"},
+      {"a pair far on: the first token runs to the space", "0022\n" + filler + " 2429\r\n",
+       "0022\n" + filler + " \xCE\xC4\r\n"},
+      {"LF lines only", "0022\n2429\n0022", "\xD6\xD0\r\n\xCE\xC4\r\n\xD6\xD0\r\n"},
+      {"held past the limit, no pair", "0022\n" + longFiller + " 2429\n0022\n",
+       "\xD6\xD0\r\n" + longFiller + " \xCE\xC4\r\n\xD6\xD0\r\n"},
+      {"held past the limit, a pair at the end", "0022\n" + longFiller + " 2429\n0022\r\n",
+       "0022\n" + longFiller + " \xCE\xC4\r\n\xD6\xD0\r\n"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    WriteFile(dir.Path() + "/in", c.input);
+    const Result file = RunTelecode({"--table", kTable, "--charset", "gbk", "decode", dir.Path() + "/in"}, "");
+    EXPECT_EQ(file.status, 0) << c.name << file.err;
+    EXPECT_TRUE(file.out == c.output) << c.name << " (file)";
+    const Result pipe = RunShell("cat " + dir.Path() + "/in | \"$T\" --table \"$TABLE\" --charset gbk decode");
+    EXPECT_EQ(pipe.status, 0) << c.name << pipe.err;
+    EXPECT_TRUE(pipe.out == c.output) << c.name << " (pipe)";
+  }
+}
+
+// Needs the 64 KiB tmpfs that run_with_mounts.sh makes (as root).
+TEST(TelecodeOnFullDisk, OutputFileLeavesTheOldFileAndFails) {
+  const char* full = std::getenv("CORVANE_FULL_DIR");
+  if (full == nullptr) GTEST_SKIP() << "no full tmpfs (run through run_with_mounts.sh as root)";
+  const std::string out = std::string(full) + "/codes.txt";
+  WriteFile(out, "old content");
+  std::string input;
+  while (input.size() < (256u << 10)) input += kSentence;
+  for (const std::string& extra : {std::string(), std::string(2u << 20, 'a')}) {  // held back, then streamed
+    const Result r = RunTelecode({"--table", kTable, "encode", "-o", out}, input + extra);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "telecode: cannot write " + out + ": No space left on device\n");
+    EXPECT_EQ(ReadWhole(out), "old content");
+    EXPECT_EQ(Entries(full), std::vector<std::string>{"codes.txt"});
   }
 }
 

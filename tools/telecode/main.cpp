@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // telecode: the translations of brannic's two panes as a filter for batch
-// work. The table, the input and the output are held whole in memory, and
-// output is written only once everything has converted, so a failure never
-// leaves partial output behind.
+// work. The table is read whole; the input streams through in blocks (see
+// filter.h), and a file named with -o appears only once complete.
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,11 +16,10 @@
 #include <vector>
 
 #include "options.h"
-#include "stream_codec.h"
+#include "filter.h"
+#include "output.h"
 #include "table_file.h"
-#include "translate/codes_to_text.h"
 #include "translate/telegraph_table.h"
-#include "translate/text_to_codes.h"
 
 namespace {
 
@@ -55,36 +56,40 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
 
 int Run(const telecode::Options& options) {
   std::string error;
-  const telecode::TableFile tableFile = telecode::LocateTable(options.table);
+  const telecode::LocatedTable tableFile = telecode::LocateTable(telecode::TableFile(options));
   const auto tableBytes = ReadFile(tableFile.path, error);
   if (!tableBytes) {
     Fail("cannot read table " + tableFile.path + ": " + error +
          (tableFile.lookedIn.empty() ? "" : " (looked in " + tableFile.lookedIn + ")"));
     return kFailure;
   }
-  const auto input = ReadAll(stdin);
-  if (!input) {
-    Fail(std::string("cannot read standard input: ") + std::strerror(errno));
-    return kFailure;
+  int in = 0;
+  std::string inName = "standard input";
+  if (!options.input.empty()) {
+    in = ::open(options.input.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+      Fail("cannot read " + options.input + ": " + std::strerror(errno));
+      return kFailure;
+    }
+    inName = options.input;
   }
-
-  auto text = telecode::StreamToText(*input, options.charset);
-  if (const auto* bad = std::get_if<telecode::InputError>(&text)) {
-    Fail("input " + bad->what + " at byte " + std::to_string(bad->offset));
+  telecode::Output output;
+  if (!output.Open(options.output)) {
+    Fail(output.error());
     return kFailure;
   }
 
   const corvane::TelegraphTable table(*tableBytes);
-  const std::string& source = std::get<std::string>(text);
-  const std::string translated = options.direction == telecode::Direction::Encode
-                                     ? corvane::TextToCodes(table, source)
-                                     : corvane::CodesToText(table, source);
-  const std::string output = telecode::TextToStream(translated, options.charset);
-
-  if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
-    Fail(std::string("cannot write standard output: ") + std::strerror(errno));
+  const telecode::FilterResult result = telecode::RunFilter(options, table, in, inName, output);
+  if (!result.ok) {
+    Fail(result.error);
     return kFailure;
   }
+  if (!output.Commit()) {
+    Fail(output.error());
+    return kFailure;
+  }
+  if (!result.warning.empty()) Fail(result.warning);
   return 0;
 }
 

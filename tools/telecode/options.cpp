@@ -21,11 +21,23 @@ std::optional<Charset> CharsetNamed(const std::string& name) {
   return std::nullopt;
 }
 
+std::optional<Book> BookNamed(const std::string& name) {
+  const std::string n = Lower(name);
+  if (n == "mainland") return Book::Mainland;
+  if (n == "taiwan") return Book::Taiwan;
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string BookFile(Book book) { return book == Book::Taiwan ? "telex-tw.dat" : "telex.dat"; }
+
+std::string TableFile(const Options& options) { return options.table.empty() ? BookFile(options.book) : options.table; }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   Options options;
   std::optional<Direction> direction;
+  bool inputGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "-h" || arg == "--help") return ShowHelp{};
@@ -39,7 +51,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         value = arg.substr(eq + 1);
       }
     }
-    if (name == "--table" || name == "--charset") {
+    if (arg == "--strict") {
+      options.strict = true;
+      continue;
+    }
+    if (arg == "-o") name = "--output";
+    if (name == "--table" || name == "--charset" || name == "--book" || name == "--output") {
       if (!value) {
         if (i + 1 == args.size()) return UsageError{"option " + name + " needs a value"};
         value = args[++i];
@@ -47,6 +64,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (name == "--table") {
         if (value->empty()) return UsageError{"option --table needs a file name"};
         options.table = *value;
+      } else if (name == "--book") {
+        const auto book = BookNamed(*value);
+        if (!book) return UsageError{"unknown book '" + *value + "' (use mainland or taiwan)"};
+        options.book = *book;
+      } else if (name == "--output") {
+        if (value->empty()) return UsageError{"option --output needs a file name"};
+        options.output = *value;
       } else {
         const auto charset = CharsetNamed(*value);
         if (!charset) return UsageError{"unknown charset '" + *value + "' (use utf-8 or gbk)"};
@@ -55,6 +79,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-') return UsageError{"unknown option '" + arg + "'"};
+    if (direction && !inputGiven) {
+      inputGiven = true;
+      if (arg != "-") options.input = arg;
+      continue;
+    }
     if (direction) return UsageError{"unexpected argument '" + arg + "'"};
     if (arg == "encode") {
       direction = Direction::Encode;
@@ -70,11 +99,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 }
 
 const char* HelpText() {
-  return R"(Usage: telecode [OPTIONS] encode|decode
+  return R"(Usage: telecode [OPTIONS] encode|decode [FILE]
 
 Converts between Chinese text and four-digit Chinese telegraph codes, as the
-two panes of brannic do. Reads standard input whole and writes standard
-output; nothing is written unless the whole input converts.
+two panes of brannic do. Reads FILE, or standard input when there is none or
+it is -, block by block and writes as it goes, so input of any size runs in
+the same small memory.
 
 Commands:
   encode          Chinese text to codes. Each character of the table becomes
@@ -87,19 +117,46 @@ Commands:
                   Anything else is copied.
 
 Options:
-  --table FILE    the code table (default: telex.dat); a bare file name is
-                  looked for in the working folder, then in the installed
-                  data folder
-  --charset NAME  charset of standard input and output:
+  --book BOOK     the code book (default: mainland):
+                    mainland  the mainland Chinese book; table telex.dat
+                    taiwan    the Taiwan book, also used in Hong Kong;
+                              table telex-tw.dat
+                  Each table also holds the other book's characters and the
+                  variant forms of characters, so either encodes simplified
+                  and traditional text; the books differ in the codes of some
+                  characters and in what some codes decode to.
+                  The book's table is looked for in the working folder, then
+                  in the installed data folder.
+  --table FILE    the code table to read instead of the book's; a bare file
+                  name is looked for in the same two folders
+  --charset NAME  charset of the input and output:
                     utf-8  (default) UTF-8 with LF line breaks; converted to
                            and from code page 936 with CR LF, as the panes
                            hold text
                     gbk    code page 936 bytes, passed through unchanged
+  -o, --output FILE
+                  write FILE instead of standard output. It is written beside
+                  and renamed into place when complete, so a failed run leaves
+                  no partial file and an existing FILE as it was.
+  --strict        refuse UTF-8 input holding a character that code page 936
+                  lacks, instead of folding it or making it '?'
   -h, --help      show this help and exit
 
-Exit status: 0 on success; 1 if the table cannot be read, the input is not
-valid in the charset (the message gives the byte offset), or a character has
-no code page 936 form; 2 for a wrong command line.
+A UTF-8 character that code page 936 lacks is replaced by its compatibility
+form when code page 936 holds that (a no-break space becomes a space, '²'
+becomes '2'), and otherwise by '?'; one line on standard error then says how
+many characters became '?' and where the first stood.
+
+Errors stop the run with one line on standard error. Output already written
+to standard output stays written: an error found part way through a large
+input leaves the output of the part before it. The first megabyte of output
+is held until the run ends or more follows, so a failing run whose output
+would be smaller writes nothing.
+
+Exit status: 0 on success; 1 if the table or the input cannot be read, the
+input is not valid in the charset (the message gives the byte offset), a
+character has no code page 936 form under --strict, or the output cannot be
+written; 2 for a wrong command line.
 )";
 }
 

@@ -11,13 +11,21 @@ namespace telecode {
 
 enum class Direction { Encode, Decode };
 enum class Charset { Utf8, Gbk };
+enum class Book { Mainland, Taiwan };
 
 struct Options {
   Direction direction = Direction::Encode;
   Charset charset = Charset::Utf8;
-  // A bare name is looked for as brannic looks for it: in the working
-  // folder, then in the installed data folder.
-  std::string table = "telex.dat";
+  Book book = Book::Mainland;
+  // --table FILE; empty for the book's own file. A bare name is looked for
+  // as brannic looks for it: in the working folder, then in the installed
+  // data folder.
+  std::string table;
+  // A character without a code page 936 form is an error, not a fold or '?'.
+  bool strict = false;
+  // Empty: standard input and standard output.
+  std::string input;
+  std::string output;
 };
 
 struct ShowHelp {};
@@ -28,6 +36,12 @@ struct UsageError {
 using ParseResult = std::variant<Options, ShowHelp, UsageError>;
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+
+// The file name of a book's table, as brannic names it.
+std::string BookFile(Book book);
+// The table to read: --table FILE as given, else the book's file by bare
+// name, looked for as brannic looks for it (see table_file.h).
+std::string TableFile(const Options& options);
 
 const char* HelpText();
 

@@ -9,10 +9,10 @@
 
 namespace telecode {
 
-TableFile LocateTable(const std::string& table) {
+LocatedTable LocateTable(const std::string& table) {
   if (table.find('/') != std::string::npos) return {table, {}};
   const QString located = corvane::LocateDataFile(QFile::decodeName(table.c_str()));
-  TableFile file{QFile::encodeName(located).toStdString(), {}};
+  LocatedTable file{QFile::encodeName(located).toStdString(), {}};
   if (!QFileInfo::exists(located))
     file.lookedIn = QFile::encodeName(corvane::DataFolders().join(QStringLiteral(", "))).toStdString();
   return file;

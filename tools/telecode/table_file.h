@@ -7,7 +7,7 @@
 
 namespace telecode {
 
-struct TableFile {
+struct LocatedTable {
   // The path to open.
   std::string path;
   // When a bare name was found in no folder: the folders looked in, for the
@@ -18,6 +18,6 @@ struct TableFile {
 // A bare name (the default telex.dat) is looked for as brannic looks for it:
 // in the working folder, then in the installed data folder. A name with a
 // folder in it is taken as given.
-TableFile LocateTable(const std::string& table);
+LocatedTable LocateTable(const std::string& table);
 
 }  // namespace telecode

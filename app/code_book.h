@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// The two code books the user can choose between, each a table file of its
+// own, and the choice as the user's settings keep it for the next start.
+
+#include <QString>
+
+namespace corvane {
+
+enum class CodeBook { Mainland, Taiwan };
+
+// The book's table, by bare name: telex.dat or telex-tw.dat.
+QString CodeBookFile(CodeBook book);
+
+// The book chosen last; the mainland book when none was chosen yet.
+CodeBook SavedCodeBook();
+void SaveCodeBook(CodeBook book);
+
+}  // namespace corvane

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Corvane developers
+#
+# End-to-end benchmark of telecode on generated UTF-8 Chinese text: encode
+# and decode against `iconv -f UTF-8 -t GBK` and `cat` on the same input, in
+# one run, with wall time, throughput, peak RSS and the ratio to iconv.
+#
+# usage: bench/telecode/run.sh [SIZE_MB ...]          (default: 100 1000)
+# environment:
+#   TELECODE      the telecode to measure (default: built here, Release, in build/bench)
+#   BEFORE        another telecode to measure beside it, e.g. one built from an older commit
+#   BEFORE_MAX_MB largest input given to BEFORE (default 100: it held the whole text,
+#                 several times over, in memory)
+#   REPEAT        runs of each command; the median is shown (default 3)
+#   WORK          where the inputs are made and kept (default ${TMPDIR:-/tmp}/corvane-telecode-bench)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(100 1000)
+repeat=${REPEAT:-3}
+work=${WORK:-${TMPDIR:-/tmp}/corvane-telecode-bench}
+table="$root/data/telex.dat"
+mkdir -p "$work"
+
+if [ -z "${TELECODE:-}" ]; then
+  cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$root/build/bench" -t telecode >/dev/null
+  TELECODE="$root/build/bench/tools/telecode/telecode"
+fi
+
+# Median wall seconds and largest peak RSS (KiB) of REPEAT runs of a command
+# reading $1 and writing to /dev/null.
+measure() {
+  local input=$1
+  shift
+  local times=() rss=0 i out
+  for ((i = 0; i < repeat; i++)); do
+    out=$(/usr/bin/time -f '%e %M' "$@" <"$input" 2>&1 >/dev/null | tail -n 1)
+    times+=("${out% *}")
+    [ "${out#* }" -gt "$rss" ] && rss=${out#* }
+  done
+  printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | sed -n "$(((repeat + 1) / 2))p")" "$rss"
+}
+
+row() {  # name input-bytes seconds rss-kib iconv-seconds
+  awk -v name="$1" -v bytes="$2" -v s="$3" -v rss="$4" -v base="$5" 'BEGIN {
+    mbs = s > 0 ? bytes / 1e6 / s : 0
+    printf "  %-22s %8.2f s %9.1f MB/s %8.1f MiB", name, s, mbs, rss / 1024
+    if (base != "") printf "   x%.2f of iconv'"'"'s time", s / base
+    printf "\n" }'
+}
+
+for size in "${sizes[@]}"; do
+  text="$work/text-${size}MB.txt"
+  codes="$work/codes-${size}MB.txt"
+  [ -s "$text" ] || python3 "$root/bench/telecode/make_input.py" "$size" "$text"
+  [ -s "$codes" ] || "$TELECODE" --table "$table" encode <"$text" >"$codes"
+  for kind in encode decode; do
+    if [ "$kind" = encode ]; then input=$text; else input=$codes; fi
+    bytes=$(stat -c %s "$input")
+    echo "$kind: $(awk -v b="$bytes" 'BEGIN { printf "%.0f MB", b / 1e6 }') of $([ "$kind" = encode ] && echo "UTF-8 Chinese text" || echo "codes"), median of $repeat runs"
+    read -r t_cat r_cat < <(measure "$input" cat)
+    read -r t_iconv r_iconv < <(measure "$input" iconv -f UTF-8 -t GBK)
+    read -r t_tc r_tc < <(measure "$input" "$TELECODE" --table "$table" "$kind")
+    row "cat" "$bytes" "$t_cat" "$r_cat" "$t_iconv"
+    row "iconv -f UTF-8 -t GBK" "$bytes" "$t_iconv" "$r_iconv" ""
+    row "telecode $kind" "$bytes" "$t_tc" "$r_tc" "$t_iconv"
+    if [ -n "${BEFORE:-}" ]; then
+      if [ "$size" -le "${BEFORE_MAX_MB:-100}" ]; then
+        read -r t_b r_b < <(measure "$input" "$BEFORE" --table "$table" "$kind")
+        row "before: telecode $kind" "$bytes" "$t_b" "$r_b" "$t_iconv"
+      else
+        echo "  before: skipped above ${BEFORE_MAX_MB:-100} MB"
+      fi
+    fi
+  done
+done

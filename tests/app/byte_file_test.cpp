@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// Saving in place of a file: through symbolic links, keeping hard links,
+// owner, group and mode, and as a user who may write the file but not its
+// folder. The saves as another user run save_bytes under setpriv and need
+// root; they are skipped without.
+#include "app/byte_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "app/file_exception.h"
+
+namespace corvane {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+void Write(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string Read(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll().toStdString();
+}
+
+struct stat Lstat(const QString& path) {
+  struct stat st {};
+  ::lstat(Native(path).constData(), &st);
+  return st;
+}
+
+class ByteFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    // Other users must reach the files of the setpriv saves.
+    ASSERT_EQ(::chmod(Native(dir_.path()).constData(), 0755), 0);
+  }
+  QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+  // Runs save_bytes as nobody; false when that cannot be done here.
+  bool SaveAsNobody(const QString& path, const std::string& bytes, QString* error) {
+    if (::geteuid() != 0) return false;
+    // A copy that nobody may run, wherever the build tree is.
+    const QString program = Path("save_bytes");
+    if (!QFile::exists(program) && !QFile::copy(QStringLiteral(CORVANE_SAVE_BYTES), program)) return false;
+    QProcess process;
+    process.start(QStringLiteral("setpriv"),
+                  {QStringLiteral("--reuid=%1").arg(kNobody), QStringLiteral("--regid=%1").arg(kNogroup),
+                   QStringLiteral("--clear-groups"), program, path});
+    process.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    *error = QString::fromUtf8(process.readAllStandardOutput()) + QString::fromUtf8(process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  }
+
+  QTemporaryDir dir_;
+};
+
+// The link stays a link, and the file it names gets the text.
+TEST_F(ByteFileTest, SavesThroughSymbolicLinks) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("sub")));
+  Write(Path("sub/target.txt"), "old");
+  struct Case {
+    const char* name;
+    const char* link;
+    const char* linkText;  // as stored in the link
+    const char* target;
+  } const cases[] = {
+      {"relative link into another folder", "rel.txt", "sub/target.txt", "sub/target.txt"},
+      {"link to a link", "chain.txt", "rel.txt", "sub/target.txt"},
+      {"link whose target is missing", "dangling.txt", "sub/new.txt", "sub/new.txt"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(::symlink(c.linkText, Native(Path(c.link)).constData()), 0) << c.name;
+    const std::string text = std::string("saved through ") + c.name;
+    ByteFile::Save(Path(c.link), text);
+    EXPECT_TRUE(S_ISLNK(Lstat(Path(c.link)).st_mode)) << c.name;
+    EXPECT_EQ(Read(Path(c.target)), text) << c.name;
+  }
+  EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST_F(ByteFileTest, KeepsHardLinks) {
+  Write(Path("a.txt"), "old text, longer than the new");
+  ASSERT_EQ(::link(Native(Path("a.txt")).constData(), Native(Path("b.txt")).constData()), 0);
+  const ino_t inode = Lstat(Path("a.txt")).st_ino;
+  ByteFile::Save(Path("a.txt"), "new");
+  EXPECT_EQ(Read(Path("b.txt")), "new");
+  EXPECT_EQ(Lstat(Path("a.txt")).st_ino, inode);
+  EXPECT_EQ(Lstat(Path("b.txt")).st_nlink, 2u);
+}
+
+TEST_F(ByteFileTest, KeepsModeOwnerAndGroup) {
+  Write(Path("a.txt"), "old");
+  ASSERT_EQ(::chmod(Native(Path("a.txt")).constData(), 0640), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) ASSERT_EQ(::chown(Native(Path("a.txt")).constData(), kNobody, kNogroup), 0);
+  ByteFile::Save(Path("a.txt"), "new");
+  const struct stat st = Lstat(Path("a.txt"));
+  EXPECT_EQ(Read(Path("a.txt")), "new");
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNogroup);
+  }
+}
+
+// nobody may write the file through its group, and create files in the
+// folder: a new file in its place would be nobody's.
+TEST_F(ByteFileTest, FileOfAnotherUserStaysTheirs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of other users";
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("shared")));
+  ASSERT_EQ(::chmod(Native(Path("shared")).constData(), 0777), 0);
+  Write(Path("shared/a.txt"), "old");
+  ASSERT_EQ(::chown(Native(Path("shared/a.txt")).constData(), 0, kNogroup), 0);
+  ASSERT_EQ(::chmod(Native(Path("shared/a.txt")).constData(), 0664), 0);
+  QString error;
+  ASSERT_TRUE(SaveAsNobody(Path("shared/a.txt"), "new", &error)) << error.toStdString();
+  const struct stat st = Lstat(Path("shared/a.txt"));
+  EXPECT_EQ(Read(Path("shared/a.txt")), "new");
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(st.st_gid, kNogroup);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  EXPECT_EQ(QDir(Path("shared")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The user's own file in a folder they may not write: written in place.
+// A new file there is still refused.
+TEST_F(ByteFileTest, WritableFileInReadOnlyFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to save as another user";
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("ro")));
+  Write(Path("ro/a.txt"), "old text");
+  ASSERT_EQ(::chown(Native(Path("ro/a.txt")).constData(), kNobody, kNogroup), 0);
+  ASSERT_EQ(::chmod(Native(Path("ro")).constData(), 0555), 0);
+  QString error;
+  ASSERT_TRUE(SaveAsNobody(Path("ro/a.txt"), "new", &error)) << error.toStdString();
+  EXPECT_EQ(Read(Path("ro/a.txt")), "new");
+  EXPECT_EQ(Lstat(Path("ro/a.txt")).st_uid, kNobody);
+
+  EXPECT_FALSE(SaveAsNobody(Path("ro/b.txt"), "new", &error));
+  EXPECT_EQ(error, QString::fromUtf8("对 %1 的存取被拒绝。").arg(Path("ro/b.txt")));
+  ASSERT_EQ(::chmod(Native(Path("ro")).constData(), 0755), 0);  // so the folder can be removed
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// A pane on its own: files through a real text document, the undoable
+// replacement and the marked byte escapes.
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <random>
+
+#include "app/escape_highlighter.h"
+#include "app/pane_edit.h"
+#include "edge/code_page_936.h"
+#include "edge/text_file.h"
+#include "test_files.h"
+
+using corvane::PaneEdit;
+using corvane::TextEncoding;
+using corvane::TextFormat;
+
+class PaneEditTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void randomFilesComeBackThroughThePane();
+  void replacementIsOneUndoStepWithItsFormat();
+  void translationResultIsNoUndoStep();
+  void byteEscapesAreMarked();
+};
+
+// Seeded random files of every encoding, with CR, LF and zero bytes, loaded
+// into a real pane and written from what the pane then holds.
+void PaneEditTest::randomFilesComeBackThroughThePane() {
+  const std::string starts[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF", "\xE4\xB8\xAD"};
+  const char picks[] = {'\r', '\n', '\0', 'a', '\xD6', '\xD0', '\xE2', '\x80', '\xA8', '\xA9', '\xEF', '\xB7', '\x90'};
+  std::mt19937 random(2029);
+  PaneEdit pane;
+  for (int round = 0; round < 1500; ++round) {
+    std::string bytes = starts[random() % 5];
+    const std::size_t size = random() % 24;
+    for (std::size_t i = 0; i < size; ++i)
+      bytes += random() % 3 != 0 ? picks[random() % sizeof picks] : static_cast<char>(random() % 256);
+    pane.ReplaceText(corvane::DecodeTextFile(bytes));
+    const std::string back = corvane::EncodeTextFile(pane.Text(), pane.Format());
+    if (back != bytes) QFAIL(qPrintable(QStringLiteral("round %1: %2").arg(round).arg(QString::fromLatin1(QTest::toString(bytes)))));
+  }
+}
+
+void PaneEditTest::replacementIsOneUndoStepWithItsFormat() {
+  PaneEdit pane;
+  Type(&pane, QStringLiteral("ab"));
+  QSignalSpy changes(&pane, &QPlainTextEdit::textChanged);
+  const TextFormat utf16{TextEncoding::Utf16Le, true, corvane::LineBreak::Lf};
+  pane.ReplaceText({QString::fromUtf8("中\n文"), utf16});
+  QCOMPARE(changes.count(), 0);  // the command translates by itself
+  QCOMPARE(pane.Text(), QString::fromUtf8("中\u2029文"));
+  QCOMPARE(pane.Format(), utf16);
+
+  pane.undo();
+  QCOMPARE(pane.Text(), QStringLiteral("ab"));
+  QCOMPARE(pane.Format(), TextFormat{});
+  pane.redo();
+  QCOMPARE(pane.Text(), QString::fromUtf8("中\u2029文"));
+  QCOMPARE(pane.Format(), utf16);
+}
+
+void PaneEditTest::translationResultIsNoUndoStep() {
+  PaneEdit pane;
+  Type(&pane, QStringLiteral("ab"));
+  QSignalSpy changes(&pane, &QPlainTextEdit::textChanged);
+  pane.SetBytes("0022 \r\n");
+  QCOMPARE(changes.count(), 0);
+  QVERIFY(!pane.document()->isUndoAvailable());
+  QCOMPARE(pane.Bytes(), std::string("0022 \r\n"));
+}
+
+// Escapes are drawn in their own format, and only escapes.
+void PaneEditTest::byteEscapesAreMarked() {
+  PaneEdit pane;
+  pane.SetBytes("plain");
+  QVERIFY(pane.Highlighter() == nullptr);  // no cost for text without escapes
+  pane.ReplaceText(corvane::DecodeTextFile(std::string("a\0\xFF" "b\r\n\xD6\xD0\x81", 9)));
+  QVERIFY(pane.Highlighter() != nullptr);
+  const QTextCharFormat mark = pane.Highlighter()->EscapeFormat();
+  auto marked = [&](const QTextBlock& block) {
+    QList<QPair<int, int>> ranges;
+    for (const QTextLayout::FormatRange& r : block.layout()->formats())
+      if (r.format == mark) ranges.append({r.start, r.length});
+    return ranges;
+  };
+  const QTextBlock first = pane.document()->firstBlock();
+  QTRY_COMPARE(marked(first), (QList<QPair<int, int>>{{1, 2}}));
+  QCOMPARE(marked(first.next()), (QList<QPair<int, int>>{{1, 1}}));
+}
+
+QTEST_MAIN(PaneEditTest)
+#include "pane_edit_test.moc"

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace telecode {
+
+Output::~Output() {
+  if (!temp_.empty()) {
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+  }
+}
+
+bool Output::Fail(const std::string& what) {
+  error_ = what + ": " + std::strerror(errno);
+  return false;
+}
+
+bool Output::Open(const std::string& path) {
+  if (path.empty()) return true;
+  path_ = path;
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string pattern = dir + "." + base + ".telecode-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return Fail("cannot write " + path);
+  fd_ = fd;
+  temp_ = name.data();
+  // The mode a new file would get, or the one the file being replaced has.
+  struct stat existing;
+  mode_t mode;
+  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    mode = existing.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd_, mode) != 0) return Fail("cannot write " + path);
+  return true;
+}
+
+bool Output::Write(std::string_view bytes) {
+  if (holding_) {
+    if (held_.size() + bytes.size() <= kHold) {
+      held_.Append(bytes);
+      return true;
+    }
+    holding_ = false;
+    if (!WriteNow(held_.View())) return false;
+    held_ = corvane::ByteBuffer();
+  }
+  return WriteNow(bytes);
+}
+
+bool Output::WriteNow(std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd_, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail(path_.empty() ? std::string("cannot write standard output") : "cannot write " + path_);
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool Output::Commit() {
+  if (holding_) {
+    holding_ = false;
+    if (!WriteNow(held_.View())) return false;
+  }
+  if (temp_.empty()) return true;
+  const std::string what = "cannot write " + path_;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::fsync(fd) != 0) {
+    const int saved = errno;
+    ::close(fd);
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    errno = saved;
+    return Fail(what);
+  }
+  if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0) {
+    const int saved = errno;
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    errno = saved;
+    return Fail(what);
+  }
+  temp_.clear();
+  return true;
+}
+
+}  // namespace telecode

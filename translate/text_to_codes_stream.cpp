@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "text_to_codes_stream.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "punctuation_map.h"
+
+namespace corvane {
+
+namespace {
+
+// Output of one unit: at most a four-byte code and a space, stored as the
+// table's six-byte record; the slack lets every unit store it at once.
+constexpr std::size_t kUnitRoom = 6;
+
+// Length of the run of bytes below 0x80 at the start of [p, end).
+std::size_t AsciiRun(const unsigned char* p, const unsigned char* end) {
+  const unsigned char* q = p;
+  while (end - q >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, q, 8);
+    if ((word & 0x8080808080808080ull) != 0) break;
+    q += 8;
+  }
+  while (q < end && *q < 0x80) ++q;
+  return static_cast<std::size_t>(q - p);
+}
+
+}  // namespace
+
+void TextToCodesStream::Feed(std::string_view bytes, ByteBuffer& out) {
+  if (bytes.empty()) return;
+  // Five bytes at most for every two, and for the unit a waiting byte completes.
+  char* o = out.Reserve(bytes.size() * 3 + 2 * kUnitRoom);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const end = p + bytes.size();
+  if (pending_ >= 0) {
+    const TelegraphTable::UnitOutput& unit = table_.OutputForPair(static_cast<unsigned char>(pending_), *p++);
+    std::memcpy(o, unit.bytes, kUnitRoom);
+    o += unit.length;
+    pending_ = -1;
+  }
+  while (p < end) {
+    if (*p < 0x80) {
+      const std::size_t run = AsciiRun(p, end);
+      std::memcpy(o, p, run);
+      o += run;
+      p += run;
+      continue;
+    }
+    if (end - p < 2) {
+      pending_ = *p++;
+      break;
+    }
+    const TelegraphTable::UnitOutput& unit = table_.OutputForPair(p[0], p[1]);
+    std::memcpy(o, unit.bytes, kUnitRoom);
+    o += unit.length;
+    p += 2;
+  }
+  out.CommitUpTo(o);
+}
+
+void TextToCodesStream::Finish(ByteBuffer& out) {
+  if (pending_ < 0) return;
+  const char byte = static_cast<char>(pending_);
+  pending_ = -1;
+  const std::string_view unit(&byte, 1);
+  if (const auto code = table_.CodeForChar(unit)) {
+    out.Append(*code);
+    out.Append(" ");
+  } else {
+    const char folded = FoldPunctuation(unit);
+    out.Append(std::string_view(&folded, 1));
+  }
+}
+
+}  // namespace corvane
