@@ -22,6 +22,7 @@
 #include "app/program_icon.h"
 #include "app/pump.h"
 #include "app/template_builder.h"
+#include "edge/data_files.h"
 #include "translate/live_translation.h"
 
 namespace {
@@ -75,6 +76,7 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
       {"IDC_HELP_TEXT", &CTranslatorDlg::OnHelpText},
   };
   for (const auto& [id, handler] : clicks) connect(Button(id), &QPushButton::clicked, this, handler);
+  AddShortcuts();
 
   ChooseOpenPath = [this] { return DefaultChoosePath(false); };
   ChooseSavePath = [this] { return DefaultChoosePath(true); };
@@ -136,10 +138,13 @@ int CTranslatorDlg::DoModal() {
 
 bool CTranslatorDlg::ReadTable(const QString& fileName) {
   try {
-    TelegraphTable = corvane::TelegraphTable(corvane::ByteFile::Read(fileName));
+    TelegraphTable = corvane::TelegraphTable(corvane::ByteFile::Read(corvane::LocateDataFile(fileName)));
     return true;
   } catch (const corvane::FileException& error) {
-    const QString text = QString::fromUtf8("无法打开文件：") + fileName + QStringLiteral("\n") + error.ErrorMessage();
+    QString text = QString::fromUtf8("无法打开文件：") + fileName + QStringLiteral("\n") + error.ErrorMessage();
+    // Found nowhere: say where it was looked for.
+    if (error.Cause() == corvane::FileCause::FileNotFound)
+      text += QString::fromUtf8("\n已查找的文件夹：\n") + corvane::DataFolders().join(QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
     box.exec();
     return false;

@@ -130,6 +130,8 @@ class CTranslatorDlg : public QDialog {
   void RunCommand(const std::function<void()>& command);
   void ShowFileError(const corvane::FileException& error);
   QString DefaultChoosePath(bool save);
+  // Ctrl+O, Ctrl+S and Ctrl+P on the pane with the focus, Ctrl+Q anywhere.
+  void AddShortcuts();
   QPushButton* Button(const char* id) const;
 
   std::array<QPushButton*, 13> commands_{};
@@ -149,4 +151,6 @@ class CTranslatorDlg : public QDialog {
   std::unique_ptr<corvane::LiveTranslation> live_;
   bool inSync_ = false;
   bool wholeRequested_ = false;  // RetranslateFromLastChanged
+  // Where the file dialogs start once a file has been chosen in this run.
+  QString lastFileFolder_;
 };

@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // The pane commands and print commands of the main window.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include <ctime>
 
@@ -14,6 +17,7 @@
 #include "app/file_exception.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
+#include "edge/data_files.h"
 #include "edge/text_file.h"
 #include "print/print_request.h"
 #include "print/print_worker.h"
@@ -22,6 +26,13 @@ namespace {
 
 QString Utf8SaveHint() {
   return QString::fromUtf8("提示：文本中有代码页936（GBK）所没有的字符，已按UTF-8编码存盘。");
+}
+
+// Where a user keeps files, not the folder the program happened to start in.
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
 }
 
 }  // namespace
@@ -45,6 +56,7 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
   const QString allFilter = QStringLiteral("All files(*.*)");
   QFileDialog dialog(this);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDirectory(QFileInfo(lastFileFolder_).isDir() ? lastFileFolder_ : DocumentsFolder());
   dialog.setNameFilters({textFilter, allFilter});
   dialog.selectNameFilter(textFilter);
   if (save) {
@@ -61,7 +73,9 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
     if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
   });
   if (dialog.exec() != QDialog::Accepted) return {};
-  return dialog.selectedFiles().value(0);
+  const QString chosen = dialog.selectedFiles().value(0);
+  lastFileFolder_ = QFileInfo(chosen).absolutePath();
+  return chosen;
 }
 
 void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)()) {
@@ -105,7 +119,8 @@ void CTranslatorDlg::OnCodePaste() { CodeEdit->paste(); }
 
 void CTranslatorDlg::OnHelpText() {
   RunCommand([&] {
-    HanziEdit->ReplaceText(corvane::DecodeCp936TextFile(corvane::ByteFile::Read(QStringLiteral("HELP.TXT"))));
+    HanziEdit->ReplaceText(
+        corvane::DecodeCp936TextFile(corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP.TXT")))));
     OnHanziChange();
   });
 }

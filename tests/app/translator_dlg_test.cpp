@@ -17,6 +17,7 @@
 #include "app/pump.h"
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
+#include "edge/data_files.h"
 #include "test_files.h"
 #include "translate/codes_to_text.h"
 #include "translate/text_to_codes.h"
@@ -94,6 +95,8 @@ void TranslatorDlgTest::init() {
   oldCwd_ = QDir::currentPath();
   QVERIFY(QDir::setCurrent(dir_->path()));
   WriteFile(Path("telex.dat"), SmallTable());
+  // Nothing to find there: the working folder is all these tests use.
+  corvane::SetInstalledDataFolder(Path("installed"));
   // Each test starts with no choice of book saved.
   settings_ = std::make_unique<QTemporaryDir>();
   QVERIFY(settings_->isValid());
@@ -102,6 +105,7 @@ void TranslatorDlgTest::init() {
 }
 
 void TranslatorDlgTest::cleanup() {
+  corvane::SetInstalledDataFolder({});
   QDir::setCurrent(oldCwd_);
   dir_.reset();
   settings_.reset();
@@ -474,8 +478,10 @@ void TranslatorDlgTest::tableLoad_data() {
   QTest::addColumn<std::string>("content");
   QTest::addColumn<QString>("boxText");
   QTest::addColumn<std::string>("table");
-  QTest::newRow("missing file: box, empty table")
-      << false << std::string() << QString::fromUtf8("无法打开文件：telex.dat\n没有找到 telex.dat。") << std::string();
+  // %1 the working folder, %2 the data folder.
+  QTest::newRow("missing in both folders: box naming them, empty table")
+      << false << std::string()
+      << QString::fromUtf8("无法打开文件：telex.dat\n没有找到 telex.dat。\n已查找的文件夹：\n%1\n%2") << std::string();
   QTest::newRow("empty file: no box") << true << std::string() << QString() << std::string();
   QTest::newRow("zero byte ends the table")
       << true << Gbk("中0022\r\n") + std::string("\0丁0002", 7) << QString() << Gbk("中0022\r\n");
@@ -496,7 +502,7 @@ void TranslatorDlgTest::tableLoad() {
   dlg.OnInitDialog();
   QCOMPARE(box.seen, !boxText.isEmpty());
   if (box.seen) {
-    QCOMPARE(box.text, boxText);
+    QCOMPARE(box.text, boxText.arg(dir_->path(), Path("installed")));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.title, QCoreApplication::applicationName());
     QCOMPARE(box.buttons, 1);
@@ -591,7 +597,8 @@ void TranslatorDlgTest::codeBookSurvivesRestart() {
 }
 
 void TranslatorDlgTest::missingBookTableShowsBoxAndKeepsTable() {
-  const QString boxText = QString::fromUtf8("无法打开文件：telex-tw.dat\n没有找到 telex-tw.dat。");
+  const QString boxText = QString::fromUtf8("无法打开文件：telex-tw.dat\n没有找到 telex-tw.dat。\n已查找的文件夹：\n%1\n%2")
+                              .arg(dir_->path(), Path("installed"));
   {
     auto dlg = Open();
     Type(dlg->HanziEdit, QString::fromUtf8("中"));

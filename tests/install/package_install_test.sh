@@ -24,8 +24,10 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-arphic-uming' || fail "Depends lacks the CJK font"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries"
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "Depends lacks Qt's Chinese texts"
 
 cleanup() {
+  [ -e /usr/share/corvane/telex.dat.away ] && mv /usr/share/corvane/telex.dat.away /usr/share/corvane/telex.dat
   apt-get purge -y -q corvane > "$work/purge.log" 2>&1 || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
@@ -48,7 +50,6 @@ done
 
 for d in /usr/share/applications/org.corvane.brannic.desktop /usr/share/applications/org.corvane.morse.desktop; do
   desktop-file-validate "$d" || fail "$d does not validate"
-  grep -qx 'Path=/usr/share/corvane' "$d" || fail "$d has no Path= of the data folder"
 done
 grep -qx 'Name=Corvane' /usr/share/applications/org.corvane.brannic.desktop || fail "brannic entry name"
 grep -qx 'Name=MORSE CODE' /usr/share/applications/org.corvane.morse.desktop || fail "morse entry name"
@@ -56,37 +57,51 @@ for m in /usr/share/metainfo/*.corvane.*.metainfo.xml; do
   appstreamcli validate --no-net "$m" > "$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "$m does not validate"; }
 done
 
-# telecode from the installed data folder, as the menu entries run programs.
-got=$(cd /usr/share/corvane && printf '中文电报\n' | telecode encode)
-back=$(cd /usr/share/corvane && printf '%s\n' "$got" | telecode decode)
+# The programs find the installed data folder from any working folder.
+elsewhere="$work/elsewhere"
+mkdir -p "$elsewhere"
+got=$(cd "$elsewhere" && printf '中文电报\n' | telecode encode)
+back=$(cd "$elsewhere" && printf '%s\n' "$got" | telecode decode)
 echo "telecode: 中文电报 -> $got -> $back"
 [[ "$got" =~ ^[0-9]{4}\ [0-9]{4}\ [0-9]{4}\ [0-9]{4}\ $ ]] || fail "telecode encode gave '$got'"
 [ "$back" = "中文电报" ] || fail "telecode decode gave '$back'"
 
-# brannic started the way the menu starts it: Exec= in the folder of Path=.
-# -displayfd picks a free display number, so no other X server is in the way.
+# brannic started as the menu starts it (Exec=), from a working folder that is
+# not the data folder. -displayfd picks a free display number, so no other X
+# server is in the way.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 display=":$(head -n1 "$work/display")"
-path=$(sed -n 's/^Path=//p' /usr/share/applications/org.corvane.brannic.desktop)
 exec_cmd=$(sed -n 's/^Exec=//p' /usr/share/applications/org.corvane.brannic.desktop)
-(cd "$path" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $exec_cmd) > "$work/brannic.log" 2>&1 &
-app_pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-box=$(DISPLAY=$display xdotool search --onlyvisible --name '^brannic$' 2>/dev/null || true)
-kill "$app_pid" 2>/dev/null || true
-wait "$app_pid" 2>/dev/null || true
-[ -n "$window" ] || { cat "$work/brannic.log" "$work/xvfb.log"; fail "the installed brannic showed no main window"; }
-[ -z "$box" ] || fail "the installed brannic showed a table-load box"
-echo "installed brannic opened its window"
+
+# Starts brannic in the given folder and tells what it shows first: "box" for
+# the table-load box (captioned brannic), which comes before the window, or
+# "window" for the main window.
+first_shown() {
+  (cd "$1" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $exec_cmd) > "$work/brannic.log" 2>&1 &
+  local pid=$! seen=
+  for _ in $(seq 100); do
+    if DISPLAY=$display xdotool search --onlyvisible --name '^brannic$' > /dev/null 2>&1; then seen=box; break; fi
+    if DISPLAY=$display xdotool search --onlyvisible --name '^Corvane$' > /dev/null 2>&1; then seen=window; break; fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$seen"
+}
+
+shown=$(first_shown "$elsewhere")
+[ "$shown" = window ] || { cat "$work/brannic.log" "$work/xvfb.log"; fail "the installed brannic showed '$shown', not its window"; }
+# The same start without the installed table shows the box: the window above
+# came from the table found in the data folder.
+mv /usr/share/corvane/telex.dat /usr/share/corvane/telex.dat.away
+shown=$(first_shown "$elsewhere")
+mv /usr/share/corvane/telex.dat.away /usr/share/corvane/telex.dat
+[ "$shown" = box ] || { cat "$work/brannic.log"; fail "without its table the installed brannic showed '$shown', not the box"; }
+echo "installed brannic found its table from $elsewhere"
 
 # Removal leaves nothing behind.
 apt-get purge -y -q corvane > "$work/purge.log" 2>&1 || fail "purge failed"

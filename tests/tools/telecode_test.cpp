@@ -50,12 +50,12 @@ class ScratchDir {
 
 // Runs telecode with the given arguments, standard input and working
 // directory. The streams go through files so that no pipe can fill up.
-Result RunTelecode(const std::vector<std::string>& args, const std::string& input, const std::string& cwd = ".") {
+Result RunTelecode(const std::vector<std::string>& args, const std::string& input, const std::string& cwd = ".",
+                   std::string program = TELECODE_PATH) {
   ScratchDir scratch;
   const std::string in = scratch.Path() + "/in", out = scratch.Path() + "/out", err = scratch.Path() + "/err";
   std::ofstream(in, std::ios::binary) << input;
   std::vector<char*> argv;
-  std::string program = TELECODE_PATH;
   argv.push_back(program.data());
   std::vector<std::string> copies = args;
   for (std::string& a : copies) argv.push_back(a.data());
@@ -226,15 +226,46 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SecondInputFile", {"encode", "a.txt", "b.txt"}, "", 2, "telecode: unexpected argument 'b.txt'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Telecode, ReadsTelexDatFromTheWorkingDirectoryByDefault) {
-  const Result found = RunTelecode({"encode"}, "中", CORVANE_DATA_DIR);
-  EXPECT_EQ(found.status, 0) << found.err;
-  EXPECT_EQ(found.out, "0022 ");
+// telecode laid out as a package installs it, in a scratch folder: bin/telecode
+// with the data folder at the same place relative to it, and an empty
+// working folder.
+struct RelocatedTelecode {
+  RelocatedTelecode() {
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(work);
+    std::filesystem::copy_file(TELECODE_PATH, bin / "telecode");
+  }
+  Result Run(const std::vector<std::string>& args, const std::string& input) const {
+    return RunTelecode(args, input, work.string(), (bin / "telecode").string());
+  }
+  // The message for a table found in neither folder.
+  std::string NotFound(const std::string& table) const {
+    return "telecode: cannot read table " + table + ": No such file or directory (looked in " + work.string() +
+           ", " + data.string() + ")\n";
+  }
 
-  ScratchDir empty;
-  const Result missing = RunTelecode({"encode"}, "中", empty.Path());
+  ScratchDir root;
+  std::filesystem::path bin = std::filesystem::path(root.Path()) / "bin";
+  std::filesystem::path data = (bin / CORVANE_DATADIR_FROM_BINDIR).lexically_normal();
+  std::filesystem::path work = std::filesystem::path(root.Path()) / "work";
+};
+
+TEST(Telecode, FindsTelexDatInTheWorkingFolderThenInTheInstalledDataFolder) {
+  RelocatedTelecode telecode;
+  const Result missing = telecode.Run({"encode"}, "中");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "telecode: cannot read table telex.dat: No such file or directory\n");
+  EXPECT_EQ(missing.err, telecode.NotFound("telex.dat"));
+
+  std::filesystem::create_directories(telecode.data);
+  std::filesystem::copy_file(kTable, telecode.data / "telex.dat");
+  const Result installed = telecode.Run({"encode"}, "中");
+  EXPECT_EQ(installed.status, 0) << installed.err;
+  EXPECT_EQ(installed.out, "0022 ");
+
+  std::ofstream(telecode.work / "telex.dat", std::ios::binary) << Gbk("中1234\r\n");
+  const Result own = telecode.Run({"encode"}, "中");
+  EXPECT_EQ(own.status, 0) << own.err;
+  EXPECT_EQ(own.out, "1234 ");
 }
 
 struct BookCase {
@@ -270,10 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Telecode, MissingBookTableIsNamed) {
-  ScratchDir empty;
-  const Result r = RunTelecode({"--book", "taiwan", "encode"}, "中", empty.Path());
+  RelocatedTelecode telecode;
+  std::filesystem::create_directories(telecode.data);
+  std::filesystem::copy_file(kTable, telecode.data / "telex.dat");
+  const Result r = telecode.Run({"--book", "taiwan", "encode"}, "中");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "telecode: cannot read table telex-tw.dat: No such file or directory\n");
+  EXPECT_EQ(r.err, telecode.NotFound("telex-tw.dat"));
 }
 
 TEST(Telecode, HelpDocumentsCommandsAndOptions) {

@@ -18,6 +18,7 @@
 #include "options.h"
 #include "filter.h"
 #include "output.h"
+#include "table_file.h"
 #include "translate/telegraph_table.h"
 
 namespace {
@@ -55,10 +56,11 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
 
 int Run(const telecode::Options& options) {
   std::string error;
-  const std::string tableFile = telecode::TableFile(options);
-  const auto tableBytes = ReadFile(tableFile, error);
+  const telecode::LocatedTable tableFile = telecode::LocateTable(telecode::TableFile(options));
+  const auto tableBytes = ReadFile(tableFile.path, error);
   if (!tableBytes) {
-    Fail("cannot read table " + tableFile + ": " + error);
+    Fail("cannot read table " + tableFile.path + ": " + error +
+         (tableFile.lookedIn.empty() ? "" : " (looked in " + tableFile.lookedIn + ")"));
     return kFailure;
   }
   int in = 0;

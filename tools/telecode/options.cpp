@@ -125,8 +125,10 @@ Options:
                   variant forms of characters, so either encodes simplified
                   and traditional text; the books differ in the codes of some
                   characters and in what some codes decode to.
-  --table FILE    the code table to read instead of the book's (default: the
-                  book's table in the working directory)
+                  The book's table is looked for in the working folder, then
+                  in the installed data folder.
+  --table FILE    the code table to read instead of the book's; a bare file
+                  name is looked for in the same two folders
   --charset NAME  charset of the input and output:
                     utf-8  (default) UTF-8 with LF line breaks; converted to
                            and from code page 936 with CR LF, as the panes

@@ -17,7 +17,9 @@ struct Options {
   Direction direction = Direction::Encode;
   Charset charset = Charset::Utf8;
   Book book = Book::Mainland;
-  // --table FILE; empty for the book's own file.
+  // --table FILE; empty for the book's own file. A bare name is looked for
+  // as brannic looks for it: in the working folder, then in the installed
+  // data folder.
   std::string table;
   // A character without a code page 936 form is an error, not a fold or '?'.
   bool strict = false;
@@ -38,7 +40,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args);
 // The file name of a book's table, as brannic names it.
 std::string BookFile(Book book);
 // The table to read: --table FILE as given, else the book's file by bare
-// name, opened in the working directory as brannic does.
+// name, looked for as brannic looks for it (see table_file.h).
 std::string TableFile(const Options& options);
 
 const char* HelpText();
