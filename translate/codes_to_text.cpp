@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "code_digits.h"
 #include "find_multibyte.h"
 
 namespace corvane {
@@ -33,24 +34,6 @@ std::size_t SeparatorLength(Kind kind) {
       return 0;
   }
   return 0;
-}
-
-bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
-
-bool IsFourDigits(const char* s) { return IsDigit(s[0]) && IsDigit(s[1]) && IsDigit(s[2]) && IsDigit(s[3]); }
-
-int FourDigitValue(const char* s) {
-  return (s[0] - '0') * 1000 + (s[1] - '0') * 100 + (s[2] - '0') * 10 + (s[3] - '0');
-}
-
-// Bytes before four final digits that keep them from being a code.
-bool IsBlocking(unsigned char b) {
-  switch (b) {
-    case '#': case '$': case '%': case '&': case '(': case '+': case '-': case '/': case '=':
-      return true;
-    default:
-      return IsDigit(b);
-  }
 }
 
 // The first character-aware occurrence of one byte or of CR LF at or after

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 
+#include "code_digits.h"
 #include "find_multibyte.h"
 
 namespace corvane {
@@ -24,18 +25,6 @@ constexpr std::array<unsigned char, 256> kClass = [] {
   c[' '] = c['\r'] = c['\n'] = kBreak;
   return c;
 }();
-
-bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
-
-// Bytes before four final digits that keep them from being a code.
-bool IsBlocking(unsigned char b) {
-  switch (b) {
-    case '#': case '$': case '%': case '&': case '(': case '+': case '-': case '/': case '=':
-      return true;
-    default:
-      return IsDigit(b);
-  }
-}
 
 }  // namespace
 

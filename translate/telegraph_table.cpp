@@ -5,20 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "code_digits.h"
 #include "find_multibyte.h"
 #include "punctuation_map.h"
 
 namespace corvane {
 
 namespace {
-
-bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
-
-bool IsFourDigits(const char* s) { return IsDigit(s[0]) && IsDigit(s[1]) && IsDigit(s[2]) && IsDigit(s[3]); }
-
-int FourDigitValue(const char* s) {
-  return (s[0] - '0') * 1000 + (s[1] - '0') * 100 + (s[2] - '0') * 10 + (s[3] - '0');
-}
 
 // Codes up to this value have a two-byte character as their text; from the
 // next one on, the text is whatever starts the code's line.
