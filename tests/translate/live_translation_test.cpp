@@ -6,6 +6,7 @@
 // whole edited source.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ struct Case {
   Direction direction;
   std::size_t pieceBytes;
 };
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class LiveTranslationTest : public ::testing::TestWithParam<Case> {};
 
