@@ -9,8 +9,11 @@
 namespace corvane {
 
 EscapeHighlighter::EscapeHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
-  format_.setBackground(QColor(0xFF, 0xC8, 0xC8));
-  format_.setForeground(QColor(0xB0, 0x00, 0x00));
+  // A plain cell: the fonts draw unrelated glyphs at these private-use
+  // points, which would pass for text.
+  const QColor cell(0xF0, 0x90, 0x90);
+  format_.setBackground(cell);
+  format_.setForeground(cell);
 }
 
 void EscapeHighlighter::highlightBlock(const QString& text) {
