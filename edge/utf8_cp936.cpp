@@ -5,21 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "translate/ascii_run.h"
+
 namespace corvane {
 
 namespace {
-
-// End of the run of bytes below 0x80 that starts at p.
-const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned char* end) {
-  while (end - p >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    if ((word & 0x8080808080808080ull) != 0) break;
-    p += 8;
-  }
-  while (p < end && *p < 0x80) ++p;
-  return p;
-}
 
 char* PutUtf8(char16_t c, char* o) {
   if (c < 0x80) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "ascii_run.h"
 #include "code_digits.h"
 #include "find_multibyte.h"
 
@@ -89,13 +90,8 @@ class Cursor {
 // Code text is nearly always ASCII: test eight bytes at a time for a high
 // bit, and look closer only where one is set.
 bool HasLeadByte(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    if ((word & 0x8080808080808080ull) != 0) break;
-  }
-  for (; i < text.size(); ++i) {
+  const auto* const data = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t i = static_cast<std::size_t>(AsciiRunEnd(data, data + text.size()) - data); i < text.size(); ++i) {
     if (IsLeadByte(static_cast<unsigned char>(text[i]))) return true;
   }
   return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ascii_run.h"
 #include "punctuation_map.h"
 
 namespace corvane {
@@ -14,19 +15,6 @@ namespace {
 // Output of one unit: at most a four-byte code and a space, stored as the
 // table's six-byte record; the slack lets every unit store it at once.
 constexpr std::size_t kUnitRoom = 6;
-
-// Length of the run of bytes below 0x80 at the start of [p, end).
-std::size_t AsciiRun(const unsigned char* p, const unsigned char* end) {
-  const unsigned char* q = p;
-  while (end - q >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, q, 8);
-    if ((word & 0x8080808080808080ull) != 0) break;
-    q += 8;
-  }
-  while (q < end && *q < 0x80) ++q;
-  return static_cast<std::size_t>(q - p);
-}
 
 }  // namespace
 
@@ -44,7 +32,7 @@ void TextToCodesStream::Feed(std::string_view bytes, ByteBuffer& out) {
   }
   while (p < end) {
     if (*p < 0x80) {
-      const std::size_t run = AsciiRun(p, end);
+      const auto run = static_cast<std::size_t>(AsciiRunEnd(p, end) - p);
       std::memcpy(o, p, run);
       o += run;
       p += run;

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "translate/ascii_run.h"
+
 namespace telecode {
 
 namespace {
@@ -31,13 +33,7 @@ bool GbkCheck::Feed(std::string_view bytes) {
     ++p;
   }
   while (p < end) {
-    // Code text is ASCII: skip it eight bytes at a time.
-    while (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, 8);
-      if ((word & 0x8080808080808080ull) != 0) break;
-      p += 8;
-    }
+    p = corvane::AsciiRunEnd(p, end);
     if (p == end) break;
     const unsigned char b = *p;
     if (b <= 0x80) {  // 0x80 is the euro sign in code page 936
