@@ -18,6 +18,7 @@
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
+#include "open_window.h"
 #include "edge/data_files.h"
 #include "test_files.h"
 
@@ -71,7 +72,6 @@ class DesktopTest : public QObject {
   void ctrlOLoadsAndCtrlQExits();
 
  private:
-  std::unique_ptr<CTranslatorDlg> Open();
   QString Path(const QString& name) const { return dir_->filePath(name); }
 
   std::unique_ptr<QTemporaryDir> dir_;
@@ -101,15 +101,6 @@ void DesktopTest::cleanup() {
   dir_.reset();
 }
 
-std::unique_ptr<CTranslatorDlg> DesktopTest::Open() {
-  auto dlg = std::make_unique<CTranslatorDlg>();
-  dlg->OnInitDialog();
-  dlg->show();
-  QApplication::setActiveWindow(dlg.get());
-  if (!QTest::qWaitForWindowActive(dlg.get())) qWarning("window not active");
-  return dlg;
-}
-
 void DesktopTest::dataFilesFromWorkingFolderThenDataFolder_data() {
   QTest::addColumn<std::string>("workTable");  // empty: none in the working folder
   QTest::addColumn<std::string>("workHelp");
@@ -132,7 +123,7 @@ void DesktopTest::dataFilesFromWorkingFolderThenDataFolder() {
   if (!workHelp.empty()) WriteFile(Path(QStringLiteral("work/HELP.TXT")), workHelp);
 
   BoxWatcher box;
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   QVERIFY(!box.seen);
   Type(dlg->HanziEdit, QString::fromUtf8("中"));
   QCOMPARE(dlg->CodeEdit->Bytes(), code);
@@ -158,7 +149,7 @@ void DesktopTest::fileDialogsStartInDocumentsThenLastFolder() {
   QVERIFY(QDir().mkpath(elsewhere));
   WriteFile(elsewhere + QStringLiteral("/in.txt"), Gbk("中"));
 
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   {
     FileDialogAnswer answer(elsewhere + QStringLiteral("/in.txt"));
     dlg->OnHanziLoad();
@@ -192,7 +183,7 @@ void DesktopTest::keysPressThePaneButtons() {
   QFETCH(bool, inHanzi);
   QFETCH(int, key);
   QFETCH(QString, button);
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   corvane::PaneEdit* pane = inHanzi ? dlg->HanziEdit : dlg->CodeEdit;
   // Counted, not run: what each button does is tested on its own.
   std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
@@ -221,7 +212,7 @@ void DesktopTest::keysPressThePaneButtons() {
 
 void DesktopTest::ctrlOLoadsAndCtrlQExits() {
   WriteFile(Path(QStringLiteral("in.txt")), "0022 ");
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   dlg->ChooseOpenPath = [&] { return Path(QStringLiteral("in.txt")); };
   dlg->CodeEdit->setFocus();
   QTRY_VERIFY(dlg->CodeEdit->hasFocus());

@@ -17,6 +17,7 @@
 #include "app/pump.h"
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
+#include "open_window.h"
 #include "edge/data_files.h"
 #include "test_files.h"
 #include "translate/codes_to_text.h"
@@ -81,7 +82,6 @@ class TranslatorDlgTest : public QObject {
   void missingBookTableShowsBoxAndKeepsTable();
 
  private:
-  std::unique_ptr<CTranslatorDlg> Open();
   QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
 
   std::unique_ptr<QTemporaryDir> dir_;
@@ -111,17 +111,8 @@ void TranslatorDlgTest::cleanup() {
   settings_.reset();
 }
 
-std::unique_ptr<CTranslatorDlg> TranslatorDlgTest::Open() {
-  auto dlg = std::make_unique<CTranslatorDlg>();
-  dlg->OnInitDialog();
-  dlg->show();
-  QApplication::setActiveWindow(dlg.get());
-  if (!QTest::qWaitForWindowActive(dlg.get())) qWarning("window not active");
-  return dlg;
-}
-
 void TranslatorDlgTest::startsWithHanziPaneFocusedAndTabOrderOfTemplate() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->HanziEdit));
   QCOMPARE(dlg->windowTitle(), QStringLiteral("Corvane"));
   QCOMPARE(dlg->minimumSize(), dlg->maximumSize());
@@ -163,7 +154,7 @@ void TranslatorDlgTest::typingTranslatesIntoOtherPaneOnly() {
   QFETCH(bool, intoHanzi);
   QFETCH(QString, typed);
   QFETCH(std::string, other);
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   corvane::PaneEdit* source = intoHanzi ? dlg->HanziEdit : dlg->CodeEdit;
   corvane::PaneEdit* target = intoHanzi ? dlg->CodeEdit : dlg->HanziEdit;
   Type(source, typed);
@@ -174,7 +165,7 @@ void TranslatorDlgTest::typingTranslatesIntoOtherPaneOnly() {
 }
 
 void TranslatorDlgTest::deletingEverythingEmptiesBothPanes() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   Type(dlg->CodeEdit, QStringLiteral("0022 0001"));
   QCOMPARE(dlg->HanziEdit->Bytes(), Gbk("中一\r\n"));
   dlg->CodeEdit->selectAll();
@@ -198,7 +189,7 @@ void TranslatorDlgTest::typingDuringTranslationIsTranslatedAfterIt() {
   QFETCH(QString, intoHanzi);
   QFETCH(QString, intoCode);
   QFETCH(bool, codeLast);
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   corvane::SetPumpInterval(std::chrono::microseconds(0));  // let events in at every pump
   std::string text;
   for (int i = 0; i < 20000; ++i) text += Gbk("中丁七\r\n");
@@ -249,7 +240,7 @@ void TranslatorDlgTest::typingDuringTranslationIsTranslatedAfterIt() {
 }
 
 void TranslatorDlgTest::closeDuringTranslationEndsAfterResultIsWritten() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   corvane::SetPumpInterval(std::chrono::microseconds(0));
   std::string text;
   for (int i = 0; i < 5000; ++i) text += Gbk("中");
@@ -267,7 +258,7 @@ void TranslatorDlgTest::closeDuringTranslationEndsAfterResultIsWritten() {
 }
 
 void TranslatorDlgTest::escAndExitEndAtOnceEnterDoesNot() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   Type(dlg->HanziEdit, QString::fromUtf8("中"));
   dlg->HanziEdit->clearFocus();
   QTest::keyClick(dlg.get(), Qt::Key_Return);  // no pane and no button to act on
@@ -276,7 +267,7 @@ void TranslatorDlgTest::escAndExitEndAtOnceEnterDoesNot() {
   QTest::keyClick(dlg->HanziEdit, Qt::Key_X, Qt::AltModifier);
   QTRY_VERIFY(!dlg->isVisible());  // a mnemonic animates the click first
 
-  auto again = Open();
+  auto again = OpenWindow();
   QTest::keyClick(again->HanziEdit, Qt::Key_Escape);
   QVERIFY(!again->isVisible());
 }
@@ -294,7 +285,7 @@ void TranslatorDlgTest::load() {
   QFETCH(std::string, file);
   QFETCH(std::string, hanzi);
   QFETCH(std::string, code);
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   Type(dlg->HanziEdit, QStringLiteral("x"));
   WriteFile(Path("in.txt"), file);
   dlg->ChooseOpenPath = [&] { return Path("in.txt"); };
@@ -324,7 +315,7 @@ void TranslatorDlgTest::filesComeBackByteForByte_data() {
 void TranslatorDlgTest::filesComeBackByteForByte() {
   QFETCH(std::string, file);
   QFETCH(QString, codes);
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   WriteFile(Path("in.bin"), file);
   dlg->ChooseOpenPath = [&] { return Path("in.bin"); };
   dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_LOAD"))->click();
@@ -341,7 +332,7 @@ void TranslatorDlgTest::filesComeBackByteForByte() {
 // Pasted characters that code page 936 lacks: folded or '?' for the
 // translation, kept as they are in the pane and in the saved file.
 void TranslatorDlgTest::pastedCharactersCodePage936LacksAreSavedAsUtf8() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   const QString pasted = QString::fromUtf8("中\u00A0\u00B2\u2027\U0001F600，丁");
   QGuiApplication::clipboard()->setText(pasted);
   dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_PASTE"))->click();
@@ -374,7 +365,7 @@ void TranslatorDlgTest::undoBringsBackTheReplacedText_data() {
 // follows it by translation.
 void TranslatorDlgTest::undoBringsBackTheReplacedText() {
   QFETCH(QString, button);
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   WriteFile(Path("HELP.TXT"), Gbk("一"));
   WriteFile(Path("in.txt"), "\xE4\xB8\x80");  // 一 in UTF-8
   QGuiApplication::clipboard()->setText(QString::fromUtf8("一"));
@@ -392,7 +383,7 @@ void TranslatorDlgTest::undoBringsBackTheReplacedText() {
 }
 
 void TranslatorDlgTest::saveWritesExactBytesAndLoadsBack() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   const std::string text = Gbk("中丁 abc\r\n\r\n七 ") + "\x80";  // 0x80 is the euro sign
   dlg->CodeEdit->SetBytes(text);
   WriteFile(Path("out.txt"), "a longer old content that must go");
@@ -414,7 +405,7 @@ void TranslatorDlgTest::saveWritesExactBytesAndLoadsBack() {
 }
 
 void TranslatorDlgTest::cancelledFileDialogChangesNothing() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   Type(dlg->HanziEdit, QString::fromUtf8("中"));
   dlg->ChooseOpenPath = [] { return QString(); };
   dlg->ChooseSavePath = [] { return QString(); };
@@ -426,7 +417,7 @@ void TranslatorDlgTest::cancelledFileDialogChangesNothing() {
 }
 
 void TranslatorDlgTest::copyThenPasteThroughClipboard() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   QClipboard* clipboard = QGuiApplication::clipboard();
   dlg->HanziEdit->SetBytes(Gbk("中\r\n丁"));
   dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_COPY"))->click();
@@ -449,7 +440,7 @@ void TranslatorDlgTest::copyThenPasteThroughClipboard() {
 }
 
 void TranslatorDlgTest::helpText() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   WriteFile(Path("HELP.TXT"), Gbk("一丁\r\n中"));
   for (int press = 0; press < 2; ++press) {
     dlg->findChild<QPushButton*>(QStringLiteral("IDC_HELP_TEXT"))->click();
@@ -459,7 +450,7 @@ void TranslatorDlgTest::helpText() {
 }
 
 void TranslatorDlgTest::missingHelpTextShowsBoxAndKeepsPanes() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   Type(dlg->HanziEdit, QString::fromUtf8("中"));
   BoxWatcher box;
   dlg->findChild<QPushButton*>(QStringLiteral("IDC_HELP_TEXT"))->click();
@@ -512,7 +503,7 @@ void TranslatorDlgTest::tableLoad() {
 }
 
 void TranslatorDlgTest::windowMenuOpensAboutBox() {
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   QMenu* menu = dlg->SystemMenu();
   const QList<QAction*> actions = menu->actions();
   QVERIFY(actions.size() >= 2);
@@ -551,7 +542,7 @@ void TranslatorDlgTest::codeBookRetranslatesFromPaneChangedLast() {
   QFETCH(std::string, otherBefore);
   QFETCH(std::string, otherAfter);
   WriteFile(Path("telex-tw.dat"), SmallTaiwanTable());
-  auto dlg = Open();
+  auto dlg = OpenWindow();
   // Between the close item and the About item's separator, mainland first and chosen.
   const QList<QAction*> actions = dlg->SystemMenu()->actions();
   QCOMPARE(actions.size(), 6);
@@ -580,27 +571,27 @@ void TranslatorDlgTest::codeBookRetranslatesFromPaneChangedLast() {
 void TranslatorDlgTest::codeBookSurvivesRestart() {
   WriteFile(Path("telex-tw.dat"), SmallTaiwanTable());
   {
-    auto dlg = Open();
+    auto dlg = OpenWindow();
     QCOMPARE(dlg->Book(), corvane::CodeBook::Mainland);
     // Text put in by the program is no change of the user's: the hanzi pane is translated.
     dlg->HanziEdit->SetBytes(Gbk("中"));
     MenuItem(*dlg, "IDM_BOOK_TAIWAN")->trigger();
     QCOMPARE(dlg->CodeEdit->Bytes(), std::string("8888 "));
   }
-  auto again = Open();
+  auto again = OpenWindow();
   QCOMPARE(again->Book(), corvane::CodeBook::Taiwan);
   QVERIFY(MenuItem(*again, "IDM_BOOK_TAIWAN")->isChecked());
   QCOMPARE(again->TelegraphTable.Bytes(), SmallTaiwanTable());
   MenuItem(*again, "IDM_BOOK_MAINLAND")->trigger();
   again.reset();
-  QCOMPARE(Open()->TelegraphTable.Bytes(), SmallTable());
+  QCOMPARE(OpenWindow()->TelegraphTable.Bytes(), SmallTable());
 }
 
 void TranslatorDlgTest::missingBookTableShowsBoxAndKeepsTable() {
   const QString boxText = QString::fromUtf8("无法打开文件：telex-tw.dat\n没有找到 telex-tw.dat。\n已查找的文件夹：\n%1\n%2")
                               .arg(dir_->path(), Path("installed"));
   {
-    auto dlg = Open();
+    auto dlg = OpenWindow();
     Type(dlg->HanziEdit, QString::fromUtf8("中"));
     BoxWatcher box;
     MenuItem(*dlg, "IDM_BOOK_TAIWAN")->trigger();
