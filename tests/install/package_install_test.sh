@@ -44,7 +44,7 @@ for f in /usr/bin/brannic /usr/bin/morse /usr/bin/telecode \
          /usr/share/icons/hicolor/48x48/apps/brannic.png /usr/share/icons/hicolor/48x48/apps/morse.png; do
   [ -f "$f" ] || fail "missing $f"
 done
-for table in telex.dat telex-tw.dat; do
+for table in telex.dat telex-tw.dat telex-books.tsv; do
   cmp -s "/usr/share/corvane/$table" "$src/data/$table" || fail "installed $table differs"
 done
 
