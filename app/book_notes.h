@@ -24,8 +24,14 @@ namespace corvane {
 class BookNotes {
  public:
   // The facts, or why there are none (the hover text then says so).
-  void SetFacts(BookFacts facts) { facts_ = std::move(facts), unreadable_.clear(); }
-  void SetUnreadable(const QString& why) { facts_ = BookFacts(), unreadable_ = why; }
+  void SetFacts(BookFacts facts) {
+    facts_ = std::move(facts);
+    unreadable_.clear();
+  }
+  void SetUnreadable(const QString& why) {
+    facts_ = BookFacts();
+    unreadable_ = why;
+  }
   const BookFacts& Facts() const { return facts_; }
 
   // Empty where index is on no code (four digits that end a token, after a

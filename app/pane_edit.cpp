@@ -179,7 +179,9 @@ void PaneEdit::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
   if (!marker_ || markColor_ == nullptr) return;
   QPainter painter(viewport());
-  QPen pen(markColor_(palette()), std::max(2, fontMetrics().lineWidth() * 2), Qt::DotLine);
+  // Two one-pixel dotted lines: thin dotted lines take the painter's fast
+  // path, a wide pen is stroked as a path.
+  QPen pen(markColor_(palette()), 0, Qt::DotLine);
   painter.setPen(pen);
   const QRect exposed = event->rect();
   std::vector<std::pair<int, int>> spans;
@@ -195,11 +197,12 @@ void PaneEdit::paintEvent(QPaintEvent* event) {
     const LineWindow window = WindowOf(block, from, to);
     spans.clear();
     marker_(window, spans);
-    const qreal y = box.top() + line.y() + line.ascent() + pen.widthF() + 1;
+    const int y = static_cast<int>(box.top() + line.y() + line.ascent()) + 2;
     for (const auto& [start, end] : spans) {
-      const qreal left = box.left() + line.cursorToX(window.from + start);
-      const qreal right = box.left() + line.cursorToX(window.from + end);
-      painter.drawLine(QPointF(left, y), QPointF(right, y));
+      const int left = static_cast<int>(box.left() + line.cursorToX(window.from + start));
+      const int right = static_cast<int>(box.left() + line.cursorToX(window.from + end));
+      painter.drawLine(left, y, right, y);
+      painter.drawLine(left, y + 1, right, y + 1);
     }
   }
 }

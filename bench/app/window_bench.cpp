@@ -174,6 +174,20 @@ void BM_KeystrokeAndPaint(benchmark::State& state) {
 BENCHMARK(BM_KeystrokeAndPaint)
     ->ArgName("marks")->Arg(0)->Arg(1)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// One paint of the code pane, in the middle of 10 MB of codes to mark, with
+// the marks on or off: the marks' own cost, in CPU time, which the other
+// programs on a busy machine do not inflate.
+void BM_PaintCodePane(benchmark::State& state) {
+  auto dlg = OpenWindow();
+  dlg->OnMarkDifferentCodes(state.range(0) == 1);
+  dlg->CodeEdit->SetBytes(CodeText(10L * 1024 * 1024, true));
+  QTextCursor cursor(dlg->CodeEdit->document()->findBlockByNumber(dlg->CodeEdit->document()->blockCount() / 2));
+  dlg->CodeEdit->setTextCursor(cursor);
+  dlg->CodeEdit->centerCursor();
+  for (auto _ : state) dlg->CodeEdit->viewport()->repaint();
+}
+BENCHMARK(BM_PaintCodePane)->ArgName("marks")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // A paste of range(0) bytes into an empty pane with the pane's paste button.
 // filled_ms: from the click until the other pane holds the translation;
 // stall_ms: the longest time after the pasted text is in the pane in which
