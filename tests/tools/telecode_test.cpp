@@ -460,6 +460,56 @@ TEST(Telecode, DecodesGbkWhereALaterCrLfDecidesTheFirstToken) {
   }
 }
 
+struct LookupCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;  // standard input
+  int status;
+  std::string out;
+  std::string err;
+};
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
+class Lookup : public ::testing::TestWithParam<LookupCase> {};
+
+// Run in the data folder, where telex-books.tsv is found by bare name.
+TEST_P(Lookup, PrintsBothBooksReadings) {
+  const LookupCase& c = GetParam();
+  const Result r = RunTelecode(c.args, c.input, CORVANE_DATA_DIR);
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(r.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, Lookup,
+    ::testing::Values(
+        LookupCase{"CodesAndCharactersAsArguments",
+                   {"lookup", "0262", "0052", "0022", "為", "嗯", "萼"},
+                   "",
+                   0,
+                   "0262\t偷\t傔\tdifferent\n0052\t乱\t亂\tvariant\n0022\t中\t中\tsame\n"
+                   "為\t3634\t3634\tvariant\n嗯\t\t\tnone\n萼\t5501\t5501 9795\tdifferent\n",
+                   ""},
+        LookupCase{"LinesOnStandardInput", {"lookup"}, "0274\r\n\n𠮷\n9701", 0,
+                   "0274\t\t𠉰\tnone\n𠮷\t\t\tnone\n9701\t1月\t硅\tdifferent\n", ""},
+        LookupCase{"GbkCharsetWritesCodePointsItLacks", {"--charset", "gbk", "lookup"}, Gbk("您\n") + "0274\n", 0,
+                   Gbk("您\t1849\t8406\tdifferent\n") + "0274\t\tU+20270\tnone\n", ""},
+        LookupCase{"NeitherCodeNorOneCharacter", {"lookup", "中文", "0262", "262", "02620"}, "", 1,
+                   "0262\t偷\t傔\tdifferent\n",
+                   "telecode: '中文' is neither a four-digit code nor one character\n"
+                   "telecode: '262' is neither a four-digit code nor one character\n"
+                   "telecode: '02620' is neither a four-digit code nor one character\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Telecode, LookupWithoutItsFileSaysWhereItLooked) {
+  ScratchDir empty;
+  const Result r = RunTelecode({"lookup", "0262"}, "", empty.Path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("telecode: cannot read telex-books.tsv: No such file or directory (looked in ", 0), 0u) << r.err;
+}
+
 // Needs the 64 KiB tmpfs that run_with_mounts.sh makes (as root).
 TEST(TelecodeOnFullDisk, OutputFileLeavesTheOldFileAndFails) {
   const char* full = std::getenv("CORVANE_FULL_DIR");
