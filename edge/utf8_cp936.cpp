@@ -43,7 +43,7 @@ bool Utf8ToCp936::Feed(std::string_view utf8, ByteBuffer& out) {
   offset_ += utf8.size();
   // ASCII gives at most two bytes a byte (LF to CR LF), a longer sequence at
   // most two for its two to four; folds make their own room.
-  room_ = 2 * (utf8.size() + carryLength_) + 16;
+  room_ = 2 * (utf8.size() + carryLength_) + 16 + kAsciiCopySlack;
   char* o = out.Reserve(room_);
 
   if (carryLength_ != 0) {
@@ -85,26 +85,36 @@ std::size_t Utf8ToCp936::Convert(const unsigned char* p, const unsigned char* en
   const unsigned char* const start = p;
   while (p < end) {
     if (*p < 0x80) {
-      const unsigned char* const runEnd = AsciiRunEnd(p, end);
-      if (!options_.lfToCrLf) {
-        std::memcpy(o, p, static_cast<std::size_t>(runEnd - p));
-        o += runEnd - p;
-      } else {
-        for (const unsigned char* s = p; s < runEnd;) {
-          const void* lf = std::memchr(s, '\n', static_cast<std::size_t>(runEnd - s));
-          const unsigned char* const stop = lf ? static_cast<const unsigned char*>(lf) : runEnd;
-          std::memcpy(o, s, static_cast<std::size_t>(stop - s));
-          o += stop - s;
-          if (!lf) break;
-          const bool afterCr = stop > p ? stop[-1] == '\r' : afterCr_;
-          if (!afterCr) *o++ = '\r';
-          *o++ = '\n';
-          s = stop + 1;
-        }
+      // Copied up to the next LF, which gains a CR unless it has one.
+      const unsigned char stop = options_.lfToCrLf ? '\n' : kNoStop;
+      const unsigned char* const runStart = p;
+      for (;;) {
+        p = CopyAsciiUntil(p, end, stop, o);
+        if (p == end || *p != '\n') break;
+        const bool afterCr = p > runStart ? p[-1] == '\r' : afterCr_;
+        if (!afterCr) *o++ = '\r';
+        *o++ = '\n';
+        ++p;
       }
-      afterCr_ = runEnd[-1] == '\r';
-      p = runEnd;
+      afterCr_ = p[-1] == '\r';
       continue;
+    }
+
+    // Most characters of Chinese text are three bytes without the edge
+    // cases below (E0 overlongs, ED surrogates, the byte order mark) and
+    // have two bytes in the code page: those go straight through.
+    if (static_cast<unsigned char>(*p - 0xE1) <= 0xEF - 0xE1 && *p != 0xED && end - p >= 3 &&
+        (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+      const char32_t c = static_cast<char32_t>((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+      const std::uint16_t seq = cp_.Encode(c);
+      if (seq >= 0x100) {
+        o[0] = static_cast<char>(seq >> 8);
+        o[1] = static_cast<char>(seq & 0xFF);
+        o += 2;
+        p += 3;
+        afterCr_ = false;
+        continue;
+      }
     }
 
     const std::uint64_t at = offset + static_cast<std::uint64_t>(p - start);
@@ -174,7 +184,7 @@ bool Cp936ToUtf8::Feed(std::string_view cp936, ByteBuffer& out) {
   const auto* p = reinterpret_cast<const unsigned char*>(cp936.data());
   const auto* const end = p + cp936.size();
   // € is one byte and three in UTF-8; nothing grows more.
-  char* o = out.Reserve(3 * (cp936.size() + 1) + 8);
+  char* o = out.Reserve(3 * (cp936.size() + 1) + 8 + kAsciiCopySlack);
   if (carry_ >= 0) {
     const unsigned char joined[2] = {static_cast<unsigned char>(carry_), *p};
     const std::size_t used = Convert(joined, joined + 2, false, o);
@@ -207,27 +217,12 @@ std::size_t Cp936ToUtf8::Convert(const unsigned char* p, const unsigned char* en
   const unsigned char* const start = p;
   while (p < end) {
     if (*p < 0x80) {
-      const unsigned char* const runEnd = AsciiRunEnd(p, end);
-      if (!options_.crLfToLf) {
-        std::memcpy(o, p, static_cast<std::size_t>(runEnd - p));
-        o += runEnd - p;
-        p = runEnd;
-        continue;
-      }
-      while (p < runEnd) {
-        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(runEnd - p));
-        const unsigned char* const stop = cr ? static_cast<const unsigned char*>(cr) : runEnd;
-        std::memcpy(o, p, static_cast<std::size_t>(stop - p));
-        o += stop - p;
-        p = stop;
-        if (!cr) break;
-        if (stop + 1 == end && !final) {
-          offset_ += static_cast<std::uint64_t>(p - start);
-          return static_cast<std::size_t>(p - start);
-        }
-        if (stop + 1 == end || stop[1] != '\n') *o++ = '\r';
-        ++p;
-      }
+      // Copied up to the next CR, which goes unless an LF follows it.
+      p = CopyAsciiUntil(p, end, options_.crLfToLf ? '\r' : kNoStop, o);
+      if (p == end || *p != '\r') continue;
+      if (p + 1 == end && !final) break;  // the next block decides
+      if (p + 1 == end || p[1] != '\n') *o++ = '\r';
+      ++p;
       continue;
     }
     char16_t c;

@@ -21,7 +21,7 @@ constexpr std::size_t kUnitRoom = 6;
 void TextToCodesStream::Feed(std::string_view bytes, ByteBuffer& out) {
   if (bytes.empty()) return;
   // Five bytes at most for every two, and for the unit a waiting byte completes.
-  char* o = out.Reserve(bytes.size() * 3 + 2 * kUnitRoom);
+  char* o = out.Reserve(bytes.size() * 3 + 2 * kUnitRoom + kAsciiCopySlack);
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
   if (pending_ >= 0) {
@@ -32,10 +32,7 @@ void TextToCodesStream::Feed(std::string_view bytes, ByteBuffer& out) {
   }
   while (p < end) {
     if (*p < 0x80) {
-      const auto run = static_cast<std::size_t>(AsciiRunEnd(p, end) - p);
-      std::memcpy(o, p, run);
-      o += run;
-      p += run;
+      p = CopyAsciiUntil(p, end, kNoStop, o);
       continue;
     }
     if (end - p < 2) {
