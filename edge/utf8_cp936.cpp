@@ -11,6 +11,14 @@ namespace corvane {
 
 namespace {
 
+// A character from U+0800 on.
+char* PutUtf8Three(char16_t c, char* o) {
+  o[0] = static_cast<char>(0xE0 | (c >> 12));
+  o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  o[2] = static_cast<char>(0x80 | (c & 0x3F));
+  return o + 3;
+}
+
 char* PutUtf8(char16_t c, char* o) {
   if (c < 0x80) {
     *o++ = static_cast<char>(c);
@@ -18,9 +26,7 @@ char* PutUtf8(char16_t c, char* o) {
     *o++ = static_cast<char>(0xC0 | (c >> 6));
     *o++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    *o++ = static_cast<char>(0xE0 | (c >> 12));
-    *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    *o++ = static_cast<char>(0x80 | (c & 0x3F));
+    o = PutUtf8Three(c, o);
   }
   return o;
 }
@@ -225,6 +231,15 @@ std::size_t Cp936ToUtf8::Convert(const unsigned char* p, const unsigned char* en
       ++p;
       continue;
     }
+    // Runs of two-byte characters with three-byte UTF-8 forms, the hanzi
+    // and their punctuation, go without the general checks below.
+    while (end - p >= 2 && CodePage936::IsLeadByte(*p)) {
+      const char16_t c = cp_.DecodePair(p[0], p[1]);
+      if (c < 0x800) break;
+      o = PutUtf8Three(c, o);
+      p += 2;
+    }
+    if (p == end || *p < 0x80) continue;
     char16_t c;
     std::size_t length = 1;
     if (CodePage936::IsLeadByte(*p)) {

@@ -26,6 +26,18 @@ constexpr std::array<unsigned char, 256> kClass = [] {
   return c;
 }();
 
+// Four bytes as one word, the first in the low byte: all ASCII digits? Adding 6 carries a byte from 0x3A-0x3F past 0x3F.
+bool FourDigits(std::uint32_t w) {
+  return (w & 0xF0F0F0F0u) == 0x30303030u && ((w + 0x06060606u) & 0xF0F0F0F0u) == 0x30303030u;
+}
+
+// Their value as a four-digit number, the first byte the thousands.
+int FourDigitsValue(std::uint32_t w) {
+  const std::uint32_t d = w & 0x0F0F0F0Fu;
+  const std::uint32_t pairs = (d * 10 + (d >> 8)) & 0x00FF00FFu;  // first*10+second, third*10+fourth
+  return static_cast<int>((pairs & 0xFF) * 100 + (pairs >> 16));
+}
+
 }  // namespace
 
 CodesToTextStream::CodesToTextStream(const TelegraphTable& table, LineBreakFacts facts)
@@ -193,10 +205,12 @@ std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::
     }
     if (i + 6 > n) return i;  // room to look at a CR LF after the digits
     const unsigned char* t = data + i;
-    if (!IsDigit(t[0]) || !IsDigit(t[1]) || !IsDigit(t[2]) || !IsDigit(t[3])) return i;
+    const std::uint32_t digits = static_cast<std::uint32_t>(t[0]) | static_cast<std::uint32_t>(t[1]) << 8 |
+                                 static_cast<std::uint32_t>(t[2]) << 16 | static_cast<std::uint32_t>(t[3]) << 24;
+    if (!FourDigits(digits)) return i;
     const bool space = t[4] == ' ';
     if (!space && (t[4] != '\r' || t[5] != '\n')) return i;
-    const int value = (t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0');
+    const int value = FourDigitsValue(digits);
     const std::size_t length = space ? 5 : 6;
     if (const auto text = table_.TextForCodeValue(value)) {
       if (text->size() == 2) {
