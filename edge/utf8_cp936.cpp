@@ -31,6 +31,14 @@ char* PutUtf8(char16_t c, char* o) {
   return o;
 }
 
+// The converters write through a local pointer, which the compiler keeps in
+// a register; this hands it back to the caller's on every way out.
+struct OutEndStore {
+  char*& outEnd;
+  char*& o;
+  ~OutEndStore() { outEnd = o; }
+};
+
 }  // namespace
 
 Utf8ToCp936::Utf8ToCp936(Options options) : cp_(CodePage936::Get()), options_(options) {}
@@ -86,23 +94,24 @@ bool Utf8ToCp936::Finish(ByteBuffer&) {
   return true;
 }
 
-std::size_t Utf8ToCp936::Convert(const unsigned char* p, const unsigned char* end, std::uint64_t offset, char*& o,
-                                 ByteBuffer& out) {
+std::size_t Utf8ToCp936::Convert(const unsigned char* p, const unsigned char* end, std::uint64_t offset,
+                                 char*& outEnd, ByteBuffer& out) {
+  // Locals, so that the bytes stored through o cannot alias them.
+  char* o = outEnd;
+  const OutEndStore store{outEnd, o};
+  const CodePage936& cp = cp_;
+  const unsigned char stop = options_.lfToCrLf ? '\n' : kNoStop;
   const unsigned char* const start = p;
   while (p < end) {
     if (*p < 0x80) {
       // Copied up to the next LF, which gains a CR unless it has one.
-      const unsigned char stop = options_.lfToCrLf ? '\n' : kNoStop;
-      const unsigned char* const runStart = p;
       for (;;) {
         p = CopyAsciiUntil(p, end, stop, o);
         if (p == end || *p != '\n') break;
-        const bool afterCr = p > runStart ? p[-1] == '\r' : afterCr_;
-        if (!afterCr) *o++ = '\r';
+        if (!(p > start ? p[-1] == '\r' : afterCr_)) *o++ = '\r';
         *o++ = '\n';
         ++p;
       }
-      afterCr_ = p[-1] == '\r';
       continue;
     }
 
@@ -112,13 +121,12 @@ std::size_t Utf8ToCp936::Convert(const unsigned char* p, const unsigned char* en
     if (static_cast<unsigned char>(*p - 0xE1) <= 0xEF - 0xE1 && *p != 0xED && end - p >= 3 &&
         (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
       const char32_t c = static_cast<char32_t>((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
-      const std::uint16_t seq = cp_.Encode(c);
+      const std::uint16_t seq = cp.Encode(c);
       if (seq >= 0x100) {
         o[0] = static_cast<char>(seq >> 8);
         o[1] = static_cast<char>(seq & 0xFF);
         o += 2;
         p += 3;
-        afterCr_ = false;
         continue;
       }
     }
@@ -156,10 +164,9 @@ std::size_t Utf8ToCp936::Convert(const unsigned char* p, const unsigned char* en
     }
     if (present < length) break;  // cut short: the caller keeps the bytes
     p += length;
-    afterCr_ = false;
     if (c == 0xFEFF && at == 0 && options_.skipBom) continue;
 
-    const std::uint16_t seq = cp_.Encode(c);
+    const std::uint16_t seq = cp.Encode(c);
     if (seq != 0) {
       if (seq >= 0x100) *o++ = static_cast<char>(seq >> 8);
       *o++ = static_cast<char>(seq & 0xFF);
@@ -180,6 +187,8 @@ std::size_t Utf8ToCp936::Convert(const unsigned char* p, const unsigned char* en
     *o++ = '?';
     if (report_.replaced++ == 0) report_.firstReplaced = at;
   }
+  // A CR at the end may pair with an LF at the next block's start.
+  if (p > start) afterCr_ = p[-1] == '\r';
   return static_cast<std::size_t>(p - start);
 }
 
@@ -219,12 +228,16 @@ bool Cp936ToUtf8::Finish(ByteBuffer& out) {
 
 // Converts [p, end); gives the bytes used, all but a last lead byte or CR
 // that the next block decides, unless final.
-std::size_t Cp936ToUtf8::Convert(const unsigned char* p, const unsigned char* end, bool final, char*& o) {
+std::size_t Cp936ToUtf8::Convert(const unsigned char* p, const unsigned char* end, bool final, char*& outEnd) {
+  char* o = outEnd;
+  const OutEndStore store{outEnd, o};
+  const CodePage936& cp = cp_;
+  const unsigned char stop = options_.crLfToLf ? '\r' : kNoStop;
   const unsigned char* const start = p;
   while (p < end) {
     if (*p < 0x80) {
       // Copied up to the next CR, which goes unless an LF follows it.
-      p = CopyAsciiUntil(p, end, options_.crLfToLf ? '\r' : kNoStop, o);
+      p = CopyAsciiUntil(p, end, stop, o);
       if (p == end || *p != '\r') continue;
       if (p + 1 == end && !final) break;  // the next block decides
       if (p + 1 == end || p[1] != '\n') *o++ = '\r';
@@ -234,7 +247,7 @@ std::size_t Cp936ToUtf8::Convert(const unsigned char* p, const unsigned char* en
     // Runs of two-byte characters with three-byte UTF-8 forms, the hanzi
     // and their punctuation, go without the general checks below.
     while (end - p >= 2 && CodePage936::IsLeadByte(*p)) {
-      const char16_t c = cp_.DecodePair(p[0], p[1]);
+      const char16_t c = cp.DecodePair(p[0], p[1]);
       if (c < 0x800) break;
       o = PutUtf8Three(c, o);
       p += 2;
@@ -244,10 +257,10 @@ std::size_t Cp936ToUtf8::Convert(const unsigned char* p, const unsigned char* en
     std::size_t length = 1;
     if (CodePage936::IsLeadByte(*p)) {
       if (p + 1 == end && !final) break;
-      c = p + 1 < end ? cp_.DecodePair(p[0], p[1]) : 0;
+      c = p + 1 < end ? cp.DecodePair(p[0], p[1]) : 0;
       length = 2;
     } else {
-      c = cp_.DecodeByte(*p);
+      c = cp.DecodeByte(*p);
     }
     if (c == 0) {
       failed_ = true;

@@ -196,40 +196,46 @@ void CodesToTextStream::Process(bool final, ByteBuffer& out) {
 // a space. Such tokens end at their first separator, whatever follows, so
 // they are taken here without the general walk. Gives where they stop.
 std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::size_t i, std::size_t n) {
+  // A local pointer stays in a register; o_ would be reloaded after every
+  // byte stored.
+  char* o = o_;
   for (;;) {
     if (i + 2 <= n && data[i] == '\r' && data[i + 1] == '\n') {
-      *o_++ = '\r';
-      *o_++ = '\n';
+      *o++ = '\r';
+      *o++ = '\n';
       i += 2;
       continue;
     }
-    if (i + 6 > n) return i;  // room to look at a CR LF after the digits
+    if (i + 6 > n) break;  // room to look at a CR LF after the digits
     const unsigned char* t = data + i;
     const std::uint32_t digits = static_cast<std::uint32_t>(t[0]) | static_cast<std::uint32_t>(t[1]) << 8 |
                                  static_cast<std::uint32_t>(t[2]) << 16 | static_cast<std::uint32_t>(t[3]) << 24;
-    if (!FourDigits(digits)) return i;
+    if (!FourDigits(digits)) break;
     const bool space = t[4] == ' ';
-    if (!space && (t[4] != '\r' || t[5] != '\n')) return i;
+    if (!space && (t[4] != '\r' || t[5] != '\n')) break;
     const int value = FourDigitsValue(digits);
     const std::size_t length = space ? 5 : 6;
     if (const auto text = table_.TextForCodeValue(value)) {
       if (text->size() == 2) {
-        o_[0] = (*text)[0];
-        o_[1] = (*text)[1];
-        o_ += 2;
+        o[0] = (*text)[0];
+        o[1] = (*text)[1];
+        o += 2;
       } else {
-        Emit(*text);
+        std::memcpy(o, text->data(), text->size());
+        o += text->size();
       }
       if (!space) {
-        *o_++ = '\r';
-        *o_++ = '\n';
+        *o++ = '\r';
+        *o++ = '\n';
       }
     } else {
-      std::memcpy(o_, t, length);
-      o_ += length;
+      std::memcpy(o, t, length);
+      o += length;
     }
     i += length;
   }
+  o_ = o;
+  return i;
 }
 
 void CodesToTextStream::Separate(std::uint64_t pos, Kind kind) {

@@ -44,6 +44,9 @@ class TelegraphTable {
   const UnitOutput& OutputForPair(unsigned char first, unsigned char second) const {
     return pairOutput_[(static_cast<unsigned>(first) << 8) | second];
   }
+  // All 65536, indexed by first << 8 | second: a loop that stores bytes can
+  // keep this in a register where the table's members may be reloaded.
+  const UnitOutput* PairOutputs() const { return pairOutput_.data(); }
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;

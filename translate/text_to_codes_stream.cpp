@@ -24,6 +24,7 @@ void TextToCodesStream::Feed(std::string_view bytes, ByteBuffer& out) {
   char* o = out.Reserve(bytes.size() * 3 + 2 * kUnitRoom + kAsciiCopySlack);
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
+  const TelegraphTable::UnitOutput* const pairs = table_.PairOutputs();
   if (pending_ >= 0) {
     const TelegraphTable::UnitOutput& unit = table_.OutputForPair(static_cast<unsigned char>(pending_), *p++);
     std::memcpy(o, unit.bytes, kUnitRoom);
@@ -39,10 +40,13 @@ void TextToCodesStream::Feed(std::string_view bytes, ByteBuffer& out) {
       pending_ = *p++;
       break;
     }
-    const TelegraphTable::UnitOutput& unit = table_.OutputForPair(p[0], p[1]);
-    std::memcpy(o, unit.bytes, kUnitRoom);
-    o += unit.length;
-    p += 2;
+    // Two-byte units come in runs: a run goes round this loop alone.
+    do {
+      const TelegraphTable::UnitOutput& unit = pairs[static_cast<unsigned>(p[0]) << 8 | p[1]];
+      std::memcpy(o, unit.bytes, kUnitRoom);
+      o += unit.length;
+      p += 2;
+    } while (end - p >= 2 && *p >= 0x80);
   }
   out.CommitUpTo(o);
 }
