@@ -63,7 +63,7 @@ void CodesToTextStream::Finish(ByteBuffer& out) {
 void CodesToTextStream::Process(bool final, ByteBuffer& out) {
   // A translated token gives at most its bytes before the code, nine bytes of
   // text and CR LF for four digits and a separator: under 3 bytes a byte.
-  o_ = out.Reserve(3 * buf_.size() + 32);
+  o_ = out.Reserve(3 * buf_.size() + 32 + sizeof(TelegraphTable::ShortText::bytes));
   const auto* const data = reinterpret_cast<const unsigned char*>(buf_.data());
   const std::uint64_t end = End();
 
@@ -196,9 +196,10 @@ void CodesToTextStream::Process(bool final, ByteBuffer& out) {
 // a space. Such tokens end at their first separator, whatever follows, so
 // they are taken here without the general walk. Gives where they stop.
 std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::size_t i, std::size_t n) {
-  // A local pointer stays in a register; o_ would be reloaded after every
-  // byte stored.
+  // Locals stay in registers; members would be reloaded after every byte
+  // stored.
   char* o = o_;
+  const TelegraphTable& table = table_;
   for (;;) {
     if (i + 2 <= n && data[i] == '\r' && data[i + 1] == '\n') {
       *o++ = '\r';
@@ -215,15 +216,16 @@ std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::
     if (!space && (t[4] != '\r' || t[5] != '\n')) break;
     const int value = FourDigitsValue(digits);
     const std::size_t length = space ? 5 : 6;
-    if (const auto text = table_.TextForCodeValue(value)) {
-      if (text->size() == 2) {
-        o[0] = (*text)[0];
-        o[1] = (*text)[1];
-        o += 2;
-      } else {
-        std::memcpy(o, text->data(), text->size());
-        o += text->size();
-      }
+    const TelegraphTable::ShortText& shortText = table.ShortTextForCodeValue(value);
+    std::optional<std::string_view> text;
+    if (shortText.length != TelegraphTable::ShortText::kElsewhere) {
+      std::memcpy(o, shortText.bytes, sizeof shortText.bytes);  // the room has slack for it
+      o += shortText.length;
+    } else if ((text = table.TextForCodeValue(value))) {
+      std::memcpy(o, text->data(), text->size());
+      o += text->size();
+    }
+    if (shortText.length != TelegraphTable::ShortText::kElsewhere || text) {
       if (!space) {
         *o++ = '\r';
         *o++ = '\n';
