@@ -13,8 +13,8 @@
 #include <string_view>
 #include <thread>
 
-#include "edge/utf8_cp936.h"
 #include "block_pipe.h"
+#include "edge/utf8_cp936.h"
 #include "gbk_check.h"
 #include "translate/byte_buffer.h"
 #include "translate/codes_to_text_stream.h"
@@ -174,7 +174,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   corvane::ByteBuffer text, translated, converted;
 
   // First stage: the input checked or made code page 936, and translated.
-  const auto translate = [&](std::string_view input, bool final, corvane::ByteBuffer& translated) {
+  const auto translate = [&](std::string_view input, bool final, corvane::ByteBuffer& into) {
     std::string_view cp936 = input;
     if (utf8) {
       text.clear();
@@ -190,11 +190,11 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
 
     if (encode) {
-      encoder.Feed(cp936, translated);
-      if (final) encoder.Finish(translated);
+      encoder.Feed(cp936, into);
+      if (final) encoder.Finish(into);
     } else {
-      decoder.Feed(cp936, translated);
-      if (final) decoder.Finish(translated);
+      decoder.Feed(cp936, into);
+      if (final) decoder.Finish(into);
     }
     return true;
   };
