@@ -403,6 +403,51 @@ TEST(Telecode, AnErrorPartWayLeavesTheOutputBeforeItOnStandardOutput) {
   EXPECT_EQ(r.out, expected.substr(0, r.out.size()));
 }
 
+// telecode runs its translation and its conversion to UTF-8 on two threads;
+// one thread (TELECODE_THREADS=1) is the reference. Over many blocks both
+// give the same bytes, the same messages and the same status, a failure
+// part way included.
+struct ThreadsCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+};
+void PrintTo(const ThreadsCase& c, std::ostream* os) { *os << c.name; }
+
+class OneThreadOrTwo : public ::testing::TestWithParam<ThreadsCase> {};
+
+TEST_P(OneThreadOrTwo, GiveTheSameOutput) {
+  std::vector<std::string> args = {"--table", kTable};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  setenv("TELECODE_THREADS", "1", 1);
+  const Result one = RunTelecode(args, GetParam().input);
+  setenv("TELECODE_THREADS", "2", 1);
+  const Result two = RunTelecode(args, GetParam().input);
+  unsetenv("TELECODE_THREADS");
+  EXPECT_EQ(one.status, two.status);
+  EXPECT_EQ(one.err, two.err);
+  EXPECT_GT(one.out.size(), 1u << 20);
+  EXPECT_TRUE(one.out == two.out) << one.out.size() << " bytes against " << two.out.size();
+}
+
+// Several megabytes of short hanzi runs, ASCII words, lone and paired line
+// breaks, codes the table lacks and a byte order mark.
+std::string MixedText() {
+  const std::string lines[] = {kSentence, "ASCII only, a longer line than most of the others\n", "北京 2026 年\r\n",
+                               "\n", "中\r文\r\n", "9999 0022 x0022 中文0022\n"};
+  std::string text = "\xEF\xBB\xBF";
+  for (std::size_t i = 0; text.size() < (5u << 20); ++i) text += lines[i * 7 % std::size(lines)];
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, OneThreadOrTwo,
+    ::testing::Values(ThreadsCase{"EncodeMixedText", {"encode"}, MixedText()},
+                      ThreadsCase{"DecodeMixedText", {"decode"}, MixedText()},
+                      ThreadsCase{"InvalidUtf8PartWay", {"encode"}, MixedText() + "\xC0\xAF" + kSentence},
+                      ThreadsCase{"StrictStopsPartWay", {"--strict", "encode"}, MixedText() + "\U0001F600"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Runs a shell command line with $T set to telecode and $TABLE to the table.
 Result RunShell(const std::string& command) {
   ScratchDir scratch;
