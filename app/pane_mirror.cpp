@@ -6,8 +6,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <new>
 
 #include "app/pane_edit.h"
+#include "app/pump.h"
 
 namespace corvane {
 
@@ -110,7 +112,47 @@ PaneMirror::Splice PaneMirror::TakeChanges(const LineStart& lineStart, const Pum
   return {begin, end - begin, addedSize};
 }
 
+void PaneMirror::Invalidate() {
+  changedFrom_ = 0;
+  unchangedTail_ = 0;
+  blocks_ = -1;  // no line count matches: the next read is whole
+}
+
 bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
+  QTextDocument* doc = pane_->document();
+  const QTextBlock first = doc->findBlockByNumber(static_cast<int>(patch.beginLine));
+  const QTextBlock last = patch.endLine == LiveTranslation::kToEnd
+                              ? QTextBlock()
+                              : doc->findBlockByNumber(static_cast<int>(patch.endLine));
+  const bool ranged = LinesMatchBlocks() && first.isValid() && (patch.endLine == LiveTranslation::kToEnd || last.isValid());
+  const int from = ranged ? first.position() : 0;
+  const int to = ranged && last.isValid() ? last.position() : Length();
+  // What the pane holds there now, put back should memory run out part way:
+  // no half-written translation stays in a pane.
+  QString before;
+  if (from < to) {
+    QTextCursor cursor(doc);
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    before = cursor.selectedText();
+  }
+  const int tail = Length() - to;
+  try {
+    return WritePatch(std::move(patch), pump);
+  } catch (const std::bad_alloc&) {
+    writing_ = true;
+    try {
+      pane_->PatchText(from, std::max(from, Length() - tail), before);
+    } catch (const std::bad_alloc&) {
+      pane_->PatchText(0, Length(), QString());  // an empty pane, never a part
+    }
+    writing_ = false;
+    Invalidate();
+    throw;
+  }
+}
+
+bool PaneMirror::WritePatch(LiveTranslation::Patch patch, const Pump& pump) {
   QTextDocument* doc = pane_->document();
   const bool linesMatched = LinesMatchBlocks();
   const QTextBlock first = doc->findBlockByNumber(static_cast<int>(patch.beginLine));
@@ -182,6 +224,7 @@ bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
       pane_->PatchText(at.position(), at.position(), text);
       writing_ = false;
       pos = end;
+      ReportProgress(pos, length);
       if (pump && pos < length) pump();
     }
   }
