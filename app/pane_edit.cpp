@@ -4,6 +4,7 @@
 
 #include <QAbstractUndoItem>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -94,6 +95,21 @@ void PaneEdit::RestoreText(const QString& text, const TextFormat& format) {
   setPlainText(text);
   document()->setUndoRedoEnabled(true);
   format_ = format;
+}
+
+PaneEdit::View PaneEdit::CurrentView() const {
+  const QTextCursor cursor = textCursor();
+  return {cursor.anchor(), cursor.position(), horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void PaneEdit::RestoreView(const View& view) {
+  const int end = document()->characterCount() - 1;
+  QTextCursor cursor(document());
+  cursor.setPosition(std::min(view.anchor, end));
+  cursor.setPosition(std::min(view.position, end), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  horizontalScrollBar()->setValue(view.horizontal);
+  verticalScrollBar()->setValue(view.vertical);
 }
 
 void PaneEdit::WatchEscapes(QStringView text) {

@@ -48,6 +48,15 @@ class PaneEdit : public QPlainTextEdit {
   // Puts back a text and format held before a command that failed, without
   // raising textChanged and without an undo step.
   void RestoreText(const QString& text, const TextFormat& format);
+  // The cursor, selection and scroll position, to put back with the text.
+  struct View {
+    int anchor = 0;
+    int position = 0;
+    int horizontal = 0;
+    int vertical = 0;
+  };
+  View CurrentView() const;
+  void RestoreView(const View& view);
   // The text as a file is written from: lines apart by U+2029.
   QString Text() const;
   // The format of the file last loaded; code page 936 with CR LF for new text.

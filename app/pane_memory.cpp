@@ -42,6 +42,12 @@ MemorySize PaneTextNeed(Direction direction, std::uint64_t bytes, std::uint64_t 
   return {bytes * f.residentPerByte + lines * kResidentPerLine, bytes * f.addressPerByte + lines * kAddressPerLine};
 }
 
+MemorySize PaneInsertNeed(std::uint64_t chars, std::uint64_t lines) {
+  // The document's UTF-16 text and a fragment of it, growing by half again;
+  // the per-line cost is that of both panes, so it covers the fragment's.
+  return {chars * 6 + lines * kResidentPerLine, chars * 8 + lines * kAddressPerLine};
+}
+
 std::uint64_t FileLineCount(std::string_view bytes) {
   return std::max(CountByte(bytes, '\n'), CountByte(bytes, '\r'));
 }

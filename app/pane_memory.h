@@ -22,6 +22,10 @@ namespace corvane {
 // arriving in the pane that translates in `direction`.
 MemorySize PaneTextNeed(Direction direction, std::uint64_t bytes, std::uint64_t lines);
 
+// What a pane's text document needs to take `chars` characters in `lines`
+// lines in one insertion (a paste builds them as a fragment first).
+MemorySize PaneInsertNeed(std::uint64_t chars, std::uint64_t lines);
+
 // Lines in file bytes of any of the encodings a load reads: counted by
 // their line feed or carriage return bytes, whichever are more. A two-byte
 // character holding such a byte only counts a line too many.

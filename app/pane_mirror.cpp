@@ -9,6 +9,7 @@
 #include <new>
 
 #include "app/pane_edit.h"
+#include "app/pane_memory.h"
 #include "app/pump.h"
 
 namespace corvane {
@@ -137,6 +138,9 @@ bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
     before = cursor.selectedText();
   }
   const int tail = Length() - to;
+  // A long translation goes into the pane only when there is room for it.
+  if (patch.bytes.size() > kChunkBytes)
+    EnsureRoom(PaneInsertNeed(patch.bytes.size(), CountLineBreaks(patch.bytes)));
   try {
     return WritePatch(std::move(patch), pump);
   } catch (const std::bad_alloc&) {

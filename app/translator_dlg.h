@@ -23,6 +23,7 @@
 #include <string>
 
 #include "app/code_book.h"
+#include "app/pane_edit.h"
 #include "edge/memory_room.h"
 #include "edge/text_format.h"
 #include "print/print_queue.h"
@@ -36,7 +37,6 @@ class QPushButton;
 namespace corvane {
 class FileException;
 class LiveTranslation;
-class PaneEdit;
 class PaneMirror;
 }  // namespace corvane
 
@@ -151,6 +151,8 @@ class CTranslatorDlg : public QDialog {
     QString code;
     corvane::TextFormat hanziFormat;
     corvane::TextFormat codeFormat;
+    corvane::PaneEdit::View hanziView;
+    corvane::PaneEdit::View codeView;
     corvane::PaneMirror* lastChanged = nullptr;
   };
   PanesBefore TakePanes();

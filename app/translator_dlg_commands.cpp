@@ -137,6 +137,8 @@ void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChan
         }
         {
           const corvane::ProgressSpan filling(0.1, 0.3);
+          corvane::EnsureRoom(corvane::PaneInsertNeed(static_cast<std::uint64_t>(file.text.size()),
+                                                      static_cast<std::uint64_t>(file.text.count(QLatin1Char('\n')))));
           pane->ReplaceText(file);
         }
         file = {};

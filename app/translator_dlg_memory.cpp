@@ -17,7 +17,8 @@
 #include "translate/live_translation.h"
 
 CTranslatorDlg::PanesBefore CTranslatorDlg::TakePanes() {
-  return {HanziEdit->Text(), CodeEdit->Text(), HanziEdit->Format(), CodeEdit->Format(), lastChanged_};
+  return {HanziEdit->Text(),         CodeEdit->Text(),         HanziEdit->Format(), CodeEdit->Format(),
+          HanziEdit->CurrentView(), CodeEdit->CurrentView(), lastChanged_};
 }
 
 void CTranslatorDlg::RestorePanes(PanesBefore& before) {
@@ -25,14 +26,16 @@ void CTranslatorDlg::RestorePanes(PanesBefore& before) {
   // the failed command left is free for them.
   HanziEdit->RestoreText(QString(), HanziEdit->Format());
   CodeEdit->RestoreText(QString(), CodeEdit->Format());
-  for (auto [pane, text, format] : {std::tuple(HanziEdit, &before.hanzi, &before.hanziFormat),
-                                    std::tuple(CodeEdit, &before.code, &before.codeFormat)}) {
+  for (auto [pane, text, format, view] :
+       {std::tuple(HanziEdit, &before.hanzi, &before.hanziFormat, &before.hanziView),
+        std::tuple(CodeEdit, &before.code, &before.codeFormat, &before.codeView)}) {
     try {
       pane->RestoreText(*text, *format);
     } catch (const std::bad_alloc&) {
       pane->RestoreText(QString(), *format);  // empty rather than a part
     }
     *text = QString();
+    pane->RestoreView(*view);
   }
   hanziMirror_->Invalidate();
   codeMirror_->Invalidate();
@@ -70,5 +73,10 @@ void CTranslatorDlg::Paste(corvane::PaneEdit* pane, QStringView text, const std:
   if (!RoomFor(corvane::PaneTextNeed(direction, extent.bytes, extent.lines), extent.bytes,
                QString::fromUtf8("剪贴板中的文本太大，可用内存不够，没有粘贴。")))
     return;
-  RunCommand(insert, true);
+  RunCommand(
+      [&] {
+        corvane::EnsureRoom(corvane::PaneInsertNeed(static_cast<std::uint64_t>(text.size()), extent.lines));
+        insert();
+      },
+      true);
 }

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <limits>
+#include <new>
 #include <string>
 
 namespace corvane {
@@ -36,8 +37,7 @@ std::uint64_t Saturating(std::uint64_t a, std::uint64_t b) { return a > kUnlimit
 
 }  // namespace
 
-MemorySize MemoryRoom() {
-  if (g_testRoom) return *g_testRoom;
+static MemorySize MeasuredRoom() {
   MemorySize room{kUnlimited, kUnlimited};
   if (const auto available = KiBField("/proc/meminfo", "MemAvailable:")) room.resident = *available;
   rlimit limit{};
@@ -48,6 +48,12 @@ MemorySize MemoryRoom() {
     if (room.addressSpace < room.resident) room.resident = room.addressSpace;
   }
   return room;
+}
+
+MemorySize MemoryRoom() { return g_testRoom ? *g_testRoom : MeasuredRoom(); }
+
+void EnsureRoom(const MemorySize& need) {
+  if (!FitsIn(need, MeasuredRoom())) throw std::bad_alloc();
 }
 
 bool FitsIn(const MemorySize& need, const MemorySize& room) {

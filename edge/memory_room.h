@@ -25,6 +25,12 @@ MemorySize MemoryRoom();
 // True when need fits in room with a margin for what the estimate leaves out.
 bool FitsIn(const MemorySize& need, const MemorySize& room);
 
+// Throws std::bad_alloc when need does not fit in the room the process has
+// now. Called before work that the toolkit does inside itself, whose own
+// allocations may not report running out, so that the command fails where
+// it can be undone. Measures always: the replacement below is not used.
+void EnsureRoom(const MemorySize& need);
+
 // Tests that make an allocation fail part way replace the room the estimate
 // sees; nullopt restores the measured one.
 void SetMemoryRoomForTesting(std::optional<MemorySize> room);
