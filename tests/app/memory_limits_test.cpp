@@ -186,7 +186,7 @@ void MemoryLimitsTest::runningOutPartWayIsUndone_data() {
   QTest::addColumn<int>("limitMB");
   // 8 MB of text, and limits that run out while it is read, while it fills
   // its pane and while it is translated.
-  for (const int limit : {12, 60, 110}) {
+  for (const int limit : {12, 60, 110, 200}) {
     for (const bool paste : {false, true}) {
       for (const bool hanzi : {true, false}) {
         QTest::addRow("%s into %s pane, %d MB", paste ? "paste" : "load", hanzi ? "hanzi" : "code", limit)
