@@ -142,7 +142,7 @@ bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
   if (patch.bytes.size() > kChunkBytes)
     EnsureRoom(PaneInsertNeed(patch.bytes.size(), CountLineBreaks(patch.bytes)));
   try {
-    return WritePatch(std::move(patch), pump);
+    return WritePatch(std::move(patch), pump, first, last, ranged, before);
   } catch (const std::bad_alloc&) {
     writing_ = true;
     try {
@@ -156,13 +156,9 @@ bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
   }
 }
 
-bool PaneMirror::WritePatch(LiveTranslation::Patch patch, const Pump& pump) {
+bool PaneMirror::WritePatch(LiveTranslation::Patch patch, const Pump& pump, const QTextBlock& first,
+                            const QTextBlock& last, bool ranged, const QString& oldText) {
   QTextDocument* doc = pane_->document();
-  const bool linesMatched = LinesMatchBlocks();
-  const QTextBlock first = doc->findBlockByNumber(static_cast<int>(patch.beginLine));
-  const QTextBlock last = patch.endLine == LiveTranslation::kToEnd
-                              ? QTextBlock()
-                              : doc->findBlockByNumber(static_cast<int>(patch.endLine));
   const std::size_t breaksBefore = BreaksAround(bytes_, patch.begin, patch.end);
   const std::size_t length = patch.bytes.size();
   if (patch.begin == 0 && patch.end == bytes_.size()) {
@@ -175,7 +171,7 @@ bool PaneMirror::WritePatch(LiveTranslation::Patch patch, const Pump& pump) {
   const std::string_view written(bytes_.data() + patch.begin, length);
 
   bool exact = true;
-  if (!linesMatched || !first.isValid() || (patch.endLine != LiveTranslation::kToEnd && !last.isValid())) {
+  if (!ranged) {
     writing_ = true;
     pane_->SetBytes(bytes_);
     writing_ = false;
@@ -187,13 +183,6 @@ bool PaneMirror::WritePatch(LiveTranslation::Patch patch, const Pump& pump) {
     exact = PaneEdit::TextBytes(text) == written;
     // Only the characters that differ are replaced, so the pane's cursor and
     // selection stay put wherever the translation did not change.
-    QString oldText;
-    if (from < to) {
-      QTextCursor cursor(doc);
-      cursor.setPosition(from);
-      cursor.setPosition(to, QTextCursor::KeepAnchor);
-      oldText = cursor.selectedText();
-    }
     const qsizetype shorter = std::min(text.size(), oldText.size());
     qsizetype head = 0;
     while (head < shorter && text[head] == oldText[head]) ++head;

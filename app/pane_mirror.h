@@ -11,6 +11,8 @@
 // whose bytes do not keep to that is read whole instead.
 
 #include <QObject>
+#include <QString>
+#include <QTextBlock>
 
 #include <cstddef>
 #include <functional>
@@ -60,7 +62,9 @@ class PaneMirror : public QObject {
   static constexpr std::size_t kChunkBytes = 1 << 17;
 
  private:
-  bool WritePatch(LiveTranslation::Patch patch, const Pump& pump);
+  // Write's work; oldText is what the pane holds in the patched lines.
+  bool WritePatch(LiveTranslation::Patch patch, const Pump& pump, const QTextBlock& first, const QTextBlock& last,
+                  bool ranged, const QString& oldText);
   void OnContentsChange(int position, int removed, int added);
   int Length() const;
   void Reload();

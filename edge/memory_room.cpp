@@ -64,6 +64,8 @@ bool FitsIn(const MemorySize& need, const MemorySize& room) {
   return withMargin(need.resident) <= room.resident && withMargin(need.addressSpace) <= room.addressSpace;
 }
 
+std::uint64_t ProcessStatusBytes(const char* field) { return KiBField("/proc/self/status", field).value_or(0); }
+
 void SetMemoryRoomForTesting(std::optional<MemorySize> room) { g_testRoom = room; }
 
 QString FormatBytes(std::uint64_t bytes) {

@@ -35,6 +35,9 @@ void EnsureRoom(const MemorySize& need);
 // sees; nullopt restores the measured one.
 void SetMemoryRoomForTesting(std::optional<MemorySize> room);
 
+// A field of /proc/self/status in bytes ("VmSize:", "VmHWM:"), 0 when absent.
+std::uint64_t ProcessStatusBytes(const char* field);
+
 // A byte count for a box: "780 KB", "78.0 MB", "1.34 GB".
 QString FormatBytes(std::uint64_t bytes);
 

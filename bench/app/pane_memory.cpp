@@ -20,23 +20,13 @@
 #include <string>
 
 #include "app/gbk_text.h"
+#include "edge/memory_room.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
 
 namespace {
 
-long StatusKiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == field) {
-      long kib = 0;
-      status >> kib;
-      return kib;
-    }
-  }
-  return -1;
-}
+long StatusKiB(const char* field) { return static_cast<long>(corvane::ProcessStatusBytes(field) / 1024); }
 
 // Lines of 30 characters of the given kind, size bytes in all.
 std::string Text(const std::string& kind, std::size_t size) {

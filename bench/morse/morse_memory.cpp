@@ -17,21 +17,11 @@
 #include <string>
 
 #include "morse/morse_dialog.h"
+#include "edge/memory_room.h"
 
 namespace {
 
-long StatusKiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == field) {
-      long kib = 0;
-      status >> kib;
-      return kib;
-    }
-  }
-  return -1;
-}
+long StatusKiB(const char* field) { return static_cast<long>(corvane::ProcessStatusBytes(field) / 1024); }
 
 }  // namespace
 

@@ -17,7 +17,6 @@
 
 #include <sys/resource.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -36,22 +35,9 @@ namespace {
 
 constexpr std::uint64_t kMB = 1 << 20;
 
-std::uint64_t VmSize() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmSize:") {
-      std::uint64_t kib = 0;
-      status >> kib;
-      return kib * 1024;
-    }
-  }
-  return 0;
-}
-
 // The address space limit, this much above what the process maps now.
 void LimitAddressSpace(std::uint64_t more) {
-  const rlimit limit{VmSize() + more, RLIM_INFINITY};
+  const rlimit limit{corvane::ProcessStatusBytes("VmSize:") + more, RLIM_INFINITY};
   QCOMPARE(::setrlimit(RLIMIT_AS, &limit), 0);
 }
 

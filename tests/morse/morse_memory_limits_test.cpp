@@ -14,7 +14,6 @@
 
 #include <sys/resource.h>
 
-#include <fstream>
 #include <string>
 
 #include "edge/memory_room.h"
@@ -23,19 +22,6 @@
 namespace {
 
 constexpr std::uint64_t kMB = 1 << 20;
-
-std::uint64_t VmSize() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "VmSize:") {
-      std::uint64_t kib = 0;
-      status >> kib;
-      return kib * 1024;
-    }
-  }
-  return 0;
-}
 
 void LimitAddressSpace(std::uint64_t limit) {
   const rlimit r{limit, RLIM_INFINITY};
@@ -109,7 +95,7 @@ void MorseMemoryLimitsTest::bigTextLeavesBothEdits() {
     box->button(QMessageBox::Ok)->click();
   });
   watcher.start(10);
-  LimitAddressSpace(VmSize() + static_cast<std::uint64_t>(limitMB) * kMB);
+  LimitAddressSpace(corvane::ProcessStatusBytes("VmSize:") + static_cast<std::uint64_t>(limitMB) * kMB);
   (encode ? encodeButton : decodeButton)->click();
   LimitAddressSpace(RLIM_INFINITY);
   watcher.stop();
