@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,6 +19,7 @@
 
 #include "app/escape_highlighter.h"
 #include "app/gbk_text.h"
+#include "app/pump.h"
 #include "edge/code_page_936.h"
 
 namespace corvane {
@@ -65,12 +67,54 @@ void PaneEdit::ReplaceText(const TextFile& file) {
   QTextCursor cursor(document());
   cursor.beginEditBlock();
   cursor.select(QTextCursor::Document);
-  cursor.insertText(file.text);
+  cursor.removeSelectedText();
+  // A block of lines at a time, so that the progress can be shown; inserted
+  // one after the other they make the same text as one insertion.
+  constexpr qsizetype kChunk = 1 << 17;
+  const QStringView text(file.text);
+  qsizetype pos = 0;
+  while (pos < text.size()) {
+    qsizetype end = text.size();
+    if (end - pos > kChunk) {
+      end = text.indexOf(QLatin1Char('\n'), pos + kChunk);
+      end = end < 0 ? text.size() : end + 1;
+    }
+    cursor.insertText(text.mid(pos, end - pos).toString());
+    pos = end;
+    ReportProgress(static_cast<std::uint64_t>(pos), static_cast<std::uint64_t>(text.size()));
+  }
   document()->appendUndoItem(new FormatStep(this, format_, file.format));
   format_ = file.format;
   cursor.endEditBlock();
   // Shown from its start, as a freshly set text is.
   moveCursor(QTextCursor::Start);
+}
+
+void PaneEdit::RestoreText(const QString& text, const TextFormat& format) {
+  const QSignalBlocker blocker(this);
+  // What the failed command left goes first, so that its memory is free for
+  // the text that comes back.
+  document()->setUndoRedoEnabled(false);
+  document()->clear();
+  WatchEscapes(text);
+  setPlainText(text);
+  document()->setUndoRedoEnabled(true);
+  format_ = format;
+}
+
+PaneEdit::View PaneEdit::CurrentView() const {
+  const QTextCursor cursor = textCursor();
+  return {cursor.anchor(), cursor.position(), horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void PaneEdit::RestoreView(const View& view) {
+  const int end = document()->characterCount() - 1;
+  QTextCursor cursor(document());
+  cursor.setPosition(std::min(view.anchor, end));
+  cursor.setPosition(std::min(view.position, end), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  horizontalScrollBar()->setValue(view.horizontal);
+  verticalScrollBar()->setValue(view.vertical);
 }
 
 void PaneEdit::WatchEscapes(QStringView text) {
@@ -101,6 +145,7 @@ std::string PaneEdit::BytesOf(int from, int to, const std::function<void()>& bet
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     bytes += GbkText::ToBytes(cursor.selectedText());
     pos = end;
+    ReportProgress(static_cast<std::uint64_t>(pos - from), static_cast<std::uint64_t>(to - from));
     if (between && pos < to) between();
   }
   return bytes;
@@ -213,16 +258,23 @@ void PaneEdit::insertFromMimeData(const QMimeData* source) {
     return;
   }
   const QString text = source->text();
-  if (text.size() >= kLongPaste) emit LongPasteStarting();
-  WatchEscapes(text);
-  // Most pasted text holds no CR: it goes in as it is, without a copy.
-  if (!text.contains(QLatin1Char('\r'))) {
-    QPlainTextEdit::insertFromMimeData(source);
-    return;
+  const auto insert = [&] {
+    if (text.size() >= kLongPaste) emit LongPasteStarting();
+    WatchEscapes(text);
+    // Most pasted text holds no CR: it goes in as it is, without a copy.
+    if (!text.contains(QLatin1Char('\r'))) {
+      QPlainTextEdit::insertFromMimeData(source);
+      return;
+    }
+    QMimeData plain;
+    plain.setText(GbkText::NormalizeLineBreaks(text));
+    QPlainTextEdit::insertFromMimeData(&plain);
+  };
+  if (PasteGuard) {
+    PasteGuard(text, insert);
+  } else {
+    insert();
   }
-  QMimeData plain;
-  plain.setText(GbkText::NormalizeLineBreaks(text));
-  QPlainTextEdit::insertFromMimeData(&plain);
 }
 
 }  // namespace corvane

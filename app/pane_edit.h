@@ -47,8 +47,21 @@ class PaneEdit : public QPlainTextEdit {
   void PatchText(int from, int to, const QString& text);
 
   // Replaces the whole text by a file's as one step that Ctrl+Z takes back
-  // (the format with it), without raising textChanged.
+  // (the format with it), without raising textChanged. A long text goes in
+  // a block of lines at a time, reporting its progress.
   void ReplaceText(const TextFile& file);
+  // Puts back a text and format held before a command that failed, without
+  // raising textChanged and without an undo step.
+  void RestoreText(const QString& text, const TextFormat& format);
+  // The cursor, selection and scroll position, to put back with the text.
+  struct View {
+    int anchor = 0;
+    int position = 0;
+    int horizontal = 0;
+    int vertical = 0;
+  };
+  View CurrentView() const;
+  void RestoreView(const View& view);
   // The text as a file is written from: lines apart by U+2029.
   QString Text() const;
   // The format of the file last loaded; code page 936 with CR LF for new text.
@@ -85,6 +98,10 @@ class PaneEdit : public QPlainTextEdit {
   // A paste this long (in characters) says so before it goes in, so that
   // the window can show that it is busy first.
   static constexpr qsizetype kLongPaste = 1 << 20;
+
+  // Every paste (button, keys, menu, drop) goes through this when it is set,
+  // with the text and the insertion itself, which it may refuse or guard.
+  std::function<void(QStringView text, const std::function<void()>& insert)> PasteGuard;
 
  signals:
   void LongPasteStarting();

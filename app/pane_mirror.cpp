@@ -6,8 +6,11 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <new>
 
 #include "app/pane_edit.h"
+#include "app/pane_memory.h"
+#include "app/pump.h"
 
 namespace corvane {
 
@@ -110,13 +113,52 @@ PaneMirror::Splice PaneMirror::TakeChanges(const LineStart& lineStart, const Pum
   return {begin, end - begin, addedSize};
 }
 
+void PaneMirror::Invalidate() {
+  changedFrom_ = 0;
+  unchangedTail_ = 0;
+  blocks_ = -1;  // no line count matches: the next read is whole
+}
+
 bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
   QTextDocument* doc = pane_->document();
-  const bool linesMatched = LinesMatchBlocks();
   const QTextBlock first = doc->findBlockByNumber(static_cast<int>(patch.beginLine));
   const QTextBlock last = patch.endLine == LiveTranslation::kToEnd
                               ? QTextBlock()
                               : doc->findBlockByNumber(static_cast<int>(patch.endLine));
+  const bool ranged = LinesMatchBlocks() && first.isValid() && (patch.endLine == LiveTranslation::kToEnd || last.isValid());
+  const int from = ranged ? first.position() : 0;
+  const int to = ranged && last.isValid() ? last.position() : Length();
+  // What the pane holds there now, put back should memory run out part way:
+  // no half-written translation stays in a pane.
+  QString before;
+  if (from < to) {
+    QTextCursor cursor(doc);
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    before = cursor.selectedText();
+  }
+  const int tail = Length() - to;
+  // A long translation goes into the pane only when there is room for it.
+  if (patch.bytes.size() > kChunkBytes)
+    EnsureRoom(PaneInsertNeed(patch.bytes.size(), CountLineBreaks(patch.bytes)));
+  try {
+    return WritePatch(std::move(patch), pump, first, last, ranged, before);
+  } catch (const std::bad_alloc&) {
+    writing_ = true;
+    try {
+      pane_->PatchText(from, std::max(from, Length() - tail), before);
+    } catch (const std::bad_alloc&) {
+      pane_->PatchText(0, Length(), QString());  // an empty pane, never a part
+    }
+    writing_ = false;
+    Invalidate();
+    throw;
+  }
+}
+
+bool PaneMirror::WritePatch(LiveTranslation::Patch patch, const Pump& pump, const QTextBlock& first,
+                            const QTextBlock& last, bool ranged, const QString& oldText) {
+  QTextDocument* doc = pane_->document();
   const std::size_t breaksBefore = BreaksAround(bytes_, patch.begin, patch.end);
   const std::size_t length = patch.bytes.size();
   if (patch.begin == 0 && patch.end == bytes_.size()) {
@@ -129,7 +171,7 @@ bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
   const std::string_view written(bytes_.data() + patch.begin, length);
 
   bool exact = true;
-  if (!linesMatched || !first.isValid() || (patch.endLine != LiveTranslation::kToEnd && !last.isValid())) {
+  if (!ranged) {
     writing_ = true;
     pane_->SetBytes(bytes_);
     writing_ = false;
@@ -141,13 +183,6 @@ bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
     exact = PaneEdit::TextBytes(text) == written;
     // Only the characters that differ are replaced, so the pane's cursor and
     // selection stay put wherever the translation did not change.
-    QString oldText;
-    if (from < to) {
-      QTextCursor cursor(doc);
-      cursor.setPosition(from);
-      cursor.setPosition(to, QTextCursor::KeepAnchor);
-      oldText = cursor.selectedText();
-    }
     const qsizetype shorter = std::min(text.size(), oldText.size());
     qsizetype head = 0;
     while (head < shorter && text[head] == oldText[head]) ++head;
@@ -182,6 +217,7 @@ bool PaneMirror::Write(LiveTranslation::Patch patch, const Pump& pump) {
       pane_->PatchText(at.position(), at.position(), text);
       writing_ = false;
       pos = end;
+      ReportProgress(pos, length);
       if (pump && pos < length) pump();
     }
   }

@@ -11,6 +11,8 @@
 // whose bytes do not keep to that is read whole instead.
 
 #include <QObject>
+#include <QString>
+#include <QTextBlock>
 
 #include <cstddef>
 #include <functional>
@@ -47,13 +49,22 @@ class PaneMirror : public QObject {
 
   // Writes a patch of Bytes() into the pane; a long one a block of lines at
   // a time with the pump between. False when the pane cannot hold the
-  // patched bytes exactly; Bytes() then holds what it reads back.
+  // patched bytes exactly; Bytes() then holds what it reads back. When
+  // memory runs out part way, the pane gets back what it held, the mirror
+  // is invalidated and std::bad_alloc goes on to the caller.
   bool Write(LiveTranslation::Patch patch, const Pump& pump = {});
+
+  // Forgets the bytes: the next TakeChanges reads the pane whole. For a
+  // translation that ran out of memory part way through the mirror.
+  void Invalidate();
 
   // How many bytes go into a pane at a time.
   static constexpr std::size_t kChunkBytes = 1 << 17;
 
  private:
+  // Write's work; oldText is what the pane holds in the patched lines.
+  bool WritePatch(LiveTranslation::Patch patch, const Pump& pump, const QTextBlock& first, const QTextBlock& last,
+                  bool ranged, const QString& oldText);
   void OnContentsChange(int position, int removed, int added);
   int Length() const;
   void Reload();

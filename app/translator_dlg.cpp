@@ -57,7 +57,14 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
       if (mirror->HasChanges()) lastChanged_ = mirror;
     });
     connect(mirror->Pane(), &corvane::PaneEdit::LongPasteStarting, this, &CTranslatorDlg::OnLongPaste);
+    mirror->Pane()->PasteGuard = [this, pane = mirror->Pane()](QStringView text, const std::function<void()>& insert) {
+      Paste(pane, text, insert);
+    };
   }
+  corvane::SetProgressDisplay([this](int percent) {
+    Hint->setText(BusyHint() + QStringLiteral(" %1%").arg(percent));
+    Hint->repaint();
+  });
   connect(HanziEdit, &QPlainTextEdit::textChanged, this, &CTranslatorDlg::OnHanziChange);
   connect(CodeEdit, &QPlainTextEdit::textChanged, this, &CTranslatorDlg::OnCodeChange);
   const std::pair<const char*, void (CTranslatorDlg::*)()> clicks[] = {
@@ -82,7 +89,7 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
   ChooseSavePath = [this] { return DefaultChoosePath(true); };
 }
 
-CTranslatorDlg::~CTranslatorDlg() = default;
+CTranslatorDlg::~CTranslatorDlg() { corvane::SetProgressDisplay({}); }
 
 QString CTranslatorDlg::BusyHint() { return QString::fromUtf8("正在翻译，请稍候..."); }
 
@@ -159,14 +166,30 @@ bool CTranslatorDlg::ReadTable(const QString& fileName) {
 void CTranslatorDlg::OnCodeBook(corvane::CodeBook book) {
   // A translation that lets this through still reads the table; and a book
   // whose table cannot be read leaves the one in use.
-  if (Busy != 0 || !ReadTable(corvane::CodeBookFile(book))) {
+  if (Busy != 0 || commandDepth_ > 0) {
+    CheckBookItem(book_);
+    return;
+  }
+  // Kept until the panes hold the new book's translation, for memory that
+  // runs out before.
+  corvane::TelegraphTable before = TelegraphTable;
+  bool changed = false;
+  RunCommand(
+      [&] {
+        if (!ReadTable(corvane::CodeBookFile(book))) return;
+        changed = true;
+        RetranslateFromLastChanged();
+        if (outOfMemory_) changed = false;
+      },
+      true);
+  if (!changed) {
+    TelegraphTable = std::move(before);
     CheckBookItem(book_);
     return;
   }
   book_ = book;
   corvane::SaveCodeBook(book);
   CheckBookItem(book);
-  RetranslateFromLastChanged();
 }
 
 void CTranslatorDlg::CheckBookItem(corvane::CodeBook book) {

@@ -8,19 +8,25 @@
 // arrives meanwhile is noted by the pane's mirror and translated when the
 // running translation ends, from the pane changed last.
 // The pane commands load, save, copy and paste a pane; a file error leaves
-// the command and is shown in one box.
+// the command and is shown in one box. A load or paste that would not fit in
+// memory is refused before it starts; one that runs out of memory all the
+// same is undone at the command's edge, both panes as they were before it.
 
 #include <QDialog>
 #include <QIcon>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/book_notes.h"
 #include "app/code_book.h"
+#include "app/pane_edit.h"
+#include "edge/memory_room.h"
+#include "edge/text_format.h"
 #include "print/print_queue.h"
 #include "translate/telegraph_table.h"
 
@@ -32,7 +38,6 @@ class QPushButton;
 namespace corvane {
 class FileException;
 class LiveTranslation;
-class PaneEdit;
 class PaneMirror;
 }  // namespace corvane
 
@@ -131,14 +136,38 @@ class CTranslatorDlg : public QDialog {
   bool TranslateOnce(corvane::PaneMirror& source, corvane::PaneMirror& target);
   void FollowView(corvane::PaneEdit* source, corvane::PaneEdit* target);
   void OnLongPaste();
+  // The busy hint and disabled commands, from the start of a command or a
+  // translation to the end of the outermost one.
+  void BeginBusy();
+  void EndBusy();
   static QString BusyHint();
   static QString StandingHint();
   void Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)());
   void Save(corvane::PaneEdit* pane);
   void Copy(corvane::PaneEdit* pane);
   void Print(std::string text, const char* titleFormat);
-  // Runs a command; a file error that leaves it is shown in the file error box.
-  void RunCommand(const std::function<void()>& command);
+  // Runs a command; a file error that leaves it is shown in the file error
+  // box. Memory running out in it is shown in the out-of-memory box, after
+  // both panes get back what they held before it (changesPanes).
+  void RunCommand(const std::function<void()>& command, bool changesPanes = false);
+  // True when need fits in the memory the process can get; otherwise shows
+  // the box that refuses the command, naming what and its size.
+  bool RoomFor(const corvane::MemorySize& need, std::uint64_t size, const QString& what);
+  void ShowOutOfMemory();
+  // The paste of text into pane, refused when it would not fit.
+  void Paste(corvane::PaneEdit* pane, QStringView text, const std::function<void()>& insert);
+  // Both panes' text and format as a command found them.
+  struct PanesBefore {
+    QString hanzi;
+    QString code;
+    corvane::TextFormat hanziFormat;
+    corvane::TextFormat codeFormat;
+    corvane::PaneEdit::View hanziView;
+    corvane::PaneEdit::View codeView;
+    corvane::PaneMirror* lastChanged = nullptr;
+  };
+  PanesBefore TakePanes();
+  void RestorePanes(PanesBefore& before);
   void ShowFileError(const corvane::FileException& error);
   QString DefaultChoosePath(bool save);
   // Ctrl+O, Ctrl+S and Ctrl+P on the pane with the focus, Ctrl+Q anywhere.
@@ -153,6 +182,11 @@ class CTranslatorDlg : public QDialog {
   corvane::BookNotes notes_;
   corvane::CodeBook book_ = corvane::CodeBook::Mainland;
   bool closeRequested_ = false;
+  bool busyShown_ = false;
+  int commandDepth_ = 0;  // pane commands running, the outermost first
+  // A translation inside a command ran out of memory: the command's edge
+  // undoes the command (no exception crosses the signals that started it).
+  bool outOfMemory_ = false;
 
   corvane::PaneMirror* hanziMirror_ = nullptr;
   corvane::PaneMirror* codeMirror_ = nullptr;

@@ -11,11 +11,16 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <ctime>
+#include <new>
+#include <optional>
 
 #include "app/byte_file.h"
 #include "app/file_exception.h"
 #include "app/pane_edit.h"
+#include "app/pane_memory.h"
+#include "app/pump.h"
 #include "app/translator_dlg.h"
 #include "edge/data_files.h"
 #include "edge/text_file.h"
@@ -37,12 +42,37 @@ QString DocumentsFolder() {
 
 }  // namespace
 
-void CTranslatorDlg::RunCommand(const std::function<void()>& command) {
+void CTranslatorDlg::RunCommand(const std::function<void()>& command, bool changesPanes) {
+  // A paste let through by a running translation's pump is part of that
+  // work: its failure is only shown, and undoing is left to the outermost.
+  const bool outermost = commandDepth_ == 0 && Busy == 0;
+  std::optional<PanesBefore> before;
+  bool failed = false;
   try {
-    command();
+    if (changesPanes && outermost) before = TakePanes();
+    ++commandDepth_;
+    try {
+      command();
+    } catch (...) {
+      --commandDepth_;
+      throw;
+    }
+    --commandDepth_;
   } catch (const corvane::FileException& error) {
+    if (outermost) EndBusy();
     ShowFileError(error);
+    return;
+  } catch (const std::bad_alloc&) {
+    failed = true;
   }
+  if (outermost && outOfMemory_) {
+    outOfMemory_ = false;
+    failed = true;
+  }
+  if (failed && before) RestorePanes(*before);
+  before.reset();
+  if (outermost) EndBusy();
+  if (failed) ShowOutOfMemory();
 }
 
 void CTranslatorDlg::ShowFileError(const corvane::FileException& error) {
@@ -79,12 +109,43 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
 }
 
 void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)()) {
-  RunCommand([&] {
-    const QString path = ChooseOpenPath();
-    if (path.isEmpty()) return;
-    pane->ReplaceText(corvane::DecodeTextFile(corvane::ByteFile::Read(path)));
-    (this->*onChange)();
-  });
+  const QString path = ChooseOpenPath();
+  if (path.isEmpty()) return;
+  // The file dialog is gone and the window says it is busy before a long
+  // read begins, instead of showing the dialog's picture frozen.
+  BeginBusy();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  repaint();
+  const corvane::Direction direction =
+      pane == HanziEdit ? corvane::Direction::kTextToCodes : corvane::Direction::kCodesToText;
+  const QString tooBig =
+      QString::fromUtf8("文件“%1”太大，可用内存不够，没有载入。").arg(QFileInfo(path).fileName());
+  RunCommand(
+      [&] {
+        // Its size before it is read; its lines, which cost the panes as
+        // much as its bytes, once it is.
+        const auto size = static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), 0));
+        if (!RoomFor(corvane::PaneTextNeed(direction, size, 0), size, tooBig)) return;
+        corvane::TextFile file;
+        {
+          const corvane::ProgressSpan reading(0, 0.1);
+          std::string bytes = corvane::ByteFile::Read(path);
+          const corvane::MemorySize need = corvane::PaneTextNeed(direction, bytes.size(), corvane::FileLineCount(bytes));
+          if (!RoomFor({need.resident - bytes.size(), need.addressSpace - bytes.size()}, bytes.size(), tooBig)) return;
+          corvane::ReportProgress(1, 2);
+          file = corvane::DecodeTextFile(bytes);
+        }
+        {
+          const corvane::ProgressSpan filling(0.1, 0.3);
+          corvane::EnsureRoom(corvane::PaneInsertNeed(static_cast<std::uint64_t>(file.text.size()),
+                                                      static_cast<std::uint64_t>(file.text.count(QLatin1Char('\n')))));
+          pane->ReplaceText(file);
+        }
+        file = {};
+        const corvane::ProgressSpan translating(0.3, 1);
+        (this->*onChange)();
+      },
+      true);
 }
 
 void CTranslatorDlg::Save(corvane::PaneEdit* pane) {
@@ -118,11 +179,13 @@ void CTranslatorDlg::OnHanziPaste() { HanziEdit->paste(); }
 void CTranslatorDlg::OnCodePaste() { CodeEdit->paste(); }
 
 void CTranslatorDlg::OnHelpText() {
-  RunCommand([&] {
-    HanziEdit->ReplaceText(
-        corvane::DecodeCp936TextFile(corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP.TXT")))));
-    OnHanziChange();
-  });
+  RunCommand(
+      [&] {
+        HanziEdit->ReplaceText(corvane::DecodeCp936TextFile(
+            corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP.TXT")))));
+        OnHanziChange();
+      },
+      true);
 }
 
 void CTranslatorDlg::OnExit() { reject(); }
@@ -142,10 +205,16 @@ void CTranslatorDlg::Print(std::string text, const char* titleFormat) {
   }
 }
 
-void CTranslatorDlg::OnHanziPrint() { Print(HanziEdit->Bytes(), corvane::kTextTitleFormat); }
-void CTranslatorDlg::OnCodePrint() { Print(CodeEdit->Bytes(), corvane::kTelexTitleFormat); }
+void CTranslatorDlg::OnHanziPrint() {
+  RunCommand([&] { Print(HanziEdit->Bytes(), corvane::kTextTitleFormat); });
+}
+void CTranslatorDlg::OnCodePrint() {
+  RunCommand([&] { Print(CodeEdit->Bytes(), corvane::kTelexTitleFormat); });
+}
 void CTranslatorDlg::OnPrintBoth() {
-  const std::string hanzi = HanziEdit->Bytes();
-  const std::string code = CodeEdit->Bytes();
-  Print(corvane::CombinedDocument(hanzi, code), corvane::kTextTitleFormat);
+  RunCommand([&] {
+    const std::string hanzi = HanziEdit->Bytes();
+    const std::string code = CodeEdit->Bytes();
+    Print(corvane::CombinedDocument(hanzi, code), corvane::kTextTitleFormat);
+  });
 }

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <new>
+
 #include "app/pane_edit.h"
 #include "app/pane_mirror.h"
 #include "app/pump.h"
@@ -32,8 +34,23 @@ void CTranslatorDlg::RetranslateFromLastChanged() {
 void CTranslatorDlg::OnLongPaste() {
   // The paste itself takes a while before the change arrives: say so first.
   if (Busy != 0) return;
-  Hint->setText(BusyHint());
+  BeginBusy();
   Hint->repaint();
+}
+
+void CTranslatorDlg::BeginBusy() {
+  if (busyShown_) return;
+  busyShown_ = true;
+  Hint->setText(BusyHint());
+  DisableCommands();
+  corvane::RestartProgress();
+}
+
+void CTranslatorDlg::EndBusy() {
+  if (!busyShown_) return;
+  busyShown_ = false;
+  Hint->setText(StandingHint());
+  EnableCommands();
 }
 
 void CTranslatorDlg::Translate(corvane::PaneMirror* from) {
@@ -49,20 +66,42 @@ void CTranslatorDlg::Translate(corvane::PaneMirror* from) {
   // takes it when that translation ends.
   if (Busy != 0) return;
 
-  Hint->setText(BusyHint());
-  DisableCommands();
+  // Inside a command (a load, a paste) the command's edge ends the busy state.
+  const bool ownBusy = !busyShown_;
+  BeginBusy();
   Busy = 1;
   corvane::RestartPumpClock();
   corvane::PaneMirror* source = lastChanged_;
-  for (;;) {
-    source = lastChanged_;
-    corvane::PaneMirror* target = source == hanziMirror_ ? codeMirror_ : hanziMirror_;
-    if (!TranslateOnce(*source, *target)) continue;
-    if (!hanziMirror_->HasChanges() && !codeMirror_->HasChanges() && !wholeRequested_) break;
+  try {
+    for (;;) {
+      source = lastChanged_;
+      corvane::PaneMirror* target = source == hanziMirror_ ? codeMirror_ : hanziMirror_;
+      if (!TranslateOnce(*source, *target)) continue;
+      if (!hanziMirror_->HasChanges() && !codeMirror_->HasChanges() && !wholeRequested_) break;
+    }
+  } catch (const std::bad_alloc&) {
+    // The target pane holds what it held (PaneMirror::Write); both mirrors
+    // read their panes afresh, and the next change translates whole.
+    hanziMirror_->Invalidate();
+    codeMirror_->Invalidate();
+    live_.reset();
+    inSync_ = false;
+    wholeRequested_ = false;
+    Busy = 0;
+    if (ownBusy) EndBusy();
+    if (commandDepth_ > 0) {
+      outOfMemory_ = true;
+    } else {
+      ShowOutOfMemory();
+    }
+    if (closeRequested_) {
+      closeRequested_ = false;
+      QDialog::reject();
+    }
+    return;
   }
   Busy = 0;
-  Hint->setText(StandingHint());
-  EnableCommands();
+  if (ownBusy) EndBusy();
   FollowView(source->Pane(), source == hanziMirror_ ? CodeEdit : HanziEdit);
   if (closeRequested_) {
     closeRequested_ = false;
@@ -83,23 +122,34 @@ bool CTranslatorDlg::TranslateOnce(corvane::PaneMirror& source, corvane::PaneMir
     }
     return [&](std::size_t line) { return corvane::SkipLineBreaks(mirror.Bytes(), 0, line); };
   };
-  target.TakeChanges(lineStart(target));
-  const corvane::PaneMirror::Splice splice = source.TakeChanges(lineStart(source), corvane::PumpPendingMessages);
+  corvane::PaneMirror::Splice splice;
+  {
+    const corvane::ProgressSpan reading(0, 0.2);
+    target.TakeChanges(lineStart(target));
+    splice = source.TakeChanges(lineStart(source), corvane::PumpPendingMessages);
+  }
 
   corvane::LiveTranslation::Patch result;
-  if (patch) {
-    result = live_->Update(source.Bytes(), target.Bytes(), splice.begin, splice.removed, splice.added,
-                           corvane::PumpPendingMessages);
-  } else {
-    live_ = std::make_unique<corvane::LiveTranslation>(TelegraphTable, direction);
-    inSync_ = false;
-    result = corvane::DiffLines(target.Bytes(), live_->Translate(source.Bytes(), corvane::PumpPendingMessages));
+  {
+    const corvane::ProgressSpan translating(0.2, 0.6);
+    if (!patch) {
+      live_ = std::make_unique<corvane::LiveTranslation>(TelegraphTable, direction);
+      inSync_ = false;
+    }
+    live_->SetProgress([](std::size_t done, std::size_t total) { corvane::ReportProgress(done, total); });
+    if (patch) {
+      result = live_->Update(source.Bytes(), target.Bytes(), splice.begin, splice.removed, splice.added,
+                             corvane::PumpPendingMessages);
+    } else {
+      result = corvane::DiffLines(target.Bytes(), live_->Translate(source.Bytes(), corvane::PumpPendingMessages));
+    }
   }
   // The user edited the target meanwhile: that edit wins over the result.
   if (target.HasChanges()) {
     inSync_ = false;
     return false;
   }
+  const corvane::ProgressSpan writing(0.6, 1);
   inSync_ = target.Write(std::move(result), corvane::PumpPendingMessages);
   return true;
 }

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "morse/morse_dialog.h"
 
+#include <cstdint>
 #include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,10 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
+#include "edge/memory_room.h"
 #include "morse/code_page_936.h"
 #include "morse/decode_morse.h"
 #include "morse/dialog_units.h"
@@ -110,17 +114,44 @@ void MorseDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);  // Escape rejects the dialog
 }
 
-void MorseDialog::OnEncode() {
-  // The source edit is only read: capitals typed stay as typed.
-  const QByteArray plain = ToCodePage936(plain_edit_->text());
-  if (plain.isEmpty()) return;  // the other edit keeps its text
-  ReplaceText(morse_edit_, EncodeMorse(std::string_view(plain.constData(), plain.size())));
-}
+// Source edit in "en": the source edit is only read, so capitals typed stay
+// as typed.
+void MorseDialog::OnEncode() { Convert(plain_edit_, morse_edit_, true); }
 
-void MorseDialog::OnDecode() {
-  const QByteArray morse = ToCodePage936(morse_edit_->text());
-  if (morse.isEmpty()) return;
-  ReplaceText(plain_edit_, DecodeMorse(std::string_view(morse.constData(), morse.size())));
+void MorseDialog::OnDecode() { Convert(morse_edit_, plain_edit_, false); }
+
+void MorseDialog::Convert(QLineEdit* from, QLineEdit* to, bool encode) {
+  const QString source = from->text();
+  if (source.isEmpty()) return;  // the other edit keeps its text
+  // Bytes a source character costs at most, measured with bench_morse_memory:
+  // a full stop encodes to seven characters, which the edit lays out.
+  const auto chars = static_cast<std::uint64_t>(source.size());
+  const MemorySize need = encode ? MemorySize{chars * 290, chars * 300} : MemorySize{chars * 60, chars * 60};
+  const MemorySize room = MemoryRoom();
+  if (!FitsIn(need, room)) {
+    const QString text = QString::fromUtf8("文本太大，可用内存不够，没有转换。两行的内容保持不变。\n\n") +
+                         NeedAndRoomText(chars, need, room);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvane"), text, QMessageBox::Ok, this);
+    box.exec();
+    return;
+  }
+  const QString before = to->text();
+  try {
+    const QByteArray bytes = ToCodePage936(source);
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::string result = encode ? EncodeMorse(view) : DecodeMorse(view);
+    // The edit lays its line out inside the toolkit: only with room for it.
+    EnsureRoom(MemorySize{result.size() * 50, result.size() * 50});
+    ReplaceText(to, result);
+  } catch (const std::bad_alloc&) {
+    to->setText(QString());  // its memory first, for the text that comes back
+    to->setText(before);
+    to->setCursorPosition(0);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), QString::fromUtf8("内存不足。"),
+                    QMessageBox::Ok, this);
+    box.setInformativeText(QString::fromUtf8("转换已撤销，两行的内容与转换前相同。"));
+    box.exec();
+  }
 }
 
 }  // namespace corvane

@@ -4,7 +4,9 @@
 // The "MORSE CODE" dialog: "en" encodes the upper edit into the lower one,
 // "de" decodes the lower edit into the upper one. The edits' text is the
 // program's only state; the conversions themselves are EncodeMorse and
-// DecodeMorse, fed with the code page 936 bytes of the source edit.
+// DecodeMorse, fed with the code page 936 bytes of the source edit. A text
+// whose conversion would not fit in memory is refused before it starts; one
+// that runs out of memory all the same leaves both edits as they were.
 
 #include <QDialog>
 
@@ -26,6 +28,7 @@ class MorseDialog : public QDialog {
  private:
   void OnEncode();
   void OnDecode();
+  void Convert(QLineEdit* from, QLineEdit* to, bool encode);
 
   QPushButton* encode_;
   QPushButton* decode_;

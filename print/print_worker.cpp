@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
+#include <new>
 #include <thread>
 
 #include "line_layout.h"
@@ -125,7 +126,11 @@ bool StartPrintWorker(std::shared_ptr<PrintQueue> queue) {
   ++running_workers;
   try {
     std::thread([queue = std::move(queue)]() mutable {
-      PrintWorker(std::move(queue));
+      // Out of memory, the job is dropped; the thread must not end the program.
+      try {
+        PrintWorker(std::move(queue));
+      } catch (const std::bad_alloc&) {
+      }
       --running_workers;
     }).detach();
     return true;

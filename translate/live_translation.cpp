@@ -150,6 +150,7 @@ LiveTranslation::Run LiveTranslation::TranslatePieces(std::string_view source, s
     at.targetLine += CountLineBreaks(out);
     run.out += out;
     pos = end;
+    if (progress_) progress_(pos - from, n);
   } while (pos < to);
   run.endSourceLine = at.sourceLine;
   run.endTargetLine = at.targetLine;

@@ -16,6 +16,7 @@
 // and the anchors after it are shifted.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,11 @@ class LiveTranslation {
 
   Direction GetDirection() const { return direction_; }
 
+  // Called after each piece with the source bytes done of those to translate.
+  void SetProgress(std::function<void(std::size_t done, std::size_t total)> progress) {
+    progress_ = std::move(progress);
+  }
+
   // The translation of a whole source; the anchors start afresh.
   std::string Translate(std::string_view source, const Pump& pump = {});
 
@@ -89,6 +95,7 @@ class LiveTranslation {
   Direction direction_;
   std::size_t pieceBytes_;
   std::vector<Anchor> anchors_{Anchor{}};
+  std::function<void(std::size_t, std::size_t)> progress_;
 };
 
 // The patch that turns oldText into newText, whole lines of both: the lines

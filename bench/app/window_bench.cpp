@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/gbk_text.h"
+#include "edge/memory_room.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
 #include "edge/text_file.h"
@@ -78,18 +79,7 @@ void Keystroke(QWidget* pane, const QString& text) {
   QApplication::sendEvent(pane, &event);
 }
 
-long StatusKiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == field) {
-      long kib = 0;
-      status >> kib;
-      return kib;
-    }
-  }
-  return -1;
-}
+long StatusKiB(const char* field) { return static_cast<long>(corvane::ProcessStatusBytes(field) / 1024); }
 
 // Starts the peak resident set size afresh.
 void ResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
 
 #include <memory>
 #include <random>
@@ -36,6 +40,7 @@ class LivePanesTest : public QObject {
   void otherPaneFollowsTheEditedLine();
   void retranslatesFromTheCodePaneChangedLast();
   void longPasteShowsBusyHintBeforeItGoesIn();
+  void hintShowsRisingPercentageDuringLongTranslation();
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
@@ -237,6 +242,38 @@ void LivePanesTest::longPasteShowsBusyHintBeforeItGoesIn() {
   dlg.findChild<QPushButton*>(QStringLiteral("IDC_CODE_PASTE"))->click();
   QCOMPARE(hintAtInsertion, QString::fromUtf8("正在翻译，请稍候..."));
   QVERIFY(dlg.Hint->text() != hintAtInsertion);
+  const corvane::TelegraphTable table(SmallTable());
+  QCOMPARE(dlg.HanziEdit->Bytes(), corvane::CodesToText(table, dlg.CodeEdit->Bytes()));
+}
+
+void LivePanesTest::hintShowsRisingPercentageDuringLongTranslation() {
+  CTranslatorDlg dlg;
+  dlg.OnInitDialog();
+  dlg.show();
+  // From the start, however fast this machine translates.
+  corvane::SetProgressDelay(std::chrono::milliseconds(0));
+  QString line;
+  for (int i = 0; i < 30; ++i) line += QStringLiteral("0022 ");
+  line += QLatin1Char('\n');
+  QString text;
+  while (text.size() < (1 << 19)) text += line;
+  QGuiApplication::clipboard()->setText(text);
+  const QString busy = QString::fromUtf8("正在翻译，请稍候... ");
+  QList<int> seen;
+  // Reads the hint line whenever the translation lets events through.
+  QTimer sampler;
+  connect(&sampler, &QTimer::timeout, &dlg, [&] {
+    const QString hint = dlg.Hint->text();
+    if (!hint.startsWith(busy) || !hint.endsWith(QLatin1Char('%'))) return;
+    const int percent = hint.mid(busy.size()).chopped(1).toInt();
+    if (seen.isEmpty() || seen.last() != percent) seen.append(percent);
+  });
+  sampler.start(0);
+  QTimer::singleShot(0, &dlg, [&] { dlg.findChild<QPushButton*>(QStringLiteral("IDC_CODE_PASTE"))->click(); });
+  QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 3 && dlg.Busy == 0 && !dlg.Hint->text().startsWith(busy), 120000);
+  corvane::SetProgressDelay(std::chrono::milliseconds(500));
+  QVERIFY2(std::is_sorted(seen.begin(), seen.end()) && seen.first() >= 0 && seen.last() <= 100,
+           qPrintable(QDebug::toString(seen)));
   const corvane::TelegraphTable table(SmallTable());
   QCOMPARE(dlg.HanziEdit->Bytes(), corvane::CodesToText(table, dlg.CodeEdit->Bytes()));
 }
