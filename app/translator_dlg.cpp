@@ -114,6 +114,8 @@ bool CTranslatorDlg::OnInitDialog() {
   connect(mainlandBook_, &QAction::triggered, this, [this] { OnCodeBook(corvane::CodeBook::Mainland); });
   connect(taiwanBook_, &QAction::triggered, this, [this] { OnCodeBook(corvane::CodeBook::Taiwan); });
   systemMenu_->addSeparator();
+  AddReloadMenu();
+  systemMenu_->addSeparator();
   QAction* about = systemMenu_->addAction(QString::fromUtf8("关于 brannic(&A)..."));
   about->setObjectName(QStringLiteral("IDM_ABOUTBOX"));
   connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });

@@ -17,9 +17,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/code_book.h"
+#include "edge/text_format.h"
 #include "print/print_queue.h"
 #include "translate/telegraph_table.h"
 
@@ -33,6 +35,7 @@ class FileException;
 class LiveTranslation;
 class PaneEdit;
 class PaneMirror;
+struct TextFile;
 }  // namespace corvane
 
 class CTranslatorDlg : public QDialog {
@@ -96,6 +99,12 @@ class CTranslatorDlg : public QDialog {
   // without driving a dialog. An empty path means cancelled.
   std::function<QString()> ChooseOpenPath;
   std::function<QString()> ChooseSavePath;
+  // The encoding named in the open dialog for the file chosen last; empty
+  // to detect it. The default dialog sets it, a replaced ChooseOpenPath may.
+  std::optional<corvane::TextEncoding> OpenEncoding;
+  // Reads the file loaded last into its pane again in this encoding, as one
+  // step that Ctrl+Z takes back (window menu, IDM_RELOAD_...).
+  void ReloadAs(corvane::TextEncoding encoding);
 
   corvane::TelegraphTable TelegraphTable;
   std::shared_ptr<corvane::PrintQueue> PrintQueue;
@@ -123,6 +132,9 @@ class CTranslatorDlg : public QDialog {
   static QString BusyHint();
   static QString StandingHint();
   void Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)());
+  // The loaded text into its pane, translated, the hint naming its encoding.
+  void ShowLoadedFile(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)(), const corvane::TextFile& file);
+  void AddReloadMenu();
   void Save(corvane::PaneEdit* pane);
   void Copy(corvane::PaneEdit* pane);
   void Print(std::string text, const char* titleFormat);
@@ -153,4 +165,12 @@ class CTranslatorDlg : public QDialog {
   bool wholeRequested_ = false;  // RetranslateFromLastChanged
   // Where the file dialogs start once a file has been chosen in this run.
   QString lastFileFolder_;
+  // The file loaded last, for reading it again in another encoding.
+  struct LoadedFile {
+    QString path;
+    corvane::PaneEdit* pane = nullptr;
+    void (CTranslatorDlg::*onChange)() = nullptr;
+  };
+  LoadedFile lastLoaded_;
+  QMenu* reloadMenu_ = nullptr;
 };

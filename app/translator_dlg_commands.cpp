@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // The pane commands and print commands of the main window.
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -14,6 +16,7 @@
 #include <ctime>
 
 #include "app/byte_file.h"
+#include "app/encoding_choice.h"
 #include "app/file_exception.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
@@ -24,8 +27,11 @@
 
 namespace {
 
-QString Utf8SaveHint() {
-  return QString::fromUtf8("提示：文本中有代码页936（GBK）所没有的字符，已按UTF-8编码存盘。");
+QString Utf8SaveHint(corvane::TextEncoding loaded) {
+  if (loaded == corvane::TextEncoding::Cp936)
+    return QString::fromUtf8("提示：文本中有代码页936（GBK）所没有的字符，已按UTF-8编码存盘。");
+  return QString::fromUtf8("提示：文本中有%1所没有的字符，已按UTF-8编码存盘。")
+      .arg(QString::fromUtf8(corvane::EncodingName(loaded)));
 }
 
 // Where a user keeps files, not the folder the program happened to start in.
@@ -67,12 +73,14 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
     // A typed name of a missing file is let through; the open then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
   }
+  QComboBox* encodingBox = save ? nullptr : corvane::AddEncodingBox(dialog);
   // "*.*" means every file here, not only names with a dot as a glob would.
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, allFilter](const QString& filter) {
     if (filter != allFilter) return;
     if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
   });
   if (dialog.exec() != QDialog::Accepted) return {};
+  if (encodingBox != nullptr) OpenEncoding = corvane::ChosenEncoding(encodingBox);
   const QString chosen = dialog.selectedFiles().value(0);
   lastFileFolder_ = QFileInfo(chosen).absolutePath();
   return chosen;
@@ -82,9 +90,42 @@ void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChan
   RunCommand([&] {
     const QString path = ChooseOpenPath();
     if (path.isEmpty()) return;
-    pane->ReplaceText(corvane::DecodeTextFile(corvane::ByteFile::Read(path)));
-    (this->*onChange)();
+    const std::string bytes = corvane::ByteFile::Read(path);
+    ShowLoadedFile(pane, onChange,
+                   OpenEncoding ? corvane::DecodeTextFileAs(bytes, *OpenEncoding) : corvane::DecodeTextFile(bytes));
+    lastLoaded_ = {path, pane, onChange};
+    if (reloadMenu_ != nullptr) reloadMenu_->setEnabled(true);
   });
+}
+
+void CTranslatorDlg::ShowLoadedFile(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)(),
+                                    const corvane::TextFile& file) {
+  pane->ReplaceText(file);
+  (this->*onChange)();
+  if (file.format.encoding != corvane::TextEncoding::Cp936)
+    Hint->setText(corvane::LoadedEncodingHint(file.format.encoding));
+}
+
+void CTranslatorDlg::ReloadAs(corvane::TextEncoding encoding) {
+  if (lastLoaded_.pane == nullptr || Busy != 0) return;
+  RunCommand([&] {
+    ShowLoadedFile(lastLoaded_.pane, lastLoaded_.onChange,
+                   corvane::DecodeTextFileAs(corvane::ByteFile::Read(lastLoaded_.path), encoding));
+  });
+}
+
+void CTranslatorDlg::AddReloadMenu() {
+  // Until a file is loaded there is nothing to read again.
+  reloadMenu_ = systemMenu_->addMenu(QString::fromUtf8("按其他编码重新读入(&R)"));
+  reloadMenu_->setObjectName(QStringLiteral("IDM_RELOAD"));
+  reloadMenu_->setEnabled(false);
+  for (const corvane::EncodingChoice& choice : corvane::EncodingChoices()) {
+    if (!choice.encoding) continue;
+    QAction* item = reloadMenu_->addAction(QString::fromUtf8(choice.label));
+    item->setObjectName(QString::fromUtf8(choice.id));
+    const corvane::TextEncoding encoding = *choice.encoding;
+    connect(item, &QAction::triggered, this, [this, encoding] { ReloadAs(encoding); });
+  }
 }
 
 void CTranslatorDlg::Save(corvane::PaneEdit* pane) {
@@ -97,7 +138,7 @@ void CTranslatorDlg::Save(corvane::PaneEdit* pane) {
     const QString path = ChooseSavePath();
     if (path.isEmpty()) return;
     corvane::ByteFile::Save(path, bytes);
-    if (format.encoding != pane->Format().encoding) Hint->setText(Utf8SaveHint());
+    if (format.encoding != pane->Format().encoding) Hint->setText(Utf8SaveHint(pane->Format().encoding));
   });
 }
 
