@@ -545,7 +545,7 @@ void TranslatorDlgTest::codeBookRetranslatesFromPaneChangedLast() {
   auto dlg = OpenWindow();
   // Between the close item and the About item's separator, mainland first and chosen.
   const QList<QAction*> actions = dlg->SystemMenu()->actions();
-  QCOMPARE(actions.size(), 6);
+  QCOMPARE(actions.size(), 8);
   QCOMPARE(actions.at(2), MenuItem(*dlg, "IDM_BOOK_MAINLAND"));
   QCOMPARE(actions.at(3), MenuItem(*dlg, "IDM_BOOK_TAIWAN"));
   QCOMPARE(actions.at(2)->text(), QString::fromUtf8("大陆码本"));
