@@ -5,7 +5,8 @@
 // marked nor UTF-8. Big5 byte pairs are mostly valid code page 936 pairs
 // too, so no decoding error tells them apart: the reading that gives more
 // characters of the code books (the common characters of both scripts),
-// fewer bytes that are no character and fewer private-use characters wins.
+// the more of them common ones, fewer bytes that are no character and
+// fewer private-use characters wins.
 // Code page 936 stays unless Big5 or Big5-HKSCS wins clearly.
 
 #include <cstddef>
@@ -17,10 +18,13 @@ namespace corvane {
 
 // What one reading of the bytes gives.
 struct LegacyTally {
-  std::size_t bookChars = 0;  // characters with a line in either code book
+  std::size_t bookChars = 0;  // characters with a line in either code book, common symbols
   std::size_t bad = 0;        // bytes that are no character, private-use characters
+  std::size_t common = 0;     // of them: the first level of GB 2312 or Big5, common symbols
   std::size_t fourByte = 0;   // GB18030 four-byte sequences
-  long Score() const { return static_cast<long>(bookChars) - 2 * static_cast<long>(bad); }
+  long Score() const {
+    return static_cast<long>(bookChars) + static_cast<long>(common) - 2 * static_cast<long>(bad);
+  }
 };
 
 LegacyTally TallyLegacyChinese(std::string_view bytes, TextEncoding encoding);

@@ -8,9 +8,11 @@
 // read right when the detected reading gives the same text as the true
 // encoding does (ASCII-only or common-subset snippets read the same either
 // way). Prints one row per encoding and size, and the GBK/GB18030 snippets
-// read as Big5 or Big5-HKSCS.
+// read as Big5 or Big5-HKSCS. DETECTION_MISSES=1 lists the snippets read
+// wrong on standard error.
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "edge/legacy_detect.h"
 #include "edge/legacy_walk.h"
 #include "edge/text_file.h"
 
@@ -55,7 +58,7 @@ int main(int argc, char** argv) {
   const int snippets = std::atoi(argv[1]);
   std::mt19937_64 random(16);
   long gbAsBig5 = 0;
-  std::printf("%-11s %6s %8s %8s %9s\n", "encoding", "bytes", "right", "of", "percent");
+  std::printf("%-11s %-22s %6s %8s %8s %9s\n", "encoding", "text", "bytes", "right", "of", "percent");
   for (int a = 2; a < argc; ++a) {
     const std::string arg = argv[a];
     const auto eq = arg.find('=');
@@ -91,8 +94,15 @@ int main(int argc, char** argv) {
         if (seen.text == meant.text) {
           ++right;
         } else if (std::getenv("DETECTION_MISSES") != nullptr) {
-          std::fprintf(stderr, "%s read as %s: %s\n", arg.substr(0, eq).c_str(),
-                       corvane::EncodingName(seen.format.encoding), meant.text.toUtf8().constData());
+          const auto score = [&](corvane::TextEncoding e) {
+            const corvane::LegacyTally t = corvane::TallyLegacyChinese(snippet, e);
+            return std::to_string(t.Score());
+          };
+          std::fprintf(stderr, "%zu bytes: %s read as %s (score GBK %s, Big5 %s, HKSCS %s): %s\n", size,
+                       arg.substr(0, eq).c_str(),
+                       corvane::EncodingName(seen.format.encoding), score(corvane::TextEncoding::Cp936).c_str(),
+                       score(corvane::TextEncoding::Big5).c_str(), score(corvane::TextEncoding::Big5Hkscs).c_str(),
+                       meant.text.toUtf8().constData());
         }
         const bool big5 = seen.format.encoding == corvane::TextEncoding::Big5 ||
                           seen.format.encoding == corvane::TextEncoding::Big5Hkscs;
@@ -100,7 +110,8 @@ int main(int argc, char** argv) {
             seen.text != meant.text)
           ++gbAsBig5;
       }
-      std::printf("%-11s %6zu %8ld %8ld %8.2f%%\n", arg.substr(0, eq).c_str(), size, right, taken,
+      std::printf("%-11s %-22s %6zu %8ld %8ld %8.2f%%\n", arg.substr(0, eq).c_str(),
+                  QFileInfo(file).completeBaseName().toUtf8().constData(), size, right, taken,
                   taken == 0 ? 0.0 : 100.0 * static_cast<double>(right) / static_cast<double>(taken));
     }
   }
