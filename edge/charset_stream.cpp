@@ -170,12 +170,7 @@ void Utf8ToCharset::Feed(std::string_view utf8, ByteBuffer& out) {
   const bool bigEndian = encoding_ == TextEncoding::Utf16Be;
   if (utf16 && !started_) PutUnit(0xFEFF, bigEndian, out);
   started_ = true;
-  const DoubleByteCode* code = encoding_ == TextEncoding::Big5        ? &DoubleByteCode::Big5()
-                               : encoding_ == TextEncoding::Big5Hkscs ? &DoubleByteCode::Big5Hkscs()
-                                                                      : nullptr;
-  const CodePage936& cp = CodePage936::Get();
-  const Gb18030FourByte& four = Gb18030FourByte::Get();
-  std::string fourBytes;
+  std::string bytes;
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const auto* const end = p + utf8.size();
   while (p < end) {
@@ -201,19 +196,9 @@ void Utf8ToCharset::Feed(std::string_view utf8, ByteBuffer& out) {
       }
       continue;
     }
-    const std::uint16_t seq = code != nullptr ? code->Encode(c) : cp.Encode(c);
-    if (seq != 0) {
-      const char pair[2] = {static_cast<char>(seq >> 8), static_cast<char>(seq & 0xFF)};
-      if (seq >= 0x100) {
-        out.Append(std::string_view(pair, 2));
-      } else {
-        out.Append(std::string_view(pair + 1, 1));
-      }
-      continue;
-    }
-    fourBytes.clear();
-    if (code == nullptr && four.Append(c, fourBytes)) {
-      out.Append(fourBytes);
+    bytes.clear();
+    if (AppendLegacyCharacter(c, encoding_, bytes)) {
+      out.Append(bytes);
       continue;
     }
     out.Append("?");

@@ -201,73 +201,73 @@ QString DecodeLegacyChinese(std::string_view bytes, TextEncoding encoding) {
   return text;
 }
 
+bool AppendLegacyCharacter(char32_t c, TextEncoding encoding, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+    return true;
+  }
+  if (QChar::isSurrogate(c)) return false;
+  if (encoding == TextEncoding::Big5 || encoding == TextEncoding::Big5Hkscs) {
+    const std::uint16_t seq =
+        (encoding == TextEncoding::Big5 ? DoubleByteCode::Big5() : DoubleByteCode::Big5Hkscs()).Encode(c);
+    if (seq == 0) return false;
+    out += static_cast<char>(seq >> 8);
+    out += static_cast<char>(seq & 0xFF);
+    return true;
+  }
+  const std::uint16_t seq = CodePage936::Get().Encode(c);
+  if (seq == 0) return encoding == TextEncoding::Gb18030 && Gb18030FourByte::Get().Append(c, out);
+  if (seq >= 0x100) out += static_cast<char>(seq >> 8);
+  out += static_cast<char>(seq & 0xFF);
+  return true;
+}
+
+namespace {
+
+// Calls each(c) for every character of text but byte escapes, which go to
+// escape(byte); a lone surrogate is itself. False as soon as each is.
+template <class Each, class Escape>
+bool ForEachCharacter(QStringView text, Each&& each, Escape&& escape) {
+  const char16_t* p = text.utf16();
+  const char16_t* const end = p + text.size();
+  while (p < end) {
+    const char16_t u = *p++;
+    if (IsByteEscape(u)) {
+      escape(static_cast<char>(u - kByteEscapeFirst));
+      continue;
+    }
+    char32_t c = u;
+    if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p)) c = QChar::surrogateToUcs4(u, *p++);
+    if (!each(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void AppendLegacyChinese(QStringView text, TextEncoding encoding, std::string& out) {
   if (encoding == TextEncoding::Cp936) {
     out += EncodeCp936(text);
     return;
   }
-  const CodePage936& cp = CodePage936::Get();
-  const Gb18030FourByte& four = Gb18030FourByte::Get();
-  const DoubleByteCode* code = encoding == TextEncoding::Big5        ? &DoubleByteCode::Big5()
-                               : encoding == TextEncoding::Big5Hkscs ? &DoubleByteCode::Big5Hkscs()
-                                                                     : nullptr;
-  const char16_t* p = text.utf16();
-  const char16_t* const end = p + text.size();
-  while (p < end) {
-    const char16_t u = *p++;
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-      continue;
-    }
-    if (IsByteEscape(u)) {
-      out += static_cast<char>(u - kByteEscapeFirst);
-      continue;
-    }
-    char32_t c = u;
-    if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p)) c = QChar::surrogateToUcs4(u, *p++);
-    if (code != nullptr) {
-      const std::uint16_t seq = QChar::isSurrogate(c) ? 0 : code->Encode(c);
-      if (seq != 0) {
-        out += static_cast<char>(seq >> 8);
-        out += static_cast<char>(seq & 0xFF);
-      } else {
-        out += '?';
-      }
-      continue;
-    }
-    const std::uint16_t seq = QChar::isSurrogate(c) ? 0 : cp.Encode(c);
-    if (seq != 0) {
-      if (seq >= 0x100) out += static_cast<char>(seq >> 8);
-      out += static_cast<char>(seq & 0xFF);
-    } else if (QChar::isSurrogate(c) || !four.Append(c, out)) {
-      out += '?';
-    }
-  }
+  ForEachCharacter(
+      text,
+      [&](char32_t c) {
+        if (!AppendLegacyCharacter(c, encoding, out)) out += '?';
+        return true;
+      },
+      [&](char byte) { out += byte; });
 }
 
 bool HeldByLegacyChinese(QStringView text, TextEncoding encoding) {
   std::string scratch;
-  const CodePage936& cp = CodePage936::Get();
-  const Gb18030FourByte& four = Gb18030FourByte::Get();
-  const DoubleByteCode* code = encoding == TextEncoding::Big5        ? &DoubleByteCode::Big5()
-                               : encoding == TextEncoding::Big5Hkscs ? &DoubleByteCode::Big5Hkscs()
-                                                                     : nullptr;
-  const char16_t* p = text.utf16();
-  const char16_t* const end = p + text.size();
-  while (p < end) {
-    const char16_t u = *p++;
-    if (u < 0x80 || IsByteEscape(u) || u == 0x2028 || u == 0x2029) continue;
-    char32_t c = u;
-    if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p)) c = QChar::surrogateToUcs4(u, *p++);
-    if (QChar::isSurrogate(c)) return false;
-    if (code != nullptr) {
-      if (code->Encode(c) == 0) return false;
-    } else if (cp.Encode(c) == 0) {
-      if (encoding == TextEncoding::Cp936 || !four.Append(c, scratch)) return false;
-      scratch.clear();
-    }
-  }
-  return true;
+  return ForEachCharacter(
+      text,
+      [&](char32_t c) {
+        scratch.clear();
+        return c == 0x2028 || c == 0x2029 || AppendLegacyCharacter(c, encoding, scratch);
+      },
+      [](char) {});
 }
 
 }  // namespace corvane

@@ -72,6 +72,9 @@ QString DecodeLegacyChinese(std::string_view bytes, TextEncoding encoding);
 // character the encoding lacks '?' (code page 936: as EncodeCp936 does).
 // Code page 936 itself writes no four-byte sequence: GB18030 does.
 void AppendLegacyChinese(QStringView text, TextEncoding encoding, std::string& out);
+// Appends the bytes of one character; false (nothing appended) when the
+// encoding lacks it. Code page 936 writes no four-byte sequence: GB18030 does.
+bool AppendLegacyCharacter(char32_t c, TextEncoding encoding, std::string& out);
 // True when the encoding holds every character of text (byte escapes and
 // line breaks count as held).
 bool HeldByLegacyChinese(QStringView text, TextEncoding encoding);
