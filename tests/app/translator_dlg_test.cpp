@@ -326,7 +326,14 @@ void TranslatorDlgTest::filesComeBackByteForByte() {
   dlg->ChooseSavePath = [&] { return Path("out.bin"); };
   dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
   QCOMPARE(ReadFile(Path("out.bin")), file);
-  QCOMPARE(dlg->Hint->text(), StandingHint());
+  // The hint names an encoding other than GBK that the file was read in.
+  const corvane::TextEncoding encoding = dlg->HanziEdit->Format().encoding;
+  if (encoding == corvane::TextEncoding::Cp936) {
+    QCOMPARE(dlg->Hint->text(), StandingHint());
+  } else {
+    QVERIFY2(dlg->Hint->text().contains(QString::fromUtf8(corvane::EncodingName(encoding))),
+             qPrintable(dlg->Hint->text()));
+  }
 }
 
 // Pasted characters that code page 936 lacks: folded or '?' for the
