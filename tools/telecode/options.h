@@ -9,7 +9,7 @@
 
 namespace telecode {
 
-enum class Direction { Encode, Decode };
+enum class Direction { Encode, Decode, Lookup };
 // Gbk passes through; the others go through UTF-8.
 enum class Charset { Utf8, Gbk, Gb18030, Big5, Big5Hkscs, Utf16 };
 enum class Book { Mainland, Taiwan };
@@ -27,6 +27,9 @@ struct Options {
   // Empty: standard input and standard output.
   std::string input;
   std::string output;
+  // lookup: the codes and characters to look up; none reads them, one a
+  // line, from standard input.
+  std::vector<std::string> items;
 };
 
 struct ShowHelp {};
