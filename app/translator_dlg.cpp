@@ -125,6 +125,8 @@ bool CTranslatorDlg::OnInitDialog() {
   markDifferent_->setCheckable(true);
   connect(markDifferent_, &QAction::triggered, this, &CTranslatorDlg::OnMarkDifferentCodes);
   systemMenu_->addSeparator();
+  AddReloadMenu();
+  systemMenu_->addSeparator();
   QAction* about = systemMenu_->addAction(QString::fromUtf8("关于 brannic(&A)..."));
   about->setObjectName(QStringLiteral("IDM_ABOUTBOX"));
   connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });

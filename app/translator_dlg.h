@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/book_notes.h"
@@ -39,6 +40,7 @@ namespace corvane {
 class FileException;
 class LiveTranslation;
 class PaneMirror;
+struct TextFile;
 }  // namespace corvane
 
 class CTranslatorDlg : public QDialog {
@@ -108,6 +110,12 @@ class CTranslatorDlg : public QDialog {
   // without driving a dialog. An empty path means cancelled.
   std::function<QString()> ChooseOpenPath;
   std::function<QString()> ChooseSavePath;
+  // The encoding named in the open dialog for the file chosen last; empty
+  // to detect it. The default dialog sets it, a replaced ChooseOpenPath may.
+  std::optional<corvane::TextEncoding> OpenEncoding;
+  // Reads the file loaded last into its pane again in this encoding, as one
+  // step that Ctrl+Z takes back (window menu, IDM_RELOAD_...).
+  void ReloadAs(corvane::TextEncoding encoding);
 
   corvane::TelegraphTable TelegraphTable;
   std::shared_ptr<corvane::PrintQueue> PrintQueue;
@@ -143,6 +151,12 @@ class CTranslatorDlg : public QDialog {
   static QString BusyHint();
   static QString StandingHint();
   void Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)());
+  // The loaded text into its pane, translated; its encoding, for the hint
+  // that ShowEncodingHint gives once the command has ended.
+  std::optional<corvane::TextEncoding> ShowLoadedFile(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)(),
+                                                      corvane::TextFile file);
+  void ShowEncodingHint(std::optional<corvane::TextEncoding> encoding);
+  void AddReloadMenu();
   void Save(corvane::PaneEdit* pane);
   void Copy(corvane::PaneEdit* pane);
   void Print(std::string text, const char* titleFormat);
@@ -200,4 +214,12 @@ class CTranslatorDlg : public QDialog {
   bool wholeRequested_ = false;  // RetranslateFromLastChanged
   // Where the file dialogs start once a file has been chosen in this run.
   QString lastFileFolder_;
+  // The file loaded last, for reading it again in another encoding.
+  struct LoadedFile {
+    QString path;
+    corvane::PaneEdit* pane = nullptr;
+    void (CTranslatorDlg::*onChange)() = nullptr;
+  };
+  LoadedFile lastLoaded_;
+  QMenu* reloadMenu_ = nullptr;
 };

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // The pane commands and print commands of the main window.
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -17,6 +19,7 @@
 #include <optional>
 
 #include "app/byte_file.h"
+#include "app/encoding_choice.h"
 #include "app/file_exception.h"
 #include "app/pane_edit.h"
 #include "app/pane_memory.h"
@@ -29,8 +32,11 @@
 
 namespace {
 
-QString Utf8SaveHint() {
-  return QString::fromUtf8("提示：文本中有代码页936（GBK）所没有的字符，已按UTF-8编码存盘。");
+QString Utf8SaveHint(corvane::TextEncoding loaded) {
+  if (loaded == corvane::TextEncoding::Cp936)
+    return QString::fromUtf8("提示：文本中有代码页936（GBK）所没有的字符，已按UTF-8编码存盘。");
+  return QString::fromUtf8("提示：文本中有%1所没有的字符，已按UTF-8编码存盘。")
+      .arg(QString::fromUtf8(corvane::EncodingName(loaded)));
 }
 
 // Where a user keeps files, not the folder the program happened to start in.
@@ -97,12 +103,14 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
     // A typed name of a missing file is let through; the open then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
   }
+  QComboBox* encodingBox = save ? nullptr : corvane::AddEncodingBox(dialog);
   // "*.*" means every file here, not only names with a dot as a glob would.
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, allFilter](const QString& filter) {
     if (filter != allFilter) return;
     if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
   });
   if (dialog.exec() != QDialog::Accepted) return {};
+  if (encodingBox != nullptr) OpenEncoding = corvane::ChosenEncoding(encodingBox);
   const QString chosen = dialog.selectedFiles().value(0);
   lastFileFolder_ = QFileInfo(chosen).absolutePath();
   return chosen;
@@ -111,6 +119,7 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
 void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)()) {
   const QString path = ChooseOpenPath();
   if (path.isEmpty()) return;
+  const std::optional<corvane::TextEncoding> chosen = OpenEncoding;
   // The file dialog is gone and the window says it is busy before a long
   // read begins, instead of showing the dialog's picture frozen.
   BeginBusy();
@@ -120,6 +129,7 @@ void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChan
       pane == HanziEdit ? corvane::Direction::kTextToCodes : corvane::Direction::kCodesToText;
   const QString tooBig =
       QString::fromUtf8("文件“%1”太大，可用内存不够，没有载入。").arg(QFileInfo(path).fileName());
+  std::optional<corvane::TextEncoding> shown;
   RunCommand(
       [&] {
         // Its size before it is read; its lines, which cost the panes as
@@ -133,19 +143,62 @@ void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChan
           const corvane::MemorySize need = corvane::PaneTextNeed(direction, bytes.size(), corvane::FileLineCount(bytes));
           if (!RoomFor({need.resident - bytes.size(), need.addressSpace - bytes.size()}, bytes.size(), tooBig)) return;
           corvane::ReportProgress(1, 2);
-          file = corvane::DecodeTextFile(bytes);
+          file = chosen ? corvane::DecodeTextFileAs(bytes, *chosen) : corvane::DecodeTextFile(bytes);
         }
-        {
-          const corvane::ProgressSpan filling(0.1, 0.3);
-          corvane::EnsureRoom(corvane::PaneInsertNeed(static_cast<std::uint64_t>(file.text.size()),
-                                                      static_cast<std::uint64_t>(file.text.count(QLatin1Char('\n')))));
-          pane->ReplaceText(file);
-        }
-        file = {};
-        const corvane::ProgressSpan translating(0.3, 1);
-        (this->*onChange)();
+        shown = ShowLoadedFile(pane, onChange, std::move(file));
+        lastLoaded_ = {path, pane, onChange};
+        if (reloadMenu_ != nullptr) reloadMenu_->setEnabled(true);
       },
       true);
+  ShowEncodingHint(shown);
+}
+
+std::optional<corvane::TextEncoding> CTranslatorDlg::ShowLoadedFile(corvane::PaneEdit* pane,
+                                                                    void (CTranslatorDlg::*onChange)(),
+                                                                    corvane::TextFile file) {
+  {
+    const corvane::ProgressSpan filling(0.1, 0.3);
+    corvane::EnsureRoom(corvane::PaneInsertNeed(static_cast<std::uint64_t>(file.text.size()),
+                                                static_cast<std::uint64_t>(file.text.count(QLatin1Char('\n')))));
+    pane->ReplaceText(file);
+  }
+  const corvane::TextEncoding encoding = file.format.encoding;
+  file = {};
+  const corvane::ProgressSpan translating(0.3, 1);
+  (this->*onChange)();
+  return encoding;
+}
+
+void CTranslatorDlg::ShowEncodingHint(std::optional<corvane::TextEncoding> encoding) {
+  // After the busy hint is gone, so that the standing hint does not hide it.
+  if (encoding && *encoding != corvane::TextEncoding::Cp936) Hint->setText(corvane::LoadedEncodingHint(*encoding));
+}
+
+void CTranslatorDlg::ReloadAs(corvane::TextEncoding encoding) {
+  if (lastLoaded_.pane == nullptr || Busy != 0) return;
+  BeginBusy();
+  std::optional<corvane::TextEncoding> shown;
+  RunCommand(
+      [&] {
+        shown = ShowLoadedFile(lastLoaded_.pane, lastLoaded_.onChange,
+                               corvane::DecodeTextFileAs(corvane::ByteFile::Read(lastLoaded_.path), encoding));
+      },
+      true);
+  ShowEncodingHint(shown);
+}
+
+void CTranslatorDlg::AddReloadMenu() {
+  // Until a file is loaded there is nothing to read again.
+  reloadMenu_ = systemMenu_->addMenu(QString::fromUtf8("按其他编码重新读入(&R)"));
+  reloadMenu_->setObjectName(QStringLiteral("IDM_RELOAD"));
+  reloadMenu_->setEnabled(false);
+  for (const corvane::EncodingChoice& choice : corvane::EncodingChoices()) {
+    if (!choice.encoding) continue;
+    QAction* item = reloadMenu_->addAction(QString::fromUtf8(choice.label));
+    item->setObjectName(QString::fromUtf8(choice.id));
+    const corvane::TextEncoding encoding = *choice.encoding;
+    connect(item, &QAction::triggered, this, [this, encoding] { ReloadAs(encoding); });
+  }
 }
 
 void CTranslatorDlg::Save(corvane::PaneEdit* pane) {
@@ -158,7 +211,7 @@ void CTranslatorDlg::Save(corvane::PaneEdit* pane) {
     const QString path = ChooseSavePath();
     if (path.isEmpty()) return;
     corvane::ByteFile::Save(path, bytes);
-    if (format.encoding != pane->Format().encoding) Hint->setText(Utf8SaveHint());
+    if (format.encoding != pane->Format().encoding) Hint->setText(Utf8SaveHint(pane->Format().encoding));
   });
 }
 

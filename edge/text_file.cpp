@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "edge/text_file.h"
 
+#include "edge/chinese_codecs.h"
 #include "edge/code_page_936.h"
+#include "edge/legacy_detect.h"
 
 namespace corvane {
 
@@ -153,7 +155,10 @@ TextFile Decode(std::string_view bytes, TextFormat format) {
   QString text;
   switch (format.encoding) {
     case TextEncoding::Cp936:
-      text = DecodeCp936(body);  // holds no character a pane would change
+    case TextEncoding::Gb18030:
+    case TextEncoding::Big5:
+    case TextEncoding::Big5Hkscs:
+      text = DecodeLegacyChinese(body, format.encoding);  // holds no character a pane would change
       break;
     case TextEncoding::Utf8:
       text = DecodeUtf8(body);
@@ -187,8 +192,8 @@ void AppendUtf8(char32_t c, std::string& out) {
 
 // One line's characters, without its line break.
 void EncodeLine(QStringView line, TextEncoding encoding, std::string& out) {
-  if (encoding == TextEncoding::Cp936) {
-    out += EncodeCp936(line);
+  if (IsLegacyChinese(encoding)) {
+    AppendLegacyChinese(line, encoding, out);
     return;
   }
   const bool le = encoding == TextEncoding::Utf16Le;
@@ -218,7 +223,36 @@ bool PaneKeeps(char32_t c) {
          !IsByteEscape(c) && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
-TextFile DecodeTextFile(std::string_view bytes) { return Decode(bytes, DetectEncoding(bytes)); }
+TextFile DecodeTextFile(std::string_view bytes) {
+  TextFormat format = DetectEncoding(bytes);
+  if (format.encoding == TextEncoding::Cp936) format.encoding = DetectLegacyChinese(bytes);
+  return Decode(bytes, format);
+}
+
+TextFile DecodeTextFileAs(std::string_view bytes, TextEncoding encoding) {
+  TextFormat format{encoding, false, LineBreak::CrLf};
+  const TextFormat marked = DetectEncoding(bytes);
+  switch (encoding) {
+    case TextEncoding::Cp936:
+    case TextEncoding::Gb18030:
+      format.encoding = TallyLegacyChinese(bytes, TextEncoding::Cp936).fourByte > 0 ? TextEncoding::Gb18030
+                                                                                     : TextEncoding::Cp936;
+      break;
+    case TextEncoding::Utf8:
+      format.bom = marked.bom && marked.encoding == TextEncoding::Utf8;
+      break;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+      // The mark tells the byte order; without one, little-endian.
+      if (marked.bom && (marked.encoding == TextEncoding::Utf16Le || marked.encoding == TextEncoding::Utf16Be)) {
+        format = marked;
+      }
+      break;
+    default:
+      break;
+  }
+  return Decode(bytes, format);
+}
 
 TextFile DecodeCp936TextFile(std::string_view bytes) { return Decode(bytes, TextFormat{}); }
 
@@ -239,7 +273,10 @@ std::string EncodeTextFile(QStringView text, const TextFormat& format) {
 }
 
 TextFormat SaveFormat(QStringView text, const TextFormat& loaded) {
-  if (loaded.encoding != TextEncoding::Cp936) return loaded;
+  if (loaded.encoding != TextEncoding::Cp936) {
+    if (!IsLegacyChinese(loaded.encoding) || HeldByLegacyChinese(text, loaded.encoding)) return loaded;
+    return {TextEncoding::Utf8, false, loaded.lineBreak};
+  }
   const CodePage936& cp = CodePage936::Get();
   for (const QChar ch : text) {
     const char16_t u = ch.unicode();

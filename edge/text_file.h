@@ -28,6 +28,11 @@ struct TextFile {
 // A file the user chose: its encoding as DetectEncoding tells, its line
 // break the kind it uses most (CR LF on a tie or when it has none).
 TextFile DecodeTextFile(std::string_view bytes);
+// A file read in the encoding the user chose. "GBK/GB18030" is one choice
+// (Cp936 or Gb18030 alike; the format says Gb18030 when the file holds a
+// four-byte sequence). A byte order mark of the chosen Unicode encoding is
+// kept; UTF-16 without one is read little-endian.
+TextFile DecodeTextFileAs(std::string_view bytes, TextEncoding encoding);
 // A file that is code page 936 whatever it holds (the instructions).
 TextFile DecodeCp936TextFile(std::string_view bytes);
 
@@ -37,8 +42,8 @@ TextFile DecodeCp936TextFile(std::string_view bytes);
 std::string EncodeTextFile(QStringView text, const TextFormat& format);
 
 // The format to save text in: the one it was loaded with, but UTF-8 (without
-// a mark, same line breaks) when that is code page 936 and the text holds a
-// character the code page lacks.
+// a mark, same line breaks) when that is a legacy Chinese encoding and the
+// text holds a character the encoding lacks.
 TextFormat SaveFormat(QStringView text, const TextFormat& loaded);
 
 // True when a text document holds c as the same character and no line break.

@@ -23,7 +23,7 @@ std::string_view ByteOrderMark(const TextFormat& format) {
       return kUtf16LeBom;
     case TextEncoding::Utf16Be:
       return kUtf16BeBom;
-    case TextEncoding::Cp936:
+    default:
       break;
   }
   return {};
@@ -106,6 +106,26 @@ TextFormat DetectEncoding(std::string_view bytes) {
     if (nonAscii && IsValidUtf8(bytes)) format.encoding = TextEncoding::Utf8;
   }
   return format;
+}
+
+const char* EncodingName(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Cp936:
+      return "GBK";
+    case TextEncoding::Gb18030:
+      return "GB18030";
+    case TextEncoding::Big5:
+      return "Big5";
+    case TextEncoding::Big5Hkscs:
+      return "Big5-HKSCS";
+    case TextEncoding::Utf8:
+      return "UTF-8";
+    case TextEncoding::Utf16Le:
+      return "UTF-16LE";
+    case TextEncoding::Utf16Be:
+      return "UTF-16BE";
+  }
+  return "";
 }
 
 }  // namespace corvane

@@ -9,7 +9,9 @@
 
 namespace corvane {
 
-enum class TextEncoding { Cp936, Utf8, Utf16Le, Utf16Be };
+// Cp936 reads GB18030's four-byte sequences too but writes none; Gb18030
+// is code page 936 with them, for a file that holds one.
+enum class TextEncoding { Cp936, Utf8, Utf16Le, Utf16Be, Gb18030, Big5, Big5Hkscs };
 enum class LineBreak { CrLf, Lf, Cr };
 
 struct TextFormat {
@@ -33,7 +35,10 @@ bool IsValidUtf8(std::string_view bytes);
 
 // A byte order mark of UTF-8 or UTF-16 decides; otherwise well-formed UTF-8
 // with at least one non-ASCII byte is UTF-8, and anything else code page
-// 936. The line break is left at CR LF: it is told from the decoded text.
+// 936 (which legacy_detect.h then tells apart from Big5). The line break is left at CR LF: it is told from the decoded text.
 TextFormat DetectEncoding(std::string_view bytes);
+
+// The encoding's usual name ("GBK", "Big5-HKSCS", "UTF-16LE", ...).
+const char* EncodingName(TextEncoding encoding);
 
 }  // namespace corvane

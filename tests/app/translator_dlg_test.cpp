@@ -326,7 +326,14 @@ void TranslatorDlgTest::filesComeBackByteForByte() {
   dlg->ChooseSavePath = [&] { return Path("out.bin"); };
   dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
   QCOMPARE(ReadFile(Path("out.bin")), file);
-  QCOMPARE(dlg->Hint->text(), StandingHint());
+  // The hint names an encoding other than GBK that the file was read in.
+  const corvane::TextEncoding encoding = dlg->HanziEdit->Format().encoding;
+  if (encoding == corvane::TextEncoding::Cp936) {
+    QCOMPARE(dlg->Hint->text(), StandingHint());
+  } else {
+    QVERIFY2(dlg->Hint->text().contains(QString::fromUtf8(corvane::EncodingName(encoding))),
+             qPrintable(dlg->Hint->text()));
+  }
 }
 
 // Pasted characters that code page 936 lacks: folded or '?' for the
@@ -546,7 +553,8 @@ void TranslatorDlgTest::codeBookRetranslatesFromPaneChangedLast() {
   // Between the close item and the About item's separator, mainland first and
   // chosen, then the marks' item.
   const QList<QAction*> actions = dlg->SystemMenu()->actions();
-  QCOMPARE(actions.size(), 7);
+  // Then the read-again submenu between separators, and About.
+  QCOMPARE(actions.size(), 9);
   QCOMPARE(actions.at(2), MenuItem(*dlg, "IDM_BOOK_MAINLAND"));
   QCOMPARE(actions.at(3), MenuItem(*dlg, "IDM_BOOK_TAIWAN"));
   QCOMPARE(actions.at(2)->text(), QString::fromUtf8("大陆码本"));

@@ -47,6 +47,7 @@ std::string Utf16Le(const QString& text) {
 constexpr TextFormat kCp936CrLf{};
 constexpr TextFormat kUtf8Lf{TextEncoding::Utf8, false, LineBreak::Lf};
 constexpr TextFormat kUtf8CrLf{TextEncoding::Utf8, false, LineBreak::CrLf};
+constexpr TextFormat kBig5CrLf{TextEncoding::Big5, false, LineBreak::CrLf};
 
 struct FileCase {
   const char* name;
@@ -60,9 +61,8 @@ void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 }  // namespace
 
 void PrintTo(const TextFormat& f, std::ostream* out) {
-  const char* const encodings[] = {"cp936", "utf-8", "utf-16le", "utf-16be"};
   const char* const breaks[] = {"CRLF", "LF", "CR"};
-  *out << encodings[static_cast<int>(f.encoding)] << (f.bom ? "+bom " : " ") << breaks[static_cast<int>(f.lineBreak)];
+  *out << EncodingName(f.encoding) << (f.bom ? "+bom " : " ") << breaks[static_cast<int>(f.lineBreak)];
 }
 
 namespace {
@@ -113,6 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
          Esc({0xE2, 0x80, 0xA8, 0xE2, 0x80, 0xA9}) + U("\uFFD0") + Esc({0xEF, 0x9D, 0x81}) + U("é")},
         {"Utf8FrameMarks", "\xEF\xB7\x90\xC3\xA9", kUtf8CrLf, Esc({0xEF, 0xB7, 0x90}) + U("é")},
         {"Utf8ZeroByte", std::string("\xC3\xA9\0", 3), kUtf8CrLf, U("é") + Esc({0x00})},
+        // Big5 pairs are valid code page 936 pairs too: the code books' characters tell.
+        {"Big5", "\xB5\x4C\xAA\x6B\xB6\x7D\xB1\xD2\xC0\xC9\xAE\xD7\xA1\x41\xBD\xD0\xBD\x54\xBB\x7B\xB8\xF4\xAE"
+                 "\x7C\xAC\x4F\xA7\x5F\xA5\xBF\xBD\x54\xA1\x43\r\n",
+         kBig5CrLf, U("無法開啟檔案，請確認路徑是否正確。\n")},
+        // 𨋢 and 咗 and 哋 only HKSCS has.
+        {"Big5Hkscs", "\xA9\x4F\xB3\xA1\x9D\xF2\xC3\x61\x9D\xF7\xA1\x41\xA7\xDA\x92\x5D\xAD\x6E\xA6\xE6\xBC\xD3\xB1"
+                      "\xE8\xA1\x43",
+         {TextEncoding::Big5Hkscs, false, LineBreak::CrLf}, U("呢部𨋢壞咗，我哋要行樓梯。")},
+        {"Gb18030FourByte", "\xD6\xD0\xCE\xC4\x81\x39\xEE\x39\x95\x34\xB2\x35\xC3\xFB\xD7\xD6",
+         {TextEncoding::Gb18030, false, LineBreak::CrLf}, U("中文㐀𠮷名字")},
+        // Four bytes of that shape that GB18030 gives no character stay bytes.
+        {"Gb18030BeyondUnicode", "\xD6\xD0\xFE\x39\xFE\x39", kCp936CrLf, U("中") + Esc({0xFE}) + U("9") + Esc({0xFE}) + U("9")},
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -205,8 +217,93 @@ TEST(TextFile, SaveFormatTurnsUtf8OnlyForWhatCodePage936Lacks) {
       {"emoji", U("\U0001F600"), kCp936CrLf, {TextEncoding::Utf8, false, LineBreak::CrLf}},
       {"hyphenation point", U("\u2027"), kCp936CrLf, {TextEncoding::Utf8, false, LineBreak::CrLf}},
       {"Unicode file stays", U("\U0001F600"), utf16, utf16},
+      {"Big5 holds traditional text", U("無法開啟"), kBig5CrLf, kBig5CrLf},
+      {"Big5 lacks simplified 这", U("這这"), kBig5CrLf, kUtf8CrLf},
+      {"HKSCS holds 𨋢", U("𨋢"), {TextEncoding::Big5Hkscs, false, LineBreak::CrLf},
+       {TextEncoding::Big5Hkscs, false, LineBreak::CrLf}},
+      {"GB18030 holds an emoji", U("\U0001F600"), {TextEncoding::Gb18030, false, LineBreak::Lf},
+       {TextEncoding::Gb18030, false, LineBreak::Lf}},
+      {"GB18030 lacks a lone surrogate", QString(QChar(0xD800)), {TextEncoding::Gb18030, false, LineBreak::Lf},
+       {TextEncoding::Utf8, false, LineBreak::Lf}},
   };
   for (const Case& c : cases) EXPECT_EQ(SaveFormat(c.text, c.loaded), c.saved) << c.name;
+}
+
+// The user's choice overrides detection, and still comes back byte for byte.
+TEST(TextFile, ChosenEncodingIsUsed) {
+  const std::string gbk = "\xD6\xD0\xCE\xC4";  // 中文, which Big5 reads as 笢恅
+  const std::string big5 = "\xA5\xA2\xB1\xD1";  // 失敗, which code page 936 reads as ア毖
+  struct Case {
+    const char* name;
+    std::string bytes;
+    TextEncoding chosen;
+    TextFormat format;
+    QString text;
+  } const cases[] = {
+      {"GBK as Big5", gbk, TextEncoding::Big5, kBig5CrLf, U("笢恅")},
+      {"Big5 as GBK", big5, TextEncoding::Cp936, kCp936CrLf, U("ア毖")},
+      {"Big5 as Big5", big5, TextEncoding::Big5, kBig5CrLf, U("失敗")},
+      {"GB18030 chosen as GBK keeps its four-byte form", "\x95\x34\xB2\x35", TextEncoding::Cp936,
+       {TextEncoding::Gb18030, false, LineBreak::CrLf}, U("𠮷")},
+      {"UTF-16 without a mark is little-endian", std::string("\x2D\x4E\n\0", 4), TextEncoding::Utf16Le,
+       {TextEncoding::Utf16Le, false, LineBreak::Lf}, U("中\n")},
+      {"UTF-16 mark tells big-endian", std::string("\xFE\xFF\x4E\x2D", 4), TextEncoding::Utf16Le,
+       {TextEncoding::Utf16Be, true, LineBreak::CrLf}, U("中")},
+      {"UTF-8 keeps its mark", "\xEF\xBB\xBF\xE4\xB8\xAD", TextEncoding::Utf8,
+       {TextEncoding::Utf8, true, LineBreak::CrLf}, U("中")},
+      // Big5 has 兀 twice (A461 and A2CC): the
+      // pair that would be written back differently stays bytes.
+      {"Big5 duplicate stays bytes", "\xA4\x61\xA2\xCC", TextEncoding::Big5, kBig5CrLf,
+       U("兀") + Esc({0xA2, 0xCC})},
+  };
+  for (const Case& c : cases) {
+    const TextFile file = DecodeTextFileAs(c.bytes, c.chosen);
+    EXPECT_EQ(file.format, c.format) << c.name;
+    EXPECT_EQ(file.text, c.text) << c.name;
+    EXPECT_EQ(EncodeTextFile(file.text, file.format), c.bytes) << c.name;
+  }
+}
+
+// Random bytes in every legacy encoding, four-byte shapes included.
+TEST(TextFile, RandomLegacyBytesComeBackByteForByte) {
+  const char picks[] = {'\x81', '\x30', '\x39', '\x95', '\x34', '\xB2', '\x35', '\xA4', '\x61', '\x87', '\x40',
+                        '\xFE', '\xA1', '\r', '\n', '\0'};
+  std::mt19937 random(16);
+  for (const TextEncoding encoding : {TextEncoding::Cp936, TextEncoding::Big5, TextEncoding::Big5Hkscs}) {
+    for (int round = 0; round < 2000; ++round) {
+      std::string bytes;
+      const std::size_t size = random() % 40;
+      for (std::size_t i = 0; i < size; ++i)
+        bytes += random() % 2 == 0 ? picks[random() % sizeof picks] : static_cast<char>(random() % 256);
+      const TextFile file = DecodeTextFileAs(bytes, encoding);
+      ASSERT_TRUE(FitsAPane(file.text)) << EncodingName(encoding) << " round " << round;
+      ASSERT_EQ(EncodeTextFile(file.text, file.format), bytes) << EncodingName(encoding) << " round " << round;
+    }
+  }
+}
+
+// The translations see a character code page 936 lacks as one character:
+// one '?', never one for each byte or half.
+TEST(TextFile, FourByteCharactersTranslateAsOneCharacterEach) {
+  const TextFile file = DecodeTextFile("\xD6\xD0\x81\x39\xEE\x39\x95\x34\xB2\x35\xD6\xD0");
+  EXPECT_EQ(EncodeCp936(file.text), "\xD6\xD0??\xD6\xD0");
+}
+
+// Every two-byte sequence of Big5 and Big5-HKSCS fits a pane and comes back.
+TEST(TextFile, EveryBig5PairComesBack) {
+  std::string all;
+  for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+    for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+      all += static_cast<char>(lead);
+      all += static_cast<char>(trail);
+      all += '\n';
+    }
+  }
+  for (const TextEncoding encoding : {TextEncoding::Big5, TextEncoding::Big5Hkscs}) {
+    const TextFile file = DecodeTextFileAs(all, encoding);
+    EXPECT_TRUE(FitsAPane(file.text)) << EncodingName(encoding);
+    EXPECT_EQ(EncodeTextFile(file.text, file.format), all) << EncodingName(encoding);
+  }
 }
 
 // Every character of code page 936 fits a pane as it is.

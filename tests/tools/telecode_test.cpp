@@ -505,6 +505,96 @@ TEST(Telecode, DecodesGbkWhereALaterCrLfDecidesTheFirstToken) {
   }
 }
 
+// Bytes of UTF-8 text in another charset, as iconv writes them.
+std::string Iconv(const char* to, const std::string& utf8) {
+  iconv_t cd = iconv_open(to, "UTF-8");
+  std::string in = utf8;
+  std::string out(in.size() * 4 + 4, '\0');
+  char* inp = in.data();
+  char* outp = out.data();
+  std::size_t inLeft = in.size(), outLeft = out.size();
+  if (cd == reinterpret_cast<iconv_t>(-1) || iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1))
+    ADD_FAILURE() << to << ": " << utf8;
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+struct CharsetCase {
+  const char* name;
+  const char* charset;
+  const char* iconvName;  // for the bytes on the stream
+  const char* mark;       // that the stream starts with
+  std::string table;
+  std::string text;  // UTF-8
+};
+void PrintTo(const CharsetCase& c, std::ostream* os) { *os << c.name; }
+
+class OtherCharsets : public ::testing::TestWithParam<CharsetCase> {};
+
+// The same text in any charset gives the codes UTF-8 gives, and the codes
+// decode to the same text in that charset.
+TEST_P(OtherCharsets, AgreeWithUtf8) {
+  const CharsetCase& c = GetParam();
+  const std::string bytes = std::string(c.mark) + Iconv(c.iconvName, c.text);
+  const Result viaUtf8 = RunTelecode({"--table", c.table, "encode"}, c.text);
+  const Result encoded = RunTelecode({"--table", c.table, "--charset", c.charset, "encode"}, bytes);
+  ASSERT_EQ(encoded.status, 0) << encoded.err;
+  EXPECT_EQ(encoded.out, std::string(c.mark) + Iconv(c.iconvName, viaUtf8.out));
+  const Result textViaUtf8 = RunTelecode({"--table", c.table, "decode"}, viaUtf8.out);
+  const Result decoded =
+      RunTelecode({"--table", c.table, "--charset", c.charset, "decode"}, std::string(c.mark) + Iconv(c.iconvName, viaUtf8.out));
+  ASSERT_EQ(decoded.status, 0) << decoded.err;
+  EXPECT_EQ(decoded.out, std::string(c.mark) + Iconv(c.iconvName, textViaUtf8.out));
+}
+
+const std::string kTaiwanTable = CORVANE_DATA_DIR "/telex-tw.dat";
+
+INSTANTIATE_TEST_SUITE_P(
+    Charsets, OtherCharsets,
+    ::testing::Values(
+        CharsetCase{"Gb18030", "gb18030", "GB18030", "", kTable, kSentence},
+        CharsetCase{"Big5TaiwanBook", "big5", "BIG5", "", kTaiwanTable, "無法打開檔案，請確認路徑。\nOK 臺灣\n"},
+        CharsetCase{"Big5HkscsTaiwanBook", "big5-hkscs", "BIG5-HKSCS", "", kTaiwanTable, "我哋要行樓梯，唔該。\n"},
+        CharsetCase{"Utf16WithMark", "utf-16", "UTF-16LE", "\xFF\xFE", kTable, kSentence}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OtherCharsets, FourByteCharactersAreOneQuestionMarkEach) {
+  const Result r = RunTelecode({"--table", kTable, "--charset", "gb18030", "encode"},
+                               "\xD6\xD0\xCE\xC4\x81\x39\xEE\x39\x95\x34\xB2\x35\n");  // 中文㐀𠮷
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "0022 2429 ??\n");
+}
+
+TEST(OtherCharsets, BigEndianUtf16ByItsMark) {
+  const Result r = RunTelecode({"--table", kTable, "--charset", "utf-16", "encode"}, std::string("\xFE\xFF\x4E\x2D", 4));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("\xFF\xFE" "0\0" "0\0" "2\0" "2\0" " \0", 12));
+}
+
+TEST(OtherCharsets, OutputCharacterTheCharsetLacksIsQuestionMark) {
+  // The mainland book decodes 0022 2429 to simplified 中文; Big5 has 中 but
+  // not 电 (7193).
+  const Result r = RunTelecode({"--table", kTable, "--charset", "big5", "decode"}, "0022 7193");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "\xA4\xA4?\n");
+  EXPECT_EQ(r.err, "telecode: 1 character of the output without a Big5 form became '?'\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherCharsets, Failure,
+    ::testing::Values(
+        FailureCase{"InvalidBig5Byte", {"--table", kTable, "--charset", "big5", "encode"}, "\xA4\xA4\xFF", 1,
+                    "telecode: input is not valid Big5 at byte 2\n"},
+        FailureCase{"Gb18030CutShortAtTheEnd", {"--table", kTable, "--charset", "gb18030", "encode"},
+                    "\xD6\xD0\x81\x39\xEE", 1, "telecode: input is not valid GB18030 at byte 2\n"},
+        FailureCase{"Utf16OddByteAtTheEnd", {"--table", kTable, "--charset", "utf-16", "encode"},
+                    std::string("\xFF\xFE\x2D\x4E\x41", 5), 1, "telecode: input is not valid UTF-16 at byte 4\n"},
+        FailureCase{"Utf16LoneSurrogate", {"--table", kTable, "--charset", "utf-16", "encode"},
+                    std::string("\xFF\xFE\x00\xDC\x41\x00", 6), 1, "telecode: input is not valid UTF-16 at byte 2\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
 struct LookupCase {
   const char* name;
   std::vector<std::string> args;

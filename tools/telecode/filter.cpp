@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <thread>
 
 #include "block_pipe.h"
+#include "edge/charset_stream.h"
 #include "edge/utf8_cp936.h"
 #include "gbk_check.h"
 #include "translate/byte_buffer.h"
@@ -147,6 +149,22 @@ int SpoolRest(int in, BreakTracker& breaks, char* block, std::size_t size) {
 
 std::string At(std::uint64_t offset) { return " at byte " + std::to_string(offset); }
 
+// The charsets that go through UTF-8, as edge names them.
+std::optional<corvane::TextEncoding> ThroughUtf8(Charset charset) {
+  switch (charset) {
+    case Charset::Gb18030:
+      return corvane::TextEncoding::Gb18030;
+    case Charset::Big5:
+      return corvane::TextEncoding::Big5;
+    case Charset::Big5Hkscs:
+      return corvane::TextEncoding::Big5Hkscs;
+    case Charset::Utf16:
+      return corvane::TextEncoding::Utf16Le;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& table, int in,
@@ -157,8 +175,17 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     result.error = std::move(message);
     return false;
   };
-  const bool utf8 = options.charset == Charset::Utf8;
+  const std::optional<corvane::TextEncoding> other = ThroughUtf8(options.charset);
+  const bool utf8 = options.charset == Charset::Utf8 || other.has_value();
   const bool encode = options.direction == Direction::Encode;
+  // Offsets past the charset conversion count bytes of the UTF-8 form.
+  const std::string utf8Form = other ? " of its UTF-8 form" : "";
+  const std::string otherName = !other                                      ? ""
+                                : *other == corvane::TextEncoding::Utf16Le ? "UTF-16"
+                                                                           : corvane::EncodingName(*other);
+  corvane::CharsetToUtf8 fromCharset(other.value_or(corvane::TextEncoding::Utf8));
+  corvane::Utf8ToCharset toCharset(other.value_or(corvane::TextEncoding::Utf8));
+  corvane::ByteBuffer unicodeIn, charsetOut;
 
   corvane::Utf8ToCp936::Options inOptions;
   inOptions.strict = options.strict;
@@ -175,12 +202,20 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
 
   // First stage: the input checked or made code page 936, and translated.
   const auto translate = [&](std::string_view input, bool final, corvane::ByteBuffer& into) {
+    if (other) {
+      unicodeIn.clear();
+      if (!(final ? fromCharset.Finish(unicodeIn) : fromCharset.Feed(input, unicodeIn))) {
+        return fail("input is not valid " + otherName + At(fromCharset.failureOffset()));
+      }
+      input = unicodeIn.View();
+    }
     std::string_view cp936 = input;
     if (utf8) {
       text.clear();
       if (!(final ? toCp936.Finish(text) : toCp936.Feed(input, text))) {
         if (toCp936.failure() == corvane::Utf8ToCp936::Failure::kNotHeld) {
-          return fail("input has a character without a code page 936 form" + At(toCp936.failureOffset()));
+          return fail("input has a character without a code page 936 form" + At(toCp936.failureOffset()) +
+                      utf8Form);
         }
         return fail("input is not valid UTF-8" + At(toCp936.failureOffset()));
       }
@@ -210,6 +245,11 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
         return false;
       }
       bytes = converted.View();
+    }
+    if (other) {
+      charsetOut.clear();
+      toCharset.Feed(bytes, charsetOut);
+      bytes = charsetOut.View();
     }
     if (!out.Write(bytes)) {
       deliverError = out.error();
@@ -299,7 +339,13 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   if (report.replaced > 0) {
     result.warning = std::to_string(report.replaced) +
                      (report.replaced == 1 ? " character" : " characters") +
-                     " without a code page 936 form became '?', the first" + At(report.firstReplaced);
+                     " without a code page 936 form became '?', the first" + At(report.firstReplaced) + utf8Form;
+  }
+  if (toCharset.replaced() > 0) {
+    if (!result.warning.empty()) result.warning += "; ";
+    result.warning += std::to_string(toCharset.replaced()) +
+                      (toCharset.replaced() == 1 ? " character" : " characters") + " of the output without a " +
+                      otherName + " form became '?'";
   }
   return result;
 }

@@ -18,6 +18,10 @@ std::optional<Charset> CharsetNamed(const std::string& name) {
   const std::string n = Lower(name);
   if (n == "utf-8" || n == "utf8") return Charset::Utf8;
   if (n == "gbk" || n == "cp936" || n == "windows-936") return Charset::Gbk;
+  if (n == "gb18030") return Charset::Gb18030;
+  if (n == "big5") return Charset::Big5;
+  if (n == "big5-hkscs" || n == "big5hkscs") return Charset::Big5Hkscs;
+  if (n == "utf-16" || n == "utf16") return Charset::Utf16;
   return std::nullopt;
 }
 
@@ -73,7 +77,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         options.output = *value;
       } else {
         const auto charset = CharsetNamed(*value);
-        if (!charset) return UsageError{"unknown charset '" + *value + "' (use utf-8 or gbk)"};
+        if (!charset) return UsageError{"unknown charset '" + *value + "' (use utf-8, gbk, gb18030, big5, big5-hkscs or utf-16)"};
         options.charset = *charset;
       }
       continue;
@@ -153,6 +157,13 @@ Options:
                            and from code page 936 with CR LF, as the panes
                            hold text
                     gbk    code page 936 bytes, passed through unchanged
+                    gb18030, big5, big5-hkscs, utf-16
+                           converted to and from UTF-8 on the way in and out
+                           and then as utf-8; gb18030 is code page 936 with
+                           GB18030's four-byte sequences; utf-16 output
+                           starts with a byte order mark, input may (little-
+                           endian without one). A character of the output
+                           that the charset lacks becomes '?'.
   -o, --output FILE
                   write FILE instead of standard output. It is written beside
                   and renamed into place when complete, so a failed run leaves

@@ -10,7 +10,8 @@
 namespace telecode {
 
 enum class Direction { Encode, Decode, Lookup };
-enum class Charset { Utf8, Gbk };
+// Gbk passes through; the others go through UTF-8.
+enum class Charset { Utf8, Gbk, Gb18030, Big5, Big5Hkscs, Utf16 };
 enum class Book { Mainland, Taiwan };
 
 struct Options {

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "app/encoding_choice.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace corvane {
+
+const std::vector<EncodingChoice>& EncodingChoices() {
+  static const std::vector<EncodingChoice> choices{
+      {"自动检测", "", std::nullopt},
+      {"GBK/GB18030", "IDM_RELOAD_GBK", TextEncoding::Cp936},
+      {"Big5", "IDM_RELOAD_BIG5", TextEncoding::Big5},
+      {"Big5-HKSCS", "IDM_RELOAD_BIG5_HKSCS", TextEncoding::Big5Hkscs},
+      {"UTF-8", "IDM_RELOAD_UTF8", TextEncoding::Utf8},
+      {"UTF-16", "IDM_RELOAD_UTF16", TextEncoding::Utf16Le},
+  };
+  return choices;
+}
+
+QComboBox* AddEncodingBox(QFileDialog& dialog) {
+  auto* box = new QComboBox(&dialog);
+  box->setObjectName(QStringLiteral("IDC_ENCODING"));
+  box->setAccessibleName(QString::fromUtf8("打开文件的编码"));
+  for (const EncodingChoice& choice : EncodingChoices()) box->addItem(QString::fromUtf8(choice.label));
+  auto* label = new QLabel(QString::fromUtf8("编码(&E):"), &dialog);
+  label->setBuddy(box);
+  // The non-native dialog lays its controls out on a grid; the box takes a
+  // row of its own below the file type.
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+  }
+  return box;
+}
+
+std::optional<TextEncoding> ChosenEncoding(const QComboBox* box) {
+  const int i = box->currentIndex();
+  if (i < 0 || i >= static_cast<int>(EncodingChoices().size())) return std::nullopt;
+  return EncodingChoices()[static_cast<std::size_t>(i)].encoding;
+}
+
+QString LoadedEncodingHint(TextEncoding encoding) {
+  return QString::fromUtf8("提示：文件按%1编码读入；读错时可在窗口菜单中换一种编码重新读入。")
+      .arg(QString::fromUtf8(EncodingName(encoding)));
+}
+
+}  // namespace corvane
