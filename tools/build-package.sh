@@ -11,7 +11,7 @@ build="${1:-$root/build/package}"
 "$root/tools/install-deps.sh" >&2
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF >&2
-cmake --build "$build" --target brannic morse telecode >&2
+cmake --build "$build" --target brannic morse telecode corvane_docs >&2
 rm -f "$build"/corvane_*.deb
 (cd "$build" && cpack -G DEB >&2)
 ls "$build"/corvane_*.deb
