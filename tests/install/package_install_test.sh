@@ -27,7 +27,7 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "Depends lacks Qt's Chinese texts"
 
 # Debian's own checks of the package: any error or warning fails.
-lintian --fail-on error,warning --no-tag-display-limit "$deb" > "$work/lintian.log" 2>&1 \
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 \
   || { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
 echo "lintian: no error and no warning"
 cat "$work/lintian.log"
