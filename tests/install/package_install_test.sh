@@ -104,9 +104,10 @@ exec_cmd=$(sed -n 's/^Exec=//p' /usr/share/applications/org.corvane.brannic.desk
 
 # Starts brannic in the given folder and tells what it shows first: "box" for
 # the table-load box (captioned brannic), which comes before the window, or
-# "window" for the main window.
+# "window" for the main window. The code book is the first start's (mainland):
+# a book chosen in this machine's own settings stays out.
 first_shown() {
-  (cd "$1" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $exec_cmd) > "$work/brannic.log" 2>&1 &
+  (cd "$1" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" exec $exec_cmd) > "$work/brannic.log" 2>&1 &
   local pid=$! seen=
   for _ in $(seq 100); do
     if DISPLAY=$display xdotool search --onlyvisible --name '^brannic$' > /dev/null 2>&1; then seen=box; break; fi
