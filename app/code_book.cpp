@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kOrganisation = "Corvane";
 constexpr const char* kApplication = "brannic";
 constexpr const char* kKey = "codeBook";
+constexpr const char* kMarksKey = "markDifferentCodes";
 
 }  // namespace
 
@@ -29,6 +30,17 @@ void SaveCodeBook(CodeBook book) {
   QSettings settings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kApplication));
   settings.setValue(QString::fromUtf8(kKey),
                     book == CodeBook::Taiwan ? QStringLiteral("taiwan") : QStringLiteral("mainland"));
+}
+
+
+bool SavedMarkDifferentCodes() {
+  const QSettings settings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kApplication));
+  return settings.value(QString::fromUtf8(kMarksKey), true).toBool();
+}
+
+void SaveMarkDifferentCodes(bool on) {
+  QSettings settings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kApplication));
+  settings.setValue(QString::fromUtf8(kMarksKey), on);
 }
 
 }  // namespace corvane

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
 // The two code books the user can choose between, each a table file of its
-// own, and the choice as the user's settings keep it for the next start.
+// own, and the choices about them as the user's settings keep them for the
+// next start.
 
 #include <QString>
 
@@ -16,5 +17,10 @@ QString CodeBookFile(CodeBook book);
 // The book chosen last; the mainland book when none was chosen yet.
 CodeBook SavedCodeBook();
 void SaveCodeBook(CodeBook book);
+
+// Whether the code pane marks the codes the two books read as different
+// characters; on until the user turns it off.
+bool SavedMarkDifferentCodes();
+void SaveMarkDifferentCodes(bool on);
 
 }  // namespace corvane

@@ -3,11 +3,16 @@
 #include "app/pane_edit.h"
 
 #include <QAbstractUndoItem>
+#include <QHelpEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -118,6 +123,88 @@ void PaneEdit::PatchText(int from, int to, const QString& text) {
   cursor.setPosition(to, QTextCursor::KeepAnchor);
   cursor.insertText(text);
   document()->setUndoRedoEnabled(true);
+}
+
+PaneEdit::LineWindow PaneEdit::WindowOf(const QTextBlock& block, int from, int to) {
+  const int length = block.length() - 1;  // without the line break
+  from = std::clamp(from, 0, length);
+  to = std::clamp(to, from, length);
+  QTextCursor cursor(block);
+  cursor.setPosition(block.position() + from);
+  cursor.setPosition(block.position() + to, QTextCursor::KeepAnchor);
+  return {cursor.selectedText(), from, from == 0, to == length};
+}
+
+std::pair<QTextBlock, int> PaneEdit::CharacterAt(QPoint point) const {
+  const QTextBlock block = cursorForPosition(point).block();
+  const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+  if (!block.isValid() || block.layout() == nullptr || block.layout()->lineCount() == 0 || !box.contains(point))
+    return {};
+  const QTextLine line = block.layout()->lineForTextPosition(0);
+  const qreal x = point.x() - box.left();
+  const int index = line.xToCursor(x, QTextLine::CursorOnCharacter);
+  if (index < 0 || index >= block.length() - 1 || x < line.cursorToX(index) || x >= line.cursorToX(index + 1))
+    return {};
+  return {block, index};
+}
+
+void PaneEdit::SetMarker(Marker marker, MarkColor color) {
+  marker_ = std::move(marker);
+  markColor_ = color;
+  viewport()->update();
+}
+
+bool PaneEdit::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !explainer_) return QPlainTextEdit::viewportEvent(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const auto [block, index] = CharacterAt(help->pos());
+  QString text;
+  if (block.isValid()) {
+    // Enough on both sides for a code and the character before it, or a
+    // surrogate pair.
+    constexpr int kAround = 8;
+    const LineWindow window = WindowOf(block, index - kAround, index + kAround);
+    text = explainer_(window, index - window.from);
+  }
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), text, viewport());
+  }
+  return true;
+}
+
+void PaneEdit::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  if (!marker_ || markColor_ == nullptr) return;
+  QPainter painter(viewport());
+  // Two one-pixel dotted lines: thin dotted lines take the painter's fast
+  // path, a wide pen is stroked as a path.
+  QPen pen(markColor_(palette()), 0, Qt::DotLine);
+  painter.setPen(pen);
+  const QRect exposed = event->rect();
+  std::vector<std::pair<int, int>> spans;
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+    if (box.top() > exposed.bottom()) break;
+    if (!block.isVisible() || box.bottom() < exposed.top() || block.layout()->lineCount() == 0) continue;
+    const QTextLine line = block.layout()->lineForTextPosition(0);
+    // Only the part of the line on screen, and a code's width beside it.
+    constexpr int kMargin = 8;
+    const int from = line.xToCursor(exposed.left() - box.left()) - kMargin;
+    const int to = line.xToCursor(exposed.right() - box.left()) + kMargin;
+    const LineWindow window = WindowOf(block, from, to);
+    spans.clear();
+    marker_(window, spans);
+    const int y = static_cast<int>(box.top() + line.y() + line.ascent()) + 2;
+    for (const auto& [start, end] : spans) {
+      const int left = static_cast<int>(box.left() + line.cursorToX(window.from + start));
+      const int right = static_cast<int>(box.left() + line.cursorToX(window.from + end));
+      painter.drawLine(left, y, right, y);
+      painter.drawLine(left, y + 1, right, y + 1);
+    }
+  }
 }
 
 void PaneEdit::insertFromMimeData(const QMimeData* source) {

@@ -6,11 +6,16 @@
 // breaks (Bytes, SetBytes); a file loaded into it keeps the format it came
 // in (Format), so that saving writes it back the same way.
 
+#include <QColor>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "edge/text_file.h"
 
@@ -51,6 +56,32 @@ class PaneEdit : public QPlainTextEdit {
   // Null until the pane first holds a byte escape.
   const EscapeHighlighter* Highlighter() const { return escapes_; }
 
+  // Notes on the text, asked for only for what is on screen, so that they
+  // cost nothing however long the text is. A window of a line's text: the
+  // characters [from, to) of a block, and where they sit in the block.
+  struct LineWindow {
+    QString text;
+    int from = 0;
+    bool startsLine = false;
+    bool endsLine = false;
+  };
+  // The text [from, to) of a block, clamped to it, read without the rest.
+  static LineWindow WindowOf(const QTextBlock& block, int from, int to);
+  // The character under a point of the viewport; an invalid block where
+  // there is none (past a line's end, below the last line).
+  std::pair<QTextBlock, int> CharacterAt(QPoint point) const;
+
+  // Hover: the tooltip for the character at index of a window around it
+  // (an empty text shows none).
+  using Explainer = std::function<QString(const LineWindow& window, int index)>;
+  void SetExplainer(Explainer explainer) { explainer_ = std::move(explainer); }
+  // Marks: spans [start, end) of a window to underline with a dotted line
+  // in the colour that color gives for the pane's palette at the time of
+  // painting. An empty marker marks nothing.
+  using Marker = std::function<void(const LineWindow& window, std::vector<std::pair<int, int>>& spans)>;
+  using MarkColor = QColor (*)(const QPalette& palette);
+  void SetMarker(Marker marker, MarkColor color);
+
   // A paste this long (in characters) says so before it goes in, so that
   // the window can show that it is busy first.
   static constexpr qsizetype kLongPaste = 1 << 20;
@@ -61,6 +92,8 @@ class PaneEdit : public QPlainTextEdit {
  protected:
   // A pasted CR LF or lone CR makes one line break, as typed ones do.
   void insertFromMimeData(const QMimeData* source) override;
+  bool viewportEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   class FormatStep;
@@ -69,6 +102,9 @@ class PaneEdit : public QPlainTextEdit {
 
   TextFormat format_;
   EscapeHighlighter* escapes_ = nullptr;
+  Explainer explainer_;
+  Marker marker_;
+  MarkColor markColor_ = nullptr;
 };
 
 }  // namespace corvane

@@ -113,6 +113,10 @@ bool CTranslatorDlg::OnInitDialog() {
   systemMenu_->addActions(books->actions());
   connect(mainlandBook_, &QAction::triggered, this, [this] { OnCodeBook(corvane::CodeBook::Mainland); });
   connect(taiwanBook_, &QAction::triggered, this, [this] { OnCodeBook(corvane::CodeBook::Taiwan); });
+  markDifferent_ = systemMenu_->addAction(QString::fromUtf8("标出两个码本不同的电码"));
+  markDifferent_->setObjectName(QStringLiteral("IDM_MARK_DIFFERENT"));
+  markDifferent_->setCheckable(true);
+  connect(markDifferent_, &QAction::triggered, this, &CTranslatorDlg::OnMarkDifferentCodes);
   systemMenu_->addSeparator();
   QAction* about = systemMenu_->addAction(QString::fromUtf8("关于 brannic(&A)..."));
   about->setObjectName(QStringLiteral("IDM_ABOUTBOX"));
@@ -127,6 +131,7 @@ bool CTranslatorDlg::OnInitDialog() {
   book_ = corvane::SavedCodeBook();
   CheckBookItem(book_);
   ReadTable(corvane::CodeBookFile(book_));
+  AddNotes();
   HanziEdit->setFocus();
   return true;
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "app/book_notes.h"
 #include "app/code_book.h"
 #include "print/print_queue.h"
 #include "translate/telegraph_table.h"
@@ -86,6 +87,12 @@ class CTranslatorDlg : public QDialog {
   void OnCodeBook(corvane::CodeBook book);
   corvane::CodeBook Book() const { return book_; }
 
+  // Hovering a code or a character shows both books' readings; the code
+  // pane marks the codes the books read as different characters, unless
+  // the window menu's item turns that off (kept for the next start).
+  void OnMarkDifferentCodes(bool on);
+  const corvane::BookNotes& Notes() const { return notes_; }
+
   // OnOK: Enter never closes the window.
   void accept() override {}
   // OnCancel: Esc, the close box and 退出. During a translation the close
@@ -114,6 +121,10 @@ class CTranslatorDlg : public QDialog {
   // leaves the table as it was when the file cannot be read.
   bool ReadTable(const QString& fileName);
   void CheckBookItem(corvane::CodeBook book);
+  // Reads telex-books.tsv; the hover text says why when it cannot.
+  void ReadBookFacts();
+  void AddNotes();
+  void ShowMarks(bool on);
   void Translate(corvane::PaneMirror* from);
   // One translation from source into target: as a patch when the last one
   // went the same way, else whole. False when the target changed meanwhile.
@@ -142,6 +153,8 @@ class CTranslatorDlg : public QDialog {
   QMenu* systemMenu_ = nullptr;
   QAction* mainlandBook_ = nullptr;
   QAction* taiwanBook_ = nullptr;
+  QAction* markDifferent_ = nullptr;
+  corvane::BookNotes notes_;
   corvane::CodeBook book_ = corvane::CodeBook::Mainland;
   bool closeRequested_ = false;
 

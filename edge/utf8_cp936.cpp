@@ -11,6 +11,14 @@ namespace corvane {
 
 namespace {
 
+// A character from U+0800 on.
+char* PutUtf8Three(char16_t c, char* o) {
+  o[0] = static_cast<char>(0xE0 | (c >> 12));
+  o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  o[2] = static_cast<char>(0x80 | (c & 0x3F));
+  return o + 3;
+}
+
 char* PutUtf8(char16_t c, char* o) {
   if (c < 0x80) {
     *o++ = static_cast<char>(c);
@@ -18,12 +26,18 @@ char* PutUtf8(char16_t c, char* o) {
     *o++ = static_cast<char>(0xC0 | (c >> 6));
     *o++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    *o++ = static_cast<char>(0xE0 | (c >> 12));
-    *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    *o++ = static_cast<char>(0x80 | (c & 0x3F));
+    o = PutUtf8Three(c, o);
   }
   return o;
 }
+
+// The converters write through a local pointer, which the compiler keeps in
+// a register; this hands it back to the caller's on every way out.
+struct OutEndStore {
+  char*& outEnd;
+  char*& o;
+  ~OutEndStore() { outEnd = o; }
+};
 
 }  // namespace
 
@@ -43,7 +57,7 @@ bool Utf8ToCp936::Feed(std::string_view utf8, ByteBuffer& out) {
   offset_ += utf8.size();
   // ASCII gives at most two bytes a byte (LF to CR LF), a longer sequence at
   // most two for its two to four; folds make their own room.
-  room_ = 2 * (utf8.size() + carryLength_) + 16;
+  room_ = 2 * (utf8.size() + carryLength_) + 16 + kAsciiCopySlack;
   char* o = out.Reserve(room_);
 
   if (carryLength_ != 0) {
@@ -80,31 +94,41 @@ bool Utf8ToCp936::Finish(ByteBuffer&) {
   return true;
 }
 
-std::size_t Utf8ToCp936::Convert(const unsigned char* p, const unsigned char* end, std::uint64_t offset, char*& o,
-                                 ByteBuffer& out) {
+std::size_t Utf8ToCp936::Convert(const unsigned char* p, const unsigned char* end, std::uint64_t offset,
+                                 char*& outEnd, ByteBuffer& out) {
+  // Locals, so that the bytes stored through o cannot alias them.
+  char* o = outEnd;
+  const OutEndStore store{outEnd, o};
+  const CodePage936& cp = cp_;
+  const unsigned char stop = options_.lfToCrLf ? '\n' : kNoStop;
   const unsigned char* const start = p;
   while (p < end) {
     if (*p < 0x80) {
-      const unsigned char* const runEnd = AsciiRunEnd(p, end);
-      if (!options_.lfToCrLf) {
-        std::memcpy(o, p, static_cast<std::size_t>(runEnd - p));
-        o += runEnd - p;
-      } else {
-        for (const unsigned char* s = p; s < runEnd;) {
-          const void* lf = std::memchr(s, '\n', static_cast<std::size_t>(runEnd - s));
-          const unsigned char* const stop = lf ? static_cast<const unsigned char*>(lf) : runEnd;
-          std::memcpy(o, s, static_cast<std::size_t>(stop - s));
-          o += stop - s;
-          if (!lf) break;
-          const bool afterCr = stop > p ? stop[-1] == '\r' : afterCr_;
-          if (!afterCr) *o++ = '\r';
-          *o++ = '\n';
-          s = stop + 1;
-        }
+      // Copied up to the next LF, which gains a CR unless it has one.
+      for (;;) {
+        p = CopyAsciiUntil(p, end, stop, o);
+        if (p == end || *p != '\n') break;
+        if (!(p > start ? p[-1] == '\r' : afterCr_)) *o++ = '\r';
+        *o++ = '\n';
+        ++p;
       }
-      afterCr_ = runEnd[-1] == '\r';
-      p = runEnd;
       continue;
+    }
+
+    // Most characters of Chinese text are three bytes without the edge
+    // cases below (E0 overlongs, ED surrogates, the byte order mark) and
+    // have two bytes in the code page: those go straight through.
+    if (static_cast<unsigned char>(*p - 0xE1) <= 0xEF - 0xE1 && *p != 0xED && end - p >= 3 &&
+        (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+      const char32_t c = static_cast<char32_t>((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+      const std::uint16_t seq = cp.Encode(c);
+      if (seq >= 0x100) {
+        o[0] = static_cast<char>(seq >> 8);
+        o[1] = static_cast<char>(seq & 0xFF);
+        o += 2;
+        p += 3;
+        continue;
+      }
     }
 
     const std::uint64_t at = offset + static_cast<std::uint64_t>(p - start);
@@ -140,10 +164,9 @@ std::size_t Utf8ToCp936::Convert(const unsigned char* p, const unsigned char* en
     }
     if (present < length) break;  // cut short: the caller keeps the bytes
     p += length;
-    afterCr_ = false;
     if (c == 0xFEFF && at == 0 && options_.skipBom) continue;
 
-    const std::uint16_t seq = cp_.Encode(c);
+    const std::uint16_t seq = cp.Encode(c);
     if (seq != 0) {
       if (seq >= 0x100) *o++ = static_cast<char>(seq >> 8);
       *o++ = static_cast<char>(seq & 0xFF);
@@ -164,6 +187,8 @@ std::size_t Utf8ToCp936::Convert(const unsigned char* p, const unsigned char* en
     *o++ = '?';
     if (report_.replaced++ == 0) report_.firstReplaced = at;
   }
+  // A CR at the end may pair with an LF at the next block's start.
+  if (p > start) afterCr_ = p[-1] == '\r';
   return static_cast<std::size_t>(p - start);
 }
 
@@ -174,7 +199,7 @@ bool Cp936ToUtf8::Feed(std::string_view cp936, ByteBuffer& out) {
   const auto* p = reinterpret_cast<const unsigned char*>(cp936.data());
   const auto* const end = p + cp936.size();
   // € is one byte and three in UTF-8; nothing grows more.
-  char* o = out.Reserve(3 * (cp936.size() + 1) + 8);
+  char* o = out.Reserve(3 * (cp936.size() + 1) + 8 + kAsciiCopySlack);
   if (carry_ >= 0) {
     const unsigned char joined[2] = {static_cast<unsigned char>(carry_), *p};
     const std::size_t used = Convert(joined, joined + 2, false, o);
@@ -203,41 +228,39 @@ bool Cp936ToUtf8::Finish(ByteBuffer& out) {
 
 // Converts [p, end); gives the bytes used, all but a last lead byte or CR
 // that the next block decides, unless final.
-std::size_t Cp936ToUtf8::Convert(const unsigned char* p, const unsigned char* end, bool final, char*& o) {
+std::size_t Cp936ToUtf8::Convert(const unsigned char* p, const unsigned char* end, bool final, char*& outEnd) {
+  char* o = outEnd;
+  const OutEndStore store{outEnd, o};
+  const CodePage936& cp = cp_;
+  const unsigned char stop = options_.crLfToLf ? '\r' : kNoStop;
   const unsigned char* const start = p;
   while (p < end) {
     if (*p < 0x80) {
-      const unsigned char* const runEnd = AsciiRunEnd(p, end);
-      if (!options_.crLfToLf) {
-        std::memcpy(o, p, static_cast<std::size_t>(runEnd - p));
-        o += runEnd - p;
-        p = runEnd;
-        continue;
-      }
-      while (p < runEnd) {
-        const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(runEnd - p));
-        const unsigned char* const stop = cr ? static_cast<const unsigned char*>(cr) : runEnd;
-        std::memcpy(o, p, static_cast<std::size_t>(stop - p));
-        o += stop - p;
-        p = stop;
-        if (!cr) break;
-        if (stop + 1 == end && !final) {
-          offset_ += static_cast<std::uint64_t>(p - start);
-          return static_cast<std::size_t>(p - start);
-        }
-        if (stop + 1 == end || stop[1] != '\n') *o++ = '\r';
-        ++p;
-      }
+      // Copied up to the next CR, which goes unless an LF follows it.
+      p = CopyAsciiUntil(p, end, stop, o);
+      if (p == end || *p != '\r') continue;
+      if (p + 1 == end && !final) break;  // the next block decides
+      if (p + 1 == end || p[1] != '\n') *o++ = '\r';
+      ++p;
       continue;
     }
+    // Runs of two-byte characters with three-byte UTF-8 forms, the hanzi
+    // and their punctuation, go without the general checks below.
+    while (end - p >= 2 && CodePage936::IsLeadByte(*p)) {
+      const char16_t c = cp.DecodePair(p[0], p[1]);
+      if (c < 0x800) break;
+      o = PutUtf8Three(c, o);
+      p += 2;
+    }
+    if (p == end || *p < 0x80) continue;
     char16_t c;
     std::size_t length = 1;
     if (CodePage936::IsLeadByte(*p)) {
       if (p + 1 == end && !final) break;
-      c = p + 1 < end ? cp_.DecodePair(p[0], p[1]) : 0;
+      c = p + 1 < end ? cp.DecodePair(p[0], p[1]) : 0;
       length = 2;
     } else {
-      c = cp_.DecodeByte(*p);
+      c = cp.DecodeByte(*p);
     }
     if (c == 0) {
       failed_ = true;

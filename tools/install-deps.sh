@@ -13,7 +13,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-arphic-uming fonts-dejavu-core
-  unicode-data bzip2 python3 time
+  unicode-data bzip2 python3 time gettext
   xvfb xauth imagemagick x11-utils xdotool
   dbus at-spi2-core python3-pyatspi bash-completion lintian man-db
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils

@@ -72,9 +72,39 @@ Output format
   The lookups are then simulated for every character and code and compared
   with what the entries say.
 
+The two books side by side (--facts, data/telex-books.tsv)
+  What each book says, for the hover texts, the marks and telecode lookup:
+  UTF-8 (the books hold characters that code page 936 lacks), LF line
+  breaks, tab-separated fields, two sections, each with a header line.
+      code<TAB>mainland<TAB>taiwan<TAB>relation
+  One line for each code that a book uses, in code order: the code's text in
+  each book (the mainland book's non-Hanzi block as the table writes it, "1月"),
+  empty where the book does not use the code.
+      char<TAB>mainland<TAB>mainland_via<TAB>taiwan<TAB>taiwan_via<TAB>relation
+  One line for each character that a book has a code for, in code point
+  order: each book's codes (ascending, apart by spaces; empty for none) and,
+  where the book files the character only under a variant form, that form
+  (chosen as for the tables' variant lines, among that book's characters
+  only, else the same one step further: 为 under 爲, 爲 under 为;
+  only for characters code page 936 holds, as in the tables).
+  Relations:
+    same       a code: one text in both books; a character: both books give
+               it the same codes, each its own;
+    variant    a code: the two texts are forms of one character: linked by a
+               variant field (compatibility, Z, semantic, simplified or
+               traditional; a semantic variant from any source counts here,
+               since the books filing the two under one code confirm it), or
+               one is the simplified form of a character that the other is a
+               compatibility, Z or same-character semantic variant of (为
+               and 爲 at 3634, through 為);
+               a character: the same codes, at least one through a variant;
+    different  a code: any other two texts (偷 and 傔 at 0262); a character:
+               the books give it different codes;
+    none       one of the books has no text or no code for it.
+
 Same inputs, same bytes.
 
-Usage: make_telex_table.py [--book mainland|taiwan] [--unihan FILE]
+Usage: make_telex_table.py [--book mainland|taiwan | --facts] [--unihan FILE]
                            [--variants FILE] [--irg-sources FILE]
                            [--nonhanzi FILE] [-o FILE] [-v]
 """
@@ -338,6 +368,110 @@ def check(table, entries):
             raise TableError(f"code {code.decode()} reads back as {got!r}, not {b!r}")
 
 
+SAME_CHARACTER_FIELDS = ("kCompatibilityVariant", "kZVariant", "kSemanticVariant")
+
+
+def same_character_links(variants):
+    """{character: its same-character variants}, both ways."""
+    links = {}
+    for char, items in variants.items():
+        for field, variant in items:
+            if field in SAME_CHARACTER_FIELDS:
+                links.setdefault(char, set()).add(variant)
+                links.setdefault(variant, set()).add(char)
+    return links
+
+
+def traditional_forms(char, variants):
+    return [v for f, v in variants.get(char, ()) if f == "kTraditionalVariant"]
+
+
+def simplified_forms(char, variants):
+    return [v for f, v in variants.get(char, ()) if f == "kSimplifiedVariant"]
+
+
+def second_variants(char, variants, same_char):
+    """The forms one step past a variant: the same-character variants of the
+    character's traditional forms, and the simplified forms of its
+    same-character variants (为 and 爲 both reach each other through 為)."""
+    found = [v for form in traditional_forms(char, variants) for v in sorted(same_char.get(form, ()))]
+    found += [v for form in sorted(same_char.get(char, ())) for v in simplified_forms(form, variants)]
+    return [v for v in found if v != char]
+
+
+def code_relation(a, b, variants, left_out, same_char):
+    """same, variant or different for the texts a and b of one code."""
+    if a == b:
+        return "same"
+    linked = {(c, v) for c in (a, b) for _, v in variants.get(c, ())} | left_out
+    if (a, b) in linked or (b, a) in linked:
+        return "variant"
+    if b in second_variants(a, variants, same_char) or a in second_variants(b, variants, same_char):
+        return "variant"
+    return "different"
+
+
+def book_codes_with_variants(book, variants, same_char):
+    """{character: (codes, via)} for one book: its own characters, then each
+    character code page 936 holds that the book files under a variant form:
+    a variant of it as the tables choose one, else a second variant (为
+    under 爲)."""
+    tier_of = {field: n for n, tier in enumerate(VARIANT_TIERS) for field in tier}
+    result = {char: (sorted(codes, key=int), "") for char, codes in book.items()}
+    for char in variants:
+        b = gbk(char)
+        if char in result or b is None or len(b) != 2:
+            continue
+        candidates = [(tier_of[field], order, variant)
+                      for order, (field, variant) in enumerate(variants[char]) if variant in book]
+        if not candidates:
+            candidates = [(0, order, variant)
+                          for order, variant in enumerate(second_variants(char, variants, same_char))
+                          if variant in book]
+        if candidates:
+            variant = min(candidates)[2]
+            result[char] = (sorted(book[variant], key=int), variant)
+    return result
+
+
+def build_facts(books, nonhanzi, variants, left_out, stats):
+    """The text of data/telex-books.tsv."""
+    texts = {"mainland": {}, "taiwan": {}}
+    for name, book in books.items():
+        for char, codes in sorted(book.items()):
+            for code in codes:
+                texts[name].setdefault(code, char)
+    for code, text in nonhanzi:
+        texts["mainland"].setdefault(code, text)
+    same_char = same_character_links(variants)
+    lines = ["code\tmainland\ttaiwan\trelation"]
+    counts = {}
+    for code in sorted(set(texts["mainland"]) | set(texts["taiwan"]), key=int):
+        m, t = texts["mainland"].get(code, ""), texts["taiwan"].get(code, "")
+        relation = code_relation(m, t, variants, left_out, same_char) if m and t else "none"
+        counts[relation] = counts.get(relation, 0) + 1
+        lines.append(f"{code}\t{m}\t{t}\t{relation}")
+    stats["codes by relation"] = counts
+
+    nonhanzi_chars = {text: [code] for code, text in nonhanzi if len(text) == 1}
+    mainland = book_codes_with_variants({**nonhanzi_chars, **books["mainland"]}, variants, same_char)
+    taiwan = book_codes_with_variants(books["taiwan"], variants, same_char)
+    lines.append("char\tmainland\tmainland_via\ttaiwan\ttaiwan_via\trelation")
+    counts = {}
+    for char in sorted(set(mainland) | set(taiwan)):
+        (mc, mv), (tc, tv) = mainland.get(char, ([], "")), taiwan.get(char, ([], ""))
+        if not mc or not tc:
+            relation = "none"
+        elif mc != tc:
+            relation = "different"
+        else:
+            relation = "variant" if mv or tv else "same"
+        counts[relation] = counts.get(relation, 0) + 1
+        lines.append(f"{char}\t{' '.join(mc)}\t{mv}\t{' '.join(tc)}\t{tv}\t{relation}")
+    stats["characters by relation"] = counts
+    return ("\n".join(lines) + "\n").encode("utf-8")
+
+
 def write_atomically(path, data):
     directory = os.path.dirname(os.path.abspath(path))
     fd, tmp = tempfile.mkstemp(dir=directory, prefix=".telex-")
@@ -362,6 +496,8 @@ def main(argv):
     ap.add_argument("--book", choices=sorted(BOOK_FIELDS), default="mainland",
                     help="the code book that comes first: mainland makes telex.dat, "
                          "taiwan makes telex-tw.dat (default: %(default)s)")
+    ap.add_argument("--facts", action="store_true",
+                    help="write the two books side by side (data/telex-books.tsv) instead of a table")
     ap.add_argument("--unihan", default=DEFAULT_UNIHAN,
                     help="Unihan_OtherMappings.txt or .txt.bz2 (default: %(default)s)")
     ap.add_argument("--variants", help="Unihan_Variants.txt(.bz2) (default: beside --unihan)")
@@ -379,15 +515,22 @@ def main(argv):
         variants, left_out = read_variants(variant_files)
         nonhanzi = read_nonhanzi(args.nonhanzi)
         stats = {}
-        entries = build_entries(books, args.book, nonhanzi, variants, stats)
-        table = render(entries)
-        check(table, entries)
+        if args.facts:
+            table = build_facts(books, nonhanzi, variants, left_out, stats)
+        else:
+            entries = build_entries(books, args.book, nonhanzi, variants, stats)
+            table = render(entries)
+            check(table, entries)
     except (OSError, TableError, ValueError) as e:
         print(f"make_telex_table: {e}", file=sys.stderr)
         return 1
 
     if args.verbose:
-        print_counts(args.book, entries, table, stats, left_out)
+        if args.facts:
+            for what, counts in stats.items():
+                print(f"{what}: " + ", ".join(f"{k} {v}" for k, v in sorted(counts.items())), file=sys.stderr)
+        else:
+            print_counts(args.book, entries, table, stats, left_out)
 
     if args.output == "-":
         sys.stdout.buffer.write(table)

@@ -3,11 +3,17 @@
 # SPDX-FileCopyrightText: 2026 The Corvane developers
 #
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test under ctest.
+# UndefinedBehaviorSanitizer, and runs every test under ctest; telecode's
+# threads also run under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF
 cmake --build build/test
+# telecode's two threads under ThreadSanitizer: a small build of just it and
+# its test, running the rows that compare one thread with two.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_TSAN=ON -DCORVANE_BUILD_BENCH=OFF >/dev/null
+cmake --build build/tsan --target telecode telecode_test
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/tools/telecode_test --gtest_filter='Streams/OneThreadOrTwo.*'
 cd build/test
 ctest --output-on-failure --timeout 900 "$@"

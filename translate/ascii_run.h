@@ -2,10 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
 // Text and code text are mostly ASCII: runs of it are skipped eight bytes
-// at a time, and only a word with a high bit set is looked at closer.
+// at a time, and only a word with a high bit set is looked at closer. Runs
+// that are copied as well go sixteen bytes at a time with SSE2, which every
+// x86-64 has; the byte-by-byte copy is the reference and the fallback.
 
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace corvane {
 
@@ -19,6 +25,44 @@ inline const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned c
   }
   while (p < end && *p < 0x80) ++p;
   return p;
+}
+
+// Pass as `stop` to stop only at a byte of 0x80 or above.
+inline constexpr unsigned char kNoStop = 0x80;
+
+// Copies the bytes from p to o up to the first one at or above 0x80 or equal
+// to stop, or to end; gives where it stopped, and o has moved as far.
+inline const unsigned char* CopyAsciiUntilPlain(const unsigned char* p, const unsigned char* end,
+                                                unsigned char stop, char*& o) {
+  while (p < end && *p < 0x80 && *p != stop) *o++ = static_cast<char>(*p++);
+  return p;
+}
+
+// Extra room CopyAsciiUntil may write past the bytes it copies.
+inline constexpr std::size_t kAsciiCopySlack = 16;
+
+// CopyAsciiUntilPlain, sixteen bytes at a time: a whole block is stored
+// before it is looked at, so up to kAsciiCopySlack bytes past the copied
+// ones are overwritten.
+inline const unsigned char* CopyAsciiUntil(const unsigned char* p, const unsigned char* end, unsigned char stop,
+                                           char*& o) {
+#if defined(__SSE2__)
+  const __m128i stops = _mm_set1_epi8(static_cast<char>(stop));
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+    const unsigned mask =
+        static_cast<unsigned>(_mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, stops)));
+    if (mask != 0) {
+      const unsigned n = static_cast<unsigned>(__builtin_ctz(mask));
+      o += n;
+      return p + n;
+    }
+    p += 16;
+    o += 16;
+  }
+#endif
+  return CopyAsciiUntilPlain(p, end, stop, o);
 }
 
 }  // namespace corvane

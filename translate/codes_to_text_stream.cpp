@@ -26,6 +26,18 @@ constexpr std::array<unsigned char, 256> kClass = [] {
   return c;
 }();
 
+// Four bytes as one word, the first in the low byte: all ASCII digits? Adding 6 carries a byte from 0x3A-0x3F past 0x3F.
+bool FourDigits(std::uint32_t w) {
+  return (w & 0xF0F0F0F0u) == 0x30303030u && ((w + 0x06060606u) & 0xF0F0F0F0u) == 0x30303030u;
+}
+
+// Their value as a four-digit number, the first byte the thousands.
+int FourDigitsValue(std::uint32_t w) {
+  const std::uint32_t d = w & 0x0F0F0F0Fu;
+  const std::uint32_t pairs = (d * 10 + (d >> 8)) & 0x00FF00FFu;  // first*10+second, third*10+fourth
+  return static_cast<int>((pairs & 0xFF) * 100 + (pairs >> 16));
+}
+
 }  // namespace
 
 CodesToTextStream::CodesToTextStream(const TelegraphTable& table, LineBreakFacts facts)
@@ -51,7 +63,7 @@ void CodesToTextStream::Finish(ByteBuffer& out) {
 void CodesToTextStream::Process(bool final, ByteBuffer& out) {
   // A translated token gives at most its bytes before the code, nine bytes of
   // text and CR LF for four digits and a separator: under 3 bytes a byte.
-  o_ = out.Reserve(3 * buf_.size() + 32);
+  o_ = out.Reserve(3 * buf_.size() + 32 + sizeof(TelegraphTable::ShortText::bytes));
   const auto* const data = reinterpret_cast<const unsigned char*>(buf_.data());
   const std::uint64_t end = End();
 
@@ -184,38 +196,48 @@ void CodesToTextStream::Process(bool final, ByteBuffer& out) {
 // a space. Such tokens end at their first separator, whatever follows, so
 // they are taken here without the general walk. Gives where they stop.
 std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::size_t i, std::size_t n) {
+  // Locals stay in registers; members would be reloaded after every byte
+  // stored.
+  char* o = o_;
+  const TelegraphTable& table = table_;
   for (;;) {
     if (i + 2 <= n && data[i] == '\r' && data[i + 1] == '\n') {
-      *o_++ = '\r';
-      *o_++ = '\n';
+      *o++ = '\r';
+      *o++ = '\n';
       i += 2;
       continue;
     }
-    if (i + 6 > n) return i;  // room to look at a CR LF after the digits
+    if (i + 6 > n) break;  // room to look at a CR LF after the digits
     const unsigned char* t = data + i;
-    if (!IsDigit(t[0]) || !IsDigit(t[1]) || !IsDigit(t[2]) || !IsDigit(t[3])) return i;
+    const std::uint32_t digits = static_cast<std::uint32_t>(t[0]) | static_cast<std::uint32_t>(t[1]) << 8 |
+                                 static_cast<std::uint32_t>(t[2]) << 16 | static_cast<std::uint32_t>(t[3]) << 24;
+    if (!FourDigits(digits)) break;
     const bool space = t[4] == ' ';
-    if (!space && (t[4] != '\r' || t[5] != '\n')) return i;
-    const int value = (t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0');
+    if (!space && (t[4] != '\r' || t[5] != '\n')) break;
+    const int value = FourDigitsValue(digits);
     const std::size_t length = space ? 5 : 6;
-    if (const auto text = table_.TextForCodeValue(value)) {
-      if (text->size() == 2) {
-        o_[0] = (*text)[0];
-        o_[1] = (*text)[1];
-        o_ += 2;
-      } else {
-        Emit(*text);
-      }
+    const TelegraphTable::ShortText& shortText = table.ShortTextForCodeValue(value);
+    std::optional<std::string_view> text;
+    if (shortText.length != TelegraphTable::ShortText::kElsewhere) {
+      std::memcpy(o, shortText.bytes, sizeof shortText.bytes);  // the room has slack for it
+      o += shortText.length;
+    } else if ((text = table.TextForCodeValue(value))) {
+      std::memcpy(o, text->data(), text->size());
+      o += text->size();
+    }
+    if (shortText.length != TelegraphTable::ShortText::kElsewhere || text) {
       if (!space) {
-        *o_++ = '\r';
-        *o_++ = '\n';
+        *o++ = '\r';
+        *o++ = '\n';
       }
     } else {
-      std::memcpy(o_, t, length);
-      o_ += length;
+      std::memcpy(o, t, length);
+      o += length;
     }
     i += length;
   }
+  o_ = o;
+  return i;
 }
 
 void CodesToTextStream::Separate(std::uint64_t pos, Kind kind) {

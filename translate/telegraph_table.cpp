@@ -74,6 +74,14 @@ void TelegraphTable::BuildIndex() {
     }
   }
 
+  shortText_.assign(10000, ShortText{{}, ShortText::kElsewhere});
+  for (int value = 0; value < 10000; ++value) {
+    const Piece& text = codeText_[value];
+    if (text.offset == kNone || text.length > sizeof(ShortText::bytes)) continue;
+    std::memcpy(shortText_[value].bytes, t.data() + text.offset, text.length);
+    shortText_[value].length = static_cast<std::uint8_t>(text.length);
+  }
+
   pairOutput_.assign(65536, UnitOutput{});
   for (unsigned key = 0; key < 65536; ++key) {
     UnitOutput& out = pairOutput_[key];

@@ -21,9 +21,10 @@ constexpr std::size_t kUnitRoom = 6;
 void TextToCodesStream::Feed(std::string_view bytes, ByteBuffer& out) {
   if (bytes.empty()) return;
   // Five bytes at most for every two, and for the unit a waiting byte completes.
-  char* o = out.Reserve(bytes.size() * 3 + 2 * kUnitRoom);
+  char* o = out.Reserve(bytes.size() * 3 + 2 * kUnitRoom + kAsciiCopySlack);
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* const end = p + bytes.size();
+  const TelegraphTable::UnitOutput* const pairs = table_.PairOutputs();
   if (pending_ >= 0) {
     const TelegraphTable::UnitOutput& unit = table_.OutputForPair(static_cast<unsigned char>(pending_), *p++);
     std::memcpy(o, unit.bytes, kUnitRoom);
@@ -32,20 +33,20 @@ void TextToCodesStream::Feed(std::string_view bytes, ByteBuffer& out) {
   }
   while (p < end) {
     if (*p < 0x80) {
-      const auto run = static_cast<std::size_t>(AsciiRunEnd(p, end) - p);
-      std::memcpy(o, p, run);
-      o += run;
-      p += run;
+      p = CopyAsciiUntil(p, end, kNoStop, o);
       continue;
     }
     if (end - p < 2) {
       pending_ = *p++;
       break;
     }
-    const TelegraphTable::UnitOutput& unit = table_.OutputForPair(p[0], p[1]);
-    std::memcpy(o, unit.bytes, kUnitRoom);
-    o += unit.length;
-    p += 2;
+    // Two-byte units come in runs: a run goes round this loop alone.
+    do {
+      const TelegraphTable::UnitOutput& unit = pairs[static_cast<unsigned>(p[0]) << 8 | p[1]];
+      std::memcpy(o, unit.bytes, kUnitRoom);
+      o += unit.length;
+      p += 2;
+    } while (end - p >= 2 && *p >= 0x80);
   }
   out.CommitUpTo(o);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // The real main window: one keystroke into a pane holding a long text, timed
-// until the other pane holds the translation; a paste of a long text, timed
+// until the other pane holds the translation (with the code pane's marks on,
+// as by default), and with both panes painted again; a paste of a long text, timed
 // until the other pane is filled, with the longest stretch in which the
 // window handled no events and the peak memory; and the window's start-up.
 // Run with QT_QPA_PLATFORM=offscreen (or on a display) from any directory:
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -48,9 +51,11 @@ std::string HanziText(std::size_t bytes) {
 }
 
 // Code text of the given size: lines of 30 codes, as a translation gives them.
-std::string CodeText(std::size_t bytes) {
+// With marked codes, a third of them read as different characters in the two
+// books (0262 and 0247), so that the code pane draws marks on every line.
+std::string CodeText(std::size_t bytes, bool markedCodes = false) {
   std::string line;
-  for (int i = 0; i < 10; ++i) line += "0022 0002 7193 ";
+  for (int i = 0; i < 10; ++i) line += markedCodes ? "0262 0052 0247 " : "0022 0002 7193 ";
   line += "\r\n";
   std::string text;
   text.reserve(bytes + line.size());
@@ -140,6 +145,48 @@ void KeystrokeArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_KeystrokeIntoHanziPane)->Apply(KeystrokeArgs);
 BENCHMARK(BM_KeystrokeIntoCodePane)->Apply(KeystrokeArgs);
+
+// One keystroke into the code pane of a 10 MB text with codes to mark, timed
+// until both panes are painted again, with the marks on (range(0) == 1) or
+// off: what the marks add to a keystroke on screen.
+void BM_KeystrokeAndPaint(benchmark::State& state) {
+  auto dlg = OpenWindow();
+  dlg->OnMarkDifferentCodes(state.range(0) == 1);
+  dlg->CodeEdit->SetBytes(CodeText(10L * 1024 * 1024, true));
+  dlg->OnCodeChange();
+  QTextCursor cursor(dlg->CodeEdit->document()->findBlockByNumber(dlg->CodeEdit->document()->blockCount() / 2));
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  dlg->CodeEdit->setTextCursor(cursor);
+  dlg->CodeEdit->centerCursor();
+  std::vector<double> times;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    Keystroke(dlg->CodeEdit, QStringLiteral("1"));
+    dlg->CodeEdit->viewport()->repaint();
+    dlg->HanziEdit->viewport()->repaint();
+    const double ms = Ms(Clock::now() - start);
+    times.push_back(ms);
+    state.SetIterationTime(ms / 1000.0);
+  }
+  state.counters["median_ms"] = Median(times);
+  state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+}
+BENCHMARK(BM_KeystrokeAndPaint)
+    ->ArgName("marks")->Arg(0)->Arg(1)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One paint of the code pane, in the middle of 10 MB of codes to mark, with
+// the marks on or off: the marks' own cost, in CPU time, which the other
+// programs on a busy machine do not inflate.
+void BM_PaintCodePane(benchmark::State& state) {
+  auto dlg = OpenWindow();
+  dlg->OnMarkDifferentCodes(state.range(0) == 1);
+  dlg->CodeEdit->SetBytes(CodeText(10L * 1024 * 1024, true));
+  QTextCursor cursor(dlg->CodeEdit->document()->findBlockByNumber(dlg->CodeEdit->document()->blockCount() / 2));
+  dlg->CodeEdit->setTextCursor(cursor);
+  dlg->CodeEdit->centerCursor();
+  for (auto _ : state) dlg->CodeEdit->viewport()->repaint();
+}
+BENCHMARK(BM_PaintCodePane)->ArgName("marks")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A paste of range(0) bytes into an empty pane with the pane's paste button.
 // filled_ms: from the click until the other pane holds the translation;
@@ -263,6 +310,10 @@ BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond)->UseRealTime()
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QDir::setCurrent(QStringLiteral(CORVANE_DATA_DIR));
+  // The window's settings (the marks are on unless turned off) stay apart
+  // from the user's own.
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

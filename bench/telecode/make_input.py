@@ -44,8 +44,14 @@ def main():
             lines.append(line)
             length += len(line.encode("utf-8"))
         pieces.append("".join(lines).encode("utf-8"))
+    write_repeated(pieces, size, sys.argv[2])
+
+
+def write_repeated(pieces, size, path):
+    """Writes the pieces (bytes of whole lines) in turn, over and over, up to
+    size bytes, ending on a whole line."""
     written = 0
-    with open(sys.argv[2], "wb") as out:
+    with open(path, "wb") as out:
         i = 0
         while written < size:
             piece = pieces[i % len(pieces)]

@@ -2,9 +2,14 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Corvane developers
 #
-# End-to-end benchmark of telecode on generated UTF-8 Chinese text: encode
-# and decode against `iconv -f UTF-8 -t GBK` and `cat` on the same input, in
-# one run, with wall time, throughput, peak RSS and the ratio to iconv.
+# End-to-end benchmark of telecode on two UTF-8 Chinese texts: generated
+# text that is nearly all hanzi, and real text made from the message
+# catalogs Debian packages install (short hanzi runs, ASCII words, many line
+# breaks). Encoding is measured against `iconv -f UTF-8 -t GBK` on the text,
+# decoding its codes against `iconv -f GBK -t UTF-8` on the text's GBK form,
+# and both against `cat`, in one run, with wall time, throughput, peak RSS
+# and the ratio to iconv. telecode runs on two threads where it has two
+# processors; TELECODE_THREADS=1 in the environment keeps it to one.
 #
 # usage: bench/telecode/run.sh [SIZE_MB ...]          (default: 100 1000)
 # environment:
@@ -53,19 +58,32 @@ row() {  # name input-bytes seconds rss-kib iconv-seconds
 }
 
 for size in "${sizes[@]}"; do
-  text="$work/text-${size}MB.txt"
-  codes="$work/codes-${size}MB.txt"
-  [ -s "$text" ] || python3 "$root/bench/telecode/make_input.py" "$size" "$text"
+ for source in generated real; do
+  text="$work/$source-text-${size}MB.txt"
+  codes="$work/$source-codes-${size}MB.txt"
+  gbk="$work/$source-gbk-${size}MB.txt"
+  if [ ! -s "$text" ]; then
+    if [ "$source" = generated ]; then
+      python3 "$root/bench/telecode/make_input.py" "$size" "$text"
+    else
+      python3 "$root/bench/telecode/make_real_input.py" "$size" "$text"
+    fi
+  fi
   [ -s "$codes" ] || "$TELECODE" --table "$table" encode <"$text" >"$codes"
+  [ -s "$gbk" ] || iconv -f UTF-8 -t GBK <"$text" >"$gbk"
   for kind in encode decode; do
-    if [ "$kind" = encode ]; then input=$text; else input=$codes; fi
+    if [ "$kind" = encode ]; then
+      input=$text yardstick=$text iconv_args=(-f UTF-8 -t GBK)
+    else
+      input=$codes yardstick=$gbk iconv_args=(-f GBK -t UTF-8)
+    fi
     bytes=$(stat -c %s "$input")
-    echo "$kind: $(awk -v b="$bytes" 'BEGIN { printf "%.0f MB", b / 1e6 }') of $([ "$kind" = encode ] && echo "UTF-8 Chinese text" || echo "codes"), median of $repeat runs"
+    echo "$kind, $source text: $(awk -v b="$bytes" 'BEGIN { printf "%.0f MB", b / 1e6 }') of $([ "$kind" = encode ] && echo "UTF-8 Chinese text" || echo "codes"), median of $repeat runs"
     read -r t_cat r_cat < <(measure "$input" cat)
-    read -r t_iconv r_iconv < <(measure "$input" iconv -f UTF-8 -t GBK)
+    read -r t_iconv r_iconv < <(measure "$yardstick" iconv "${iconv_args[@]}")
     read -r t_tc r_tc < <(measure "$input" "$TELECODE" --table "$table" "$kind")
     row "cat" "$bytes" "$t_cat" "$r_cat" "$t_iconv"
-    row "iconv -f UTF-8 -t GBK" "$bytes" "$t_iconv" "$r_iconv" ""
+    row "iconv ${iconv_args[*]}" "$(stat -c %s "$yardstick")" "$t_iconv" "$r_iconv" ""
     row "telecode $kind" "$bytes" "$t_tc" "$r_tc" "$t_iconv"
     if [ -n "${BEFORE:-}" ]; then
       if [ "$size" -le "${BEFORE_MAX_MB:-100}" ]; then
@@ -76,4 +94,5 @@ for size in "${sizes[@]}"; do
       fi
     fi
   done
+ done
 done

@@ -543,14 +543,16 @@ void TranslatorDlgTest::codeBookRetranslatesFromPaneChangedLast() {
   QFETCH(std::string, otherAfter);
   WriteFile(Path("telex-tw.dat"), SmallTaiwanTable());
   auto dlg = OpenWindow();
-  // Between the close item and the About item's separator, mainland first and chosen.
+  // Between the close item and the About item's separator, mainland first and
+  // chosen, then the marks' item.
   const QList<QAction*> actions = dlg->SystemMenu()->actions();
-  QCOMPARE(actions.size(), 6);
+  QCOMPARE(actions.size(), 7);
   QCOMPARE(actions.at(2), MenuItem(*dlg, "IDM_BOOK_MAINLAND"));
   QCOMPARE(actions.at(3), MenuItem(*dlg, "IDM_BOOK_TAIWAN"));
   QCOMPARE(actions.at(2)->text(), QString::fromUtf8("大陆码本"));
   QCOMPARE(actions.at(3)->text(), QString::fromUtf8("台湾码本"));
-  QVERIFY(actions.at(1)->isSeparator() && actions.at(4)->isSeparator());
+  QCOMPARE(actions.at(4), MenuItem(*dlg, "IDM_MARK_DIFFERENT"));
+  QVERIFY(actions.at(1)->isSeparator() && actions.at(5)->isSeparator());
   QVERIFY(actions.at(2)->isChecked() && !actions.at(3)->isChecked());
 
   corvane::PaneEdit* source = typeIntoCodes ? dlg->CodeEdit : dlg->HanziEdit;

@@ -52,7 +52,7 @@ for f in /usr/bin/brannic /usr/bin/morse /usr/bin/telecode \
          /usr/share/bash-completion/completions/telecode; do
   [ -f "$f" ] || fail "missing $f"
 done
-for table in telex.dat telex-tw.dat; do
+for table in telex.dat telex-tw.dat telex-books.tsv; do
   cmp -s "/usr/share/corvane/$table" "$src/data/$table" || fail "installed $table differs"
 done
 
@@ -91,6 +91,8 @@ back=$(cd "$elsewhere" && printf '%s\n' "$got" | telecode decode)
 echo "telecode: 中文电报 -> $got -> $back"
 [[ "$got" =~ ^[0-9]{4}\ [0-9]{4}\ [0-9]{4}\ [0-9]{4}\ $ ]] || fail "telecode encode gave '$got'"
 [ "$back" = "中文电报" ] || fail "telecode decode gave '$back'"
+looked=$(cd "$elsewhere" && telecode lookup 0262)
+[ "$looked" = "$(printf '0262\t偷\t傔\tdifferent')" ] || fail "telecode lookup gave '$looked'"
 
 # brannic started as the menu starts it (Exec=), from a working folder that is
 # not the data folder. -displayfd picks a free display number, so no other X

@@ -411,6 +411,51 @@ TEST(Telecode, AnErrorPartWayLeavesTheOutputBeforeItOnStandardOutput) {
   EXPECT_EQ(r.out, expected.substr(0, r.out.size()));
 }
 
+// telecode runs its translation and its conversion to UTF-8 on two threads;
+// one thread (TELECODE_THREADS=1) is the reference. Over many blocks both
+// give the same bytes, the same messages and the same status, a failure
+// part way included.
+struct ThreadsCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+};
+void PrintTo(const ThreadsCase& c, std::ostream* os) { *os << c.name; }
+
+class OneThreadOrTwo : public ::testing::TestWithParam<ThreadsCase> {};
+
+TEST_P(OneThreadOrTwo, GiveTheSameOutput) {
+  std::vector<std::string> args = {"--table", kTable};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  setenv("TELECODE_THREADS", "1", 1);
+  const Result one = RunTelecode(args, GetParam().input);
+  setenv("TELECODE_THREADS", "2", 1);
+  const Result two = RunTelecode(args, GetParam().input);
+  unsetenv("TELECODE_THREADS");
+  EXPECT_EQ(one.status, two.status);
+  EXPECT_EQ(one.err, two.err);
+  EXPECT_GT(one.out.size(), 1u << 20);
+  EXPECT_TRUE(one.out == two.out) << one.out.size() << " bytes against " << two.out.size();
+}
+
+// Several megabytes of short hanzi runs, ASCII words, lone and paired line
+// breaks, codes the table lacks and a byte order mark.
+std::string MixedText() {
+  const std::string lines[] = {kSentence, "ASCII only, a longer line than most of the others\n", "北京 2026 年\r\n",
+                               "\n", "中\r文\r\n", "9999 0022 x0022 中文0022\n"};
+  std::string text = "\xEF\xBB\xBF";
+  for (std::size_t i = 0; text.size() < (5u << 20); ++i) text += lines[i * 7 % std::size(lines)];
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, OneThreadOrTwo,
+    ::testing::Values(ThreadsCase{"EncodeMixedText", {"encode"}, MixedText()},
+                      ThreadsCase{"DecodeMixedText", {"decode"}, MixedText()},
+                      ThreadsCase{"InvalidUtf8PartWay", {"encode"}, MixedText() + "\xC0\xAF" + kSentence},
+                      ThreadsCase{"StrictStopsPartWay", {"--strict", "encode"}, MixedText() + "\U0001F600"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Runs a shell command line with $T set to telecode and $TABLE to the table.
 Result RunShell(const std::string& command) {
   ScratchDir scratch;
@@ -466,6 +511,56 @@ TEST(Telecode, DecodesGbkWhereALaterCrLfDecidesTheFirstToken) {
     EXPECT_EQ(pipe.status, 0) << c.name << pipe.err;
     EXPECT_TRUE(pipe.out == c.output) << c.name << " (pipe)";
   }
+}
+
+struct LookupCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;  // standard input
+  int status;
+  std::string out;
+  std::string err;
+};
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
+class Lookup : public ::testing::TestWithParam<LookupCase> {};
+
+// Run in the data folder, where telex-books.tsv is found by bare name.
+TEST_P(Lookup, PrintsBothBooksReadings) {
+  const LookupCase& c = GetParam();
+  const Result r = RunTelecode(c.args, c.input, CORVANE_DATA_DIR);
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(r.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, Lookup,
+    ::testing::Values(
+        LookupCase{"CodesAndCharactersAsArguments",
+                   {"lookup", "0262", "0052", "0022", "為", "嗯", "萼"},
+                   "",
+                   0,
+                   "0262\t偷\t傔\tdifferent\n0052\t乱\t亂\tvariant\n0022\t中\t中\tsame\n"
+                   "為\t3634\t3634\tvariant\n嗯\t\t\tnone\n萼\t5501\t5501 9795\tdifferent\n",
+                   ""},
+        LookupCase{"LinesOnStandardInput", {"lookup"}, "0274\r\n\n𠮷\n9701", 0,
+                   "0274\t\t𠉰\tnone\n𠮷\t\t\tnone\n9701\t1月\t硅\tdifferent\n", ""},
+        LookupCase{"GbkCharsetWritesCodePointsItLacks", {"--charset", "gbk", "lookup"}, Gbk("您\n") + "0274\n", 0,
+                   Gbk("您\t1849\t8406\tdifferent\n") + "0274\t\tU+20270\tnone\n", ""},
+        LookupCase{"NeitherCodeNorOneCharacter", {"lookup", "中文", "0262", "262", "02620"}, "", 1,
+                   "0262\t偷\t傔\tdifferent\n",
+                   "telecode: '中文' is neither a four-digit code nor one character\n"
+                   "telecode: '262' is neither a four-digit code nor one character\n"
+                   "telecode: '02620' is neither a four-digit code nor one character\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Telecode, LookupWithoutItsFileSaysWhereItLooked) {
+  ScratchDir empty;
+  const Result r = RunTelecode({"lookup", "0262"}, "", empty.Path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("telecode: cannot read telex-books.tsv: No such file or directory (looked in ", 0), 0u) << r.err;
 }
 
 // Needs the 64 KiB tmpfs that run_with_mounts.sh makes (as root).

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <thread>
 
+#include "block_pipe.h"
 #include "edge/utf8_cp936.h"
 #include "gbk_check.h"
 #include "translate/byte_buffer.h"
@@ -25,6 +27,16 @@ namespace {
 // Small enough for the stages to work in the cache, large enough that the
 // system calls cost nothing.
 constexpr std::size_t kBlock = 256 * 1024;
+
+// Blocks in flight between the two stages: one filled, one emptied, one
+// spare, so neither stage waits on the other's every step.
+constexpr std::size_t kPipeBuffers = 3;
+
+// A second thread pays only with a second processor to run it.
+bool TwoStages() {
+  if (const char* threads = std::getenv("TELECODE_THREADS")) return std::string_view(threads) != "1";
+  return std::thread::hardware_concurrency() > 1;
+}
 
 using corvane::LineBreakFacts;
 
@@ -161,7 +173,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   corvane::CodesToTextStream decoder(table, facts);
   corvane::ByteBuffer text, translated, converted;
 
-  const auto step = [&](std::string_view input, bool final) {
+  // First stage: the input checked or made code page 936, and translated.
+  const auto translate = [&](std::string_view input, bool final, corvane::ByteBuffer& into) {
     std::string_view cp936 = input;
     if (utf8) {
       text.clear();
@@ -176,25 +189,66 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       return fail("input is not valid GBK" + At(gbkCheck.failureOffset()));
     }
 
-    translated.clear();
     if (encode) {
-      encoder.Feed(cp936, translated);
-      if (final) encoder.Finish(translated);
+      encoder.Feed(cp936, into);
+      if (final) encoder.Finish(into);
     } else {
-      decoder.Feed(cp936, translated);
-      if (final) decoder.Finish(translated);
+      decoder.Feed(cp936, into);
+      if (final) decoder.Finish(into);
     }
+    return true;
+  };
 
-    std::string_view bytes = translated.View();
+  // Second stage: the translation made UTF-8 again, and written.
+  std::string deliverError;
+  const auto deliver = [&](std::string_view bytes, bool final) {
     if (utf8) {
       converted.clear();
       if (!toUtf8.Feed(bytes, converted) || (final && !toUtf8.Finish(converted))) {
-        return fail("the translation holds a byte that is no code page 936 character, at byte " +
-                    std::to_string(toUtf8.failureOffset()) + " of it");
+        deliverError = "the translation holds a byte that is no code page 936 character, at byte " +
+                       std::to_string(toUtf8.failureOffset()) + " of it";
+        return false;
       }
       bytes = converted.View();
     }
-    if (!out.Write(bytes)) return fail(out.error());
+    if (!out.Write(bytes)) {
+      deliverError = out.error();
+      return false;
+    }
+    return true;
+  };
+
+  // With UTF-8 both stages have work enough to be worth a thread each: the
+  // second takes each translated block in turn from a small fixed set of
+  // buffers. In GBK the second stage only writes.
+  const bool pipelined = utf8 && TwoStages();
+  BlockPipe pipe(kPipeBuffers);
+  std::thread second;
+  if (pipelined) {
+    second = std::thread([&] {
+      while (corvane::ByteBuffer* b = pipe.TakeFull()) {
+        const bool ok = deliver(b->View(), false);
+        pipe.PutEmpty(b);
+        if (!ok) {
+          pipe.Stop();
+          return;
+        }
+      }
+      if (pipe.Complete()) deliver({}, true);
+    });
+  }
+
+  const auto step = [&](std::string_view input, bool final) {
+    if (!pipelined) {
+      translated.clear();
+      if (!translate(input, final, translated)) return false;
+      if (!deliver(translated.View(), final)) return fail(deliverError);
+      return true;
+    }
+    corvane::ByteBuffer* b = pipe.TakeEmpty();
+    if (b == nullptr) return false;  // the second stage failed: its error stands
+    if (!translate(input, final, *b)) return false;
+    pipe.PutFull(b);
     return true;
   };
 
@@ -207,31 +261,39 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   BreakTracker breaks;
   int spool = -1;
 
-  std::unique_ptr<char[]> block(new char[kBlock]);
-  for (;;) {
-    const ssize_t n = ::read(spool >= 0 ? spool : in, block.get(), kBlock);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail("cannot read " + (spool >= 0 ? std::string("the temporary copy of the input") : inName) + ": " +
-           std::strerror(errno));
-      break;
-    }
-    if (n == 0) break;
-    const std::string_view bytes(block.get(), static_cast<std::size_t>(n));
-    if (mayHold && spool < 0) breaks.Add(bytes);
-    if (!step(bytes, false)) break;
-    if (mayHold && spool < 0 && decoder.Held() > kHoldLimit) {
-      spool = SpoolRest(in, breaks, block.get(), kBlock);
-      if (spool < 0) {
-        fail("cannot keep the rest of " + inName + " in a temporary file: " + std::strerror(errno));
-        break;
+  const auto readAll = [&] {
+    std::unique_ptr<char[]> block(new char[kBlock]);
+    for (;;) {
+      const ssize_t n = ::read(spool >= 0 ? spool : in, block.get(), kBlock);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return fail("cannot read " + (spool >= 0 ? std::string("the temporary copy of the input") : inName) + ": " +
+                    std::strerror(errno));
       }
-      decoder.LearnLastBreaks(breaks.lastCrLf(), breaks.lastLf());
+      if (n == 0) break;
+      const std::string_view bytes(block.get(), static_cast<std::size_t>(n));
+      if (mayHold && spool < 0) breaks.Add(bytes);
+      if (!step(bytes, false)) return false;
+      if (mayHold && spool < 0 && decoder.Held() > kHoldLimit) {
+        spool = SpoolRest(in, breaks, block.get(), kBlock);
+        if (spool < 0) {
+          return fail("cannot keep the rest of " + inName + " in a temporary file: " + std::strerror(errno));
+        }
+        decoder.LearnLastBreaks(breaks.lastCrLf(), breaks.lastLf());
+      }
     }
-  }
+    return step({}, true);
+  };
+  const bool read = readAll();
   if (spool >= 0) ::close(spool);
+  if (pipelined) {
+    pipe.Close(read);
+    second.join();
+    // The second stage works on earlier input than the first: its failure
+    // comes first.
+    if (!deliverError.empty()) fail(deliverError);
+  }
   if (!result.ok) return result;
-  if (!step({}, true)) return result;
 
   const corvane::EncodeReport& report = toCp936.report();
   if (report.replaced > 0) {

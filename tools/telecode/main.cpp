@@ -17,6 +17,7 @@
 
 #include "options.h"
 #include "filter.h"
+#include "lookup.h"
 #include "output.h"
 #include "table_file.h"
 #include "translate/telegraph_table.h"
@@ -110,5 +111,7 @@ int main(int argc, char** argv) {
     Fail(usage->message + " (see telecode --help)");
     return kUsage;
   }
-  return Run(std::get<telecode::Options>(parsed));
+  const auto& options = std::get<telecode::Options>(parsed);
+  if (options.direction == telecode::Direction::Lookup) return telecode::RunLookup(options, stdin, stdout, stderr);
+  return Run(options);
 }

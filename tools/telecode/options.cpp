@@ -80,6 +80,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-') return UsageError{"unknown option '" + arg + "'"};
+    if (direction == Direction::Lookup) {
+      options.items.push_back(arg);
+      continue;
+    }
     if (direction && !inputGiven) {
       inputGiven = true;
       if (arg != "-") options.input = arg;
@@ -90,11 +94,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       direction = Direction::Encode;
     } else if (arg == "decode") {
       direction = Direction::Decode;
+    } else if (arg == "lookup") {
+      direction = Direction::Lookup;
     } else {
-      return UsageError{"unknown command '" + arg + "' (use encode or decode)"};
+      return UsageError{"unknown command '" + arg + "' (use encode, decode or lookup)"};
     }
   }
-  if (!direction) return UsageError{"missing command: encode or decode"};
+  if (!direction) return UsageError{"missing command: encode, decode or lookup"};
   options.direction = *direction;
   return options;
 }
@@ -103,6 +109,7 @@ std::string VersionText() { return std::string("telecode ") + CORVANE_VERSION + 
 
 const char* HelpText() {
   return R"(Usage: telecode [OPTIONS] encode|decode [FILE]
+       telecode [--charset NAME] lookup [ITEM...]
 
 Converts between Chinese text and four-digit Chinese telegraph codes, as the
 two panes of brannic do. Reads FILE, or standard input when there is none or
@@ -118,6 +125,18 @@ Commands:
                   breaks; each known code becomes its text, the space after it
                   is dropped, and a line break follows a code at a line's end.
                   Anything else is copied.
+  lookup          each ITEM (or each line of standard input when there is
+                  none), a four-digit code or one character, as both books
+                  have it: one line of tab-separated fields, the item, its
+                  reading in the mainland book, in the Taiwan book (a code's
+                  text, a character's codes; empty where the book lacks it),
+                  and how they relate: same, variant (forms of one
+                  character, or the same codes through a variant form),
+                  different, or none (a book lacks it). In the gbk charset a
+                  character that code page 936 lacks is written as U+XXXX.
+                  Reads telex-books.tsv from the folders the tables are
+                  looked for in. An item that is neither a code nor one
+                  character is an error on standard error; the rest go on.
 
 Options:
   --book BOOK     the code book (default: mainland):
@@ -160,7 +179,8 @@ would be smaller writes nothing.
 Exit status: 0 on success; 1 if the table or the input cannot be read, the
 input is not valid in the charset (the message gives the byte offset), a
 character has no code page 936 form under --strict, or the output cannot be
-written; 2 for a wrong command line.
+written, or an item of lookup is neither a code nor one character; 2 for a
+wrong command line.
 )";
 }
 

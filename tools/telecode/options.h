@@ -9,7 +9,7 @@
 
 namespace telecode {
 
-enum class Direction { Encode, Decode };
+enum class Direction { Encode, Decode, Lookup };
 enum class Charset { Utf8, Gbk };
 enum class Book { Mainland, Taiwan };
 
@@ -26,6 +26,9 @@ struct Options {
   // Empty: standard input and standard output.
   std::string input;
   std::string output;
+  // lookup: the codes and characters to look up; none reads them, one a
+  // line, from standard input.
+  std::vector<std::string> items;
 };
 
 struct ShowHelp {};

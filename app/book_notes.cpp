@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "app/book_notes.h"
+
+#include <QPalette>
+
+#include "edge/code_page_936.h"
+#include "translate/code_digits.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kCodeLength = 4;
+
+// Calls f(start) for each code of the window: four digits followed by a
+// space or the line's end, after the line's start or a byte that does not
+// block them (CodesToText's rule for a token's last four bytes).
+template <typename F>
+void ForEachCode(const PaneEdit::LineWindow& window, F f) {
+  const QString& t = window.text;
+  const auto digit = [&](qsizetype i) { return t.at(i).unicode() < 0x80 && IsDigit(static_cast<unsigned char>(t.at(i).unicode())); };
+  for (qsizetype i = 0; i + kCodeLength <= t.size(); ++i) {
+    const qsizetype end = i + kCodeLength;
+    const bool endsToken = end < t.size() ? t.at(end) == QLatin1Char(' ') : window.endsLine;
+    if (!endsToken) continue;
+    const bool opens = i == 0 ? window.startsLine
+                              : t.at(i - 1).unicode() >= 0x80 || !IsBlocking(static_cast<unsigned char>(t.at(i - 1).unicode()));
+    if (opens && digit(i) && digit(i + 1) && digit(i + 2) && digit(i + 3)) f(static_cast<int>(i));
+  }
+}
+
+int CodeValue(const QString& text, int start) {
+  int value = 0;
+  for (int k = 0; k < kCodeLength; ++k) value = value * 10 + (text.at(start + k).unicode() - '0');
+  return value;
+}
+
+QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString RelationNote(BookRelation relation) {
+  switch (relation) {
+    case BookRelation::kVariant: return QString::fromUtf8("（繁简或异体字）");
+    case BookRelation::kDifferent: return QString::fromUtf8("（不同的字）");
+    default: return {};
+  }
+}
+
+QString BookCodesNote(const char* book, const BookCodes& codes) {
+  if (codes.codes.empty()) return QString::fromUtf8(book) + QString::fromUtf8("没有此字");
+  QString note = QString::fromUtf8(book) + QLatin1Char(' ') + Utf8(codes.codes);
+  if (!codes.via.empty()) note += QString::fromUtf8("（按异体字 ") + Utf8(codes.via) + QString::fromUtf8("）");
+  return note;
+}
+
+}  // namespace
+
+QString BookNotes::CodeNote(const PaneEdit::LineWindow& window, int index) const {
+  int found = -1;
+  ForEachCode(window, [&](int start) {
+    if (index >= start && index < start + kCodeLength) found = start;
+  });
+  if (found < 0) return {};
+  const QString code = window.text.mid(found, kCodeLength);
+  if (!unreadable_.isEmpty()) return code + QString::fromUtf8("　") + unreadable_;
+  const CodeReadings& r = facts_.ForCode(CodeValue(window.text, found));
+  const QString gap = QString::fromUtf8("　");
+  if (r.mainland.empty() && r.taiwan.empty()) return code + gap + QString::fromUtf8("两个码本都没有此码");
+  if (r.relation == BookRelation::kSame) return code + gap + QString::fromUtf8("两个码本：") + Utf8(r.mainland);
+  const auto reading = [](const char* book, std::string_view text) {
+    return text.empty() ? QString::fromUtf8(book) + QString::fromUtf8("没有此码")
+                        : QString::fromUtf8(book) + QString::fromUtf8("：") + Utf8(text);
+  };
+  return code + gap + reading("大陆码本", r.mainland) + gap + reading("台湾码本", r.taiwan) + RelationNote(r.relation);
+}
+
+QString BookNotes::CharNote(const PaneEdit::LineWindow& window, int index) const {
+  const QString& t = window.text;
+  if (index < 0 || index >= t.size()) return {};
+  if (t.at(index).isLowSurrogate() && index > 0 && t.at(index - 1).isHighSurrogate()) --index;
+  char32_t c = t.at(index).unicode();
+  qsizetype length = 1;
+  if (t.at(index).isHighSurrogate() && index + 1 < t.size() && t.at(index + 1).isLowSurrogate()) {
+    c = QChar::surrogateToUcs4(t.at(index), t.at(index + 1));
+    length = 2;
+  }
+  if (c < 0x80 || IsByteEscape(c) || QChar::isSurrogate(c)) return {};
+  const QString character = t.mid(index, length);
+  QString note = character + QString::fromUtf8("　");
+  if (!unreadable_.isEmpty()) {
+    note += unreadable_;
+  } else {
+    const CharReadings r = facts_.ForChar(character.toStdString());
+    if (r.mainland.codes.empty() && r.taiwan.codes.empty()) {
+      note += QString::fromUtf8("两个码本都没有此字");
+    } else if (r.mainland.codes == r.taiwan.codes && r.mainland.via == r.taiwan.via) {
+      note += BookCodesNote("两个码本", r.mainland);
+    } else {
+      note += BookCodesNote("大陆码本", r.mainland) + QString::fromUtf8("　") + BookCodesNote("台湾码本", r.taiwan);
+    }
+  }
+  // The code pane shows such a character as its fold or '?': say why.
+  if (CodePage936::Get().Encode(c) == 0)
+    note += QStringLiteral("\nU+") + QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
+            QString::fromUtf8("，代码页 936 没有此字");
+  return note;
+}
+
+void BookNotes::DifferentCodes(const PaneEdit::LineWindow& window, std::vector<std::pair<int, int>>& spans) const {
+  ForEachCode(window, [&](int start) {
+    if (facts_.Differs(CodeValue(window.text, start))) spans.emplace_back(start, start + kCodeLength);
+  });
+}
+
+QColor BookNotes::MarkColor(const QPalette& palette) {
+  // A muted red, darker on a light base and lighter on a dark one, so that
+  // it keeps a clear contrast with the text's background either way.
+  return palette.color(QPalette::Base).lightnessF() > 0.5 ? QColor(0xB0, 0x30, 0x30) : QColor(0xFF, 0x8A, 0x80);
+}
+
+}  // namespace corvane

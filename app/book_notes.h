@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// What the panes say about the two code books: the hover text of a code in
+// the code pane and of a character in the hanzi pane, and the codes the
+// code pane marks because the two books read them as different characters.
+// Everything comes from telex-books.tsv (BookFacts); nothing here runs while
+// a pane is translated.
+
+#include <QColor>
+#include <QString>
+#include <QStringView>
+
+#include <utility>
+#include <vector>
+
+#include "app/pane_edit.h"
+#include "translate/book_facts.h"
+
+class QPalette;
+
+namespace corvane {
+
+class BookNotes {
+ public:
+  // The facts, or why there are none (the hover text then says so).
+  void SetFacts(BookFacts facts) {
+    facts_ = std::move(facts);
+    unreadable_.clear();
+  }
+  void SetUnreadable(const QString& why) {
+    facts_ = BookFacts();
+    unreadable_ = why;
+  }
+  const BookFacts& Facts() const { return facts_; }
+
+  // Empty where index is on no code (four digits that end a token, after a
+  // byte that lets them be read as a code, as the translation reads them).
+  QString CodeNote(const PaneEdit::LineWindow& window, int index) const;
+  // Empty for ASCII and byte escapes.
+  QString CharNote(const PaneEdit::LineWindow& window, int index) const;
+  // The spans of the codes that read as different characters in the two books.
+  void DifferentCodes(const PaneEdit::LineWindow& window, std::vector<std::pair<int, int>>& spans) const;
+
+  // A quiet colour that stands out from the palette's base, light or dark.
+  static QColor MarkColor(const QPalette& palette);
+
+ private:
+  BookFacts facts_;
+  QString unreadable_;
+};
+
+}  // namespace corvane

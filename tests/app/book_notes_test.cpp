@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// The two books in the window: hover texts from real tooltip events at a
+// character's place, and the marks under codes as the code pane paints them.
+
+#include <QAction>
+#include <QDir>
+#include <QHelpEvent>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include <cmath>
+#include <memory>
+
+#include "app/book_notes.h"
+#include "app/pane_edit.h"
+#include "app/translator_dlg.h"
+#include "edge/data_files.h"
+#include "open_window.h"
+
+namespace {
+
+QAction* MarkItem(CTranslatorDlg& dlg) {
+  return dlg.SystemMenu()->findChild<QAction*>(QStringLiteral("IDM_MARK_DIFFERENT"));
+}
+
+// Typed text, committed at once as an input method commits it.
+void Type(corvane::PaneEdit* pane, const QString& text) {
+  pane->setFocus();
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(pane, &event);
+}
+
+// The middle of the character at a position of the pane's text, in the
+// viewport's coordinates.
+QPoint CharacterPoint(corvane::PaneEdit* pane, int position) {
+  QTextCursor cursor(pane->document());
+  cursor.setPosition(position);
+  const QRect left = pane->cursorRect(cursor);
+  cursor.movePosition(QTextCursor::NextCharacter);
+  const QRect right = pane->cursorRect(cursor);
+  return QPoint((left.left() + right.left()) / 2, left.center().y());
+}
+
+// What a tooltip event at the character shows; empty for none.
+QString Hover(corvane::PaneEdit* pane, int position) {
+  QToolTip::hideText();
+  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(the last tooltip stayed)");
+  const QPoint point = CharacterPoint(pane, position);
+  QHelpEvent event(QEvent::ToolTip, point, pane->viewport()->mapToGlobal(point));
+  QApplication::sendEvent(pane->viewport(), &event);
+  QApplication::processEvents();
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Pixels of the mark colour under the characters [from, to) of a line.
+int MarkPixels(corvane::PaneEdit* pane, int from, int to) {
+  pane->viewport()->repaint();
+  const QImage image = pane->viewport()->grab().toImage();
+  const QRgb mark = corvane::BookNotes::MarkColor(pane->palette()).rgb();
+  QTextCursor cursor(pane->document());
+  cursor.setPosition(from);
+  const QRect start = pane->cursorRect(cursor);
+  cursor.setPosition(to);
+  const QRect end = pane->cursorRect(cursor);
+  int n = 0;
+  for (int y = start.top(); y < start.bottom() + start.height() / 2 && y < image.height(); ++y) {
+    for (int x = start.left(); x < end.left(); ++x) n += image.pixel(x, y) == mark;
+  }
+  return n;
+}
+
+double Luminance(QColor c) {
+  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+}  // namespace
+
+class BookNotesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void hover_data();
+  void hover();
+  void marksDifferentCodesOnlyAndFollowEdits();
+  void marksTurnedOffStayOffAfterRestart();
+  void markColourStandsOutOnLightAndDark_data();
+  void markColourStandsOutOnLightAndDark();
+  void unreadableFactsSaySo();
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QTemporaryDir> settings_;
+  QString oldCwd_;
+};
+
+void BookNotesTest::init() {
+  // The shipped tables and facts, found as an installed program finds them.
+  dir_ = std::make_unique<QTemporaryDir>();
+  oldCwd_ = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir_->path()));
+  corvane::SetInstalledDataFolder(QStringLiteral(CORVANE_DATA_DIR));
+  settings_ = std::make_unique<QTemporaryDir>();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
+}
+
+void BookNotesTest::cleanup() {
+  corvane::SetInstalledDataFolder({});
+  QDir::setCurrent(oldCwd_);
+  dir_.reset();
+  settings_.reset();
+}
+
+void BookNotesTest::hover_data() {
+  QTest::addColumn<bool>("codePane");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("position");
+  QTest::addColumn<QString>("tip");
+  const QString codes = QStringLiteral("0262 0052 0022 0274 0614 12345 x0247 ");
+  QTest::newRow("code read as different characters") << true << codes << 1
+                                                     << QString::fromUtf8("0262　大陆码本：偷　台湾码本：傔（不同的字）");
+  QTest::newRow("simplified and traditional") << true << codes << 8
+                                              << QString::fromUtf8("0052　大陆码本：乱　台湾码本：亂（繁简或异体字）");
+  QTest::newRow("same in both") << true << codes << 10 << QString::fromUtf8("0022　两个码本：中");
+  QTest::newRow("only the Taiwan book") << true << codes << 18 << QString::fromUtf8("0274　大陆码本没有此码　台湾码本：𠉰");
+  QTest::newRow("neither book") << true << codes << 23 << QString::fromUtf8("0614　两个码本都没有此码");
+  QTest::newRow("space between codes") << true << codes << 4 << QString();
+  QTest::newRow("last four digits of a longer number") << true << codes << 29 << QString();
+  QTest::newRow("code after a letter") << true << codes << 34
+                                       << QString::fromUtf8("0247　大陆码本：傻　台湾码本：偲（不同的字）");
+  const QString hanzi = QString::fromUtf8("為麼嗯𠮷萼a");
+  QTest::newRow("each book through its own variant")
+      << false << hanzi << 0 << QString::fromUtf8("為　大陆码本 3634（按异体字 为）　台湾码本 3634（按异体字 爲）");
+  QTest::newRow("both through one variant") << false << hanzi << 1 << QString::fromUtf8("麼　两个码本 7803（按异体字 麽）");
+  QTest::newRow("in neither book") << false << hanzi << 2 << QString::fromUtf8("嗯　两个码本都没有此字");
+  QTest::newRow("outside code page 936")
+      << false << hanzi << 3 << QString::fromUtf8("𠮷　两个码本都没有此字\nU+20BB7，代码页 936 没有此字");
+  QTest::newRow("other codes in each book") << false << hanzi << 5 << QString::fromUtf8("萼　大陆码本 5501　台湾码本 5501 9795");
+  QTest::newRow("ASCII letter") << false << hanzi << 6 << QString();
+}
+
+void BookNotesTest::hover() {
+  QFETCH(bool, codePane);
+  QFETCH(QString, text);
+  QFETCH(int, position);
+  QFETCH(QString, tip);
+  auto dlg = OpenWindow();
+  corvane::PaneEdit* pane = codePane ? dlg->CodeEdit : dlg->HanziEdit;
+  Type(pane, text);
+  QCOMPARE(pane->toPlainText(), text);
+  QCOMPARE(Hover(pane, position), tip);
+}
+
+void BookNotesTest::marksDifferentCodesOnlyAndFollowEdits() {
+  auto dlg = OpenWindow();
+  QVERIFY(MarkItem(*dlg)->isChecked());
+  corvane::PaneEdit* pane = dlg->CodeEdit;
+  Type(pane, QStringLiteral("0262 0052 "));
+  QVERIFY(MarkPixels(pane, 0, 4) > 0);
+  QCOMPARE(MarkPixels(pane, 5, 9), 0);
+  // Typing into the code: 00520 is no code any more, 5 alone neither.
+  QTextCursor cursor(pane->document());
+  cursor.setPosition(4);
+  pane->setTextCursor(cursor);
+  Type(pane, QStringLiteral("5"));
+  QCOMPARE(pane->toPlainText(), QStringLiteral("02625 0052 "));
+  QCOMPARE(MarkPixels(pane, 0, 5), 0);
+  // And a code that a hanzi pane's change brings is marked as it comes.
+  Type(dlg->HanziEdit, QString::fromUtf8("偷"));
+  QCOMPARE(pane->toPlainText(), QStringLiteral("02625 0052 0262 "));
+  QVERIFY(MarkPixels(pane, 11, 15) > 0);
+  QCOMPARE(MarkPixels(pane, 6, 10), 0);
+}
+
+void BookNotesTest::marksTurnedOffStayOffAfterRestart() {
+  {
+    auto dlg = OpenWindow();
+    Type(dlg->CodeEdit, QStringLiteral("0262 "));
+    QVERIFY(MarkPixels(dlg->CodeEdit, 0, 4) > 0);
+    MarkItem(*dlg)->trigger();
+    QVERIFY(!MarkItem(*dlg)->isChecked());
+    QCOMPARE(MarkPixels(dlg->CodeEdit, 0, 4), 0);
+  }
+  {
+    auto dlg = OpenWindow();
+    QVERIFY(!MarkItem(*dlg)->isChecked());
+    Type(dlg->CodeEdit, QStringLiteral("0262 "));
+    QCOMPARE(MarkPixels(dlg->CodeEdit, 0, 4), 0);
+    MarkItem(*dlg)->trigger();
+    QVERIFY(MarkPixels(dlg->CodeEdit, 0, 4) > 0);
+  }
+  QVERIFY(MarkItem(*OpenWindow())->isChecked());
+}
+
+void BookNotesTest::markColourStandsOutOnLightAndDark_data() {
+  QTest::addColumn<QColor>("base");
+  QTest::newRow("white") << QColor(Qt::white);
+  QTest::newRow("light grey") << QColor(0xE0, 0xE0, 0xE0);
+  QTest::newRow("dark grey") << QColor(0x2A, 0x2A, 0x2A);
+  QTest::newRow("black") << QColor(Qt::black);
+}
+
+void BookNotesTest::markColourStandsOutOnLightAndDark() {
+  QFETCH(QColor, base);
+  QPalette palette;
+  palette.setColor(QPalette::Base, base);
+  const double a = Luminance(corvane::BookNotes::MarkColor(palette)), b = Luminance(base);
+  // The contrast that lines and marks need to be made out.
+  QVERIFY2((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0, qPrintable(base.name()));
+}
+
+void BookNotesTest::unreadableFactsSaySo() {
+  // The working folder's file wins over the installed one.
+  QFile bad(QDir(dir_->path()).filePath(QStringLiteral("telex-books.tsv")));
+  QVERIFY(bad.open(QIODevice::WriteOnly));
+  bad.write("code\tmainland\ttaiwan\trelation\n0262\n");
+  bad.close();
+  auto dlg = OpenWindow();
+  Type(dlg->CodeEdit, QStringLiteral("0262 "));
+  QCOMPARE(Hover(dlg->CodeEdit, 0), QString::fromUtf8("0262　telex-books.tsv 第 2 行有误"));
+  QCOMPARE(MarkPixels(dlg->CodeEdit, 0, 4), 0);
+}
+
+QTEST_MAIN(BookNotesTest)
+#include "book_notes_test.moc"
