@@ -15,6 +15,12 @@ struct ControlTemplate {
   ControlKind kind;
   const char* text;  // UTF-8
   int x, y, w, h;
+  // What a screen reader says: the control and the pane it acts on (the
+  // visible texts repeat across the panes). Null: Qt's default, the text.
+  const char* accessibleName = nullptr;
+  const char* accessibleDescription = nullptr;
+  // For a label: the object name of the control it labels.
+  const char* buddy = nullptr;
 };
 
 struct DialogTemplate {

@@ -74,6 +74,14 @@ QList<QWidget*> TemplateBuilder::Build(QDialog& dialog, const DialogTemplate& tm
   for (const ControlTemplate& c : tmpl.controls) {
     QWidget* widget = CreateControl(dialog, c, icon);
     widget->setObjectName(QString::fromUtf8(c.id));
+    if (c.accessibleName != nullptr) widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
+    if (c.accessibleDescription != nullptr) {
+      widget->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
+    }
+    // A label's buddy comes before it in every template, so it exists here.
+    if (c.buddy != nullptr) {
+      static_cast<QLabel*>(widget)->setBuddy(dialog.findChild<QWidget*>(QString::fromUtf8(c.buddy)));
+    }
     widget->setGeometry(units.Rect(c.x, c.y, c.w, c.h));
     if (widget->focusPolicy() != Qt::NoFocus) {
       if (previous != nullptr) QWidget::setTabOrder(previous, widget);

@@ -159,7 +159,11 @@ class CTranslatorDlg : public QDialog {
   void AddReloadMenu();
   void Save(corvane::PaneEdit* pane);
   void Copy(corvane::PaneEdit* pane);
-  void Print(std::string text, const char* titleFormat);
+  // Without a default printer, the box that says so offers the pages as a
+  // PDF file, named pdfName (UTF-8) at first.
+  void Print(std::string text, const char* titleFormat, const char* pdfName);
+  void SavePdf(const std::string& text, const std::string& title, const QString& name);
+  QString DefaultChoosePdfPath(const QString& name);
   // Runs a command; a file error that leaves it is shown in the file error
   // box. Memory running out in it is shown in the out-of-memory box, after
   // both panes get back what they held before it (changesPanes).

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "app/translator_dlg.h"
 #include "edge/data_files.h"
 #include "edge/text_file.h"
+#include "print/pdf_pages.h"
 #include "print/print_request.h"
 #include "print/print_worker.h"
 
@@ -243,11 +245,23 @@ void CTranslatorDlg::OnHelpText() {
 
 void CTranslatorDlg::OnExit() { reject(); }
 
-void CTranslatorDlg::Print(std::string text, const char* titleFormat) {
+void CTranslatorDlg::Print(std::string text, const char* titleFormat, const char* pdfName) {
   if (QPrinterInfo::defaultPrinter().isNull()) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvane"), QString::fromUtf8("没有设置默认打印机!"),
                     QMessageBox::Ok, this);
+    // The pages are not lost for want of a printer; an empty pane would
+    // print nothing, so it offers nothing either.
+    QPushButton* savePdf = nullptr;
+    if (!text.empty()) {
+      savePdf = box.addButton(QString::fromUtf8("存为PDF文件(&S)..."), QMessageBox::ActionRole);
+      savePdf->setObjectName(QStringLiteral("IDC_SAVE_PDF"));
+      savePdf->setAccessibleName(QString::fromUtf8("存为PDF文件"));
+      savePdf->setAccessibleDescription(QString::fromUtf8("把要打印的页面存为PDF文件"));
+    }
     box.exec();
+    if (savePdf != nullptr && box.clickedButton() == savePdf) {
+      SavePdf(text, corvane::FormatPrintTitle(std::time(nullptr), titleFormat), QString::fromUtf8(pdfName));
+    }
     return;
   }
   PrintQueue->PushRequest(std::move(text), corvane::FormatPrintTitle(std::time(nullptr), titleFormat));
@@ -258,16 +272,47 @@ void CTranslatorDlg::Print(std::string text, const char* titleFormat) {
   }
 }
 
+void CTranslatorDlg::SavePdf(const std::string& text, const std::string& title, const QString& name) {
+  RunCommand([&] {
+    const QString path = DefaultChoosePdfPath(name);
+    if (path.isEmpty()) return;
+    const std::string pdf = corvane::PdfPages(title, text);
+    if (pdf.empty()) {
+      QMessageBox box(QMessageBox::Critical, QStringLiteral("Corvane"), QString::fromUtf8("生成PDF文件错误!"),
+                      QMessageBox::Ok, this);
+      box.exec();
+      return;
+    }
+    corvane::ByteFile::Save(path, pdf);
+  });
+}
+
+QString CTranslatorDlg::DefaultChoosePdfPath(const QString& name) {
+  const QString pdfFilter = QStringLiteral("PDF file(*.pdf)");
+  QFileDialog dialog(this);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDirectory(QFileInfo(lastFileFolder_).isDir() ? lastFileFolder_ : DocumentsFolder());
+  dialog.setNameFilters({pdfFilter, QStringLiteral("All files(*.*)")});
+  dialog.selectNameFilter(pdfFilter);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(name);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QString chosen = dialog.selectedFiles().value(0);
+  lastFileFolder_ = QFileInfo(chosen).absolutePath();
+  return chosen;
+}
+
 void CTranslatorDlg::OnHanziPrint() {
-  RunCommand([&] { Print(HanziEdit->Bytes(), corvane::kTextTitleFormat); });
+  RunCommand([&] { Print(HanziEdit->Bytes(), corvane::kTextTitleFormat, "汉字内容.pdf"); });
 }
 void CTranslatorDlg::OnCodePrint() {
-  RunCommand([&] { Print(CodeEdit->Bytes(), corvane::kTelexTitleFormat); });
+  RunCommand([&] { Print(CodeEdit->Bytes(), corvane::kTelexTitleFormat, "电报码内容.pdf"); });
 }
 void CTranslatorDlg::OnPrintBoth() {
   RunCommand([&] {
     const std::string hanzi = HanziEdit->Bytes();
     const std::string code = CodeEdit->Bytes();
-    Print(corvane::CombinedDocument(hanzi, code), corvane::kTextTitleFormat);
+    Print(corvane::CombinedDocument(hanzi, code), corvane::kTextTitleFormat, "译报结果.pdf");
   });
 }

@@ -29,9 +29,12 @@ namespace corvane {
 namespace {
 
 QPushButton* MakeButton(QWidget* parent, const QString& id, const QString& text,
-                        const QRect& geometry) {
+                        const QString& name, const QString& description, const QRect& geometry) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(id);
+  // "en" and "de" say nothing to a screen reader's user.
+  button->setAccessibleName(name);
+  button->setAccessibleDescription(description);
   // Enter must never press a button that does not have the focus.
   button->setAutoDefault(false);
   button->setDefault(false);
@@ -39,9 +42,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& id, const QString& text,
   return button;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QString& id, const QRect& geometry) {
+QLineEdit* MakeEdit(QWidget* parent, const QString& id, const QString& name, const QRect& geometry) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(id);
+  edit->setAccessibleName(name);  // the dialog has no labels to name its fields
   // No limit: the commands convert text of any length, and a result may be
   // up to seven times as long as its source.
   edit->setMaxLength(std::numeric_limits<int>::max());
@@ -80,12 +84,16 @@ MorseDialog::MorseDialog(QWidget* parent)
 
   // Template order is the tab order: en, de, plain edit, Morse edit.
   encode_ = MakeButton(this, QStringLiteral("IDC_ENCODE"), QStringLiteral("en"),
+                       QString::fromUtf8("编码为莫尔斯码"),
+                       QString::fromUtf8("把明文转换为莫尔斯码，结果显示在莫尔斯码框"),
                        units.ToPixels(QRect(158, 13, 25, 10)));
   decode_ = MakeButton(this, QStringLiteral("IDC_DECODE"), QStringLiteral("de"),
+                       QString::fromUtf8("解码为明文"),
+                       QString::fromUtf8("把莫尔斯码转换为明文，结果显示在明文框"),
                        units.ToPixels(QRect(159, 35, 25, 10)));
-  plain_edit_ = MakeEdit(this, QStringLiteral("IDC_PLAIN_EDIT"),
+  plain_edit_ = MakeEdit(this, QStringLiteral("IDC_PLAIN_EDIT"), QString::fromUtf8("明文"),
                          units.ToPixels(QRect(12, 10, 137, 14)));
-  morse_edit_ = MakeEdit(this, QStringLiteral("IDC_MORSE_EDIT"),
+  morse_edit_ = MakeEdit(this, QStringLiteral("IDC_MORSE_EDIT"), QString::fromUtf8("莫尔斯码"),
                          units.ToPixels(QRect(12, 33, 137, 14)));
   setTabOrder(encode_, decode_);
   setTabOrder(decode_, plain_edit_);

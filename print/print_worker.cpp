@@ -2,13 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "print_worker.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QString>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <atomic>
@@ -19,68 +14,21 @@
 #include <thread>
 
 #include "line_layout.h"
-
-using namespace Qt::Literals::StringLiterals;
+#include "page_painter.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr double kLeftTwips = 1300;
-constexpr double kTwipsPerInch = 1440;
-constexpr double kFontPoints = 11;
-
 std::atomic<int> running_workers{0};
 
-// Draws the lines on the default printer, one line step apart from the top
-// of the printable area, continuing on further pages and breaking lines
-// that are wider than the paper, so that nothing is cut off.
+// Draws the lines on the default printer.
 void PrintLines(const std::vector<std::string>& lines) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   // A QPrinter made from a null QPrinterInfo would pick some other queue.
   if (info.isNull()) return;
   QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(u"Corvane"_s);
-  printer.setFullPage(false);  // the painter's origin is the printable area's corner
-
-  QFont font(u"宋体"_s);
-  font.setPointSizeF(kFontPoints);
-  QPainter painter;
-  if (!painter.begin(&printer)) return;
-  painter.setFont(font);
-
-  // height() is ascent plus descent, the cell height that tmHeight gives;
-  // leading() is the gap the font asks for between lines, clamped at zero
-  // as external leading never is negative.
-  const QFontMetricsF metrics(painter.font(), &printer);
-  const double step = metrics.height() + std::max(0.0, metrics.leading());
-  const double x = kLeftTwips * printer.resolution() / kTwipsPerInch;
-  const double page_height = printer.height();
-  const double right = printer.width();
-
-  QStringDecoder decoder("windows-936", QStringDecoder::Flag::Stateless);
-  auto decode = [&decoder](std::string_view bytes) -> QString {
-    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-  };
-  auto fits = [&](std::string_view piece) {
-    return x + metrics.horizontalAdvance(decode(piece)) <= right;
-  };
-
-  double top = step;  // one step of space above the first line of a page
-  for (const std::string& line : lines) {
-    for (const std::string& piece : BreakLine(StripLineBreaks(line), fits)) {
-      if (top > step && top + metrics.height() > page_height) {
-        if (!printer.newPage()) {
-          printer.abort();
-          return;
-        }
-        top = step;
-      }
-      if (!piece.empty()) painter.drawText(QPointF(x, top + metrics.ascent()), decode(piece));
-      top += step;
-    }
-  }
-  painter.end();
+  PaintPages(printer, lines);
 }
 
 }  // namespace
@@ -107,14 +55,18 @@ void SplitLines(std::vector<std::string>& lines, std::string& text) {
   lines.push_back(text);
 }
 
+std::vector<std::string> DocumentLines(const std::string& title, const std::string& text) {
+  std::string document = PrintDocument(title, text);
+  std::vector<std::string> lines;
+  SplitLines(lines, document);
+  return lines;
+}
+
 void PrintWorker(std::shared_ptr<PrintQueue> queue) {
   std::optional<PrintRequest> request = queue->TakeRequest();
   queue.reset();  // nothing else of the queue is needed
   if (!request || request->text.empty()) return;
-  std::string document = PrintDocument(request->title, request->text);
-  std::vector<std::string> lines;
-  SplitLines(lines, document);
-  PrintLines(lines);
+  PrintLines(DocumentLines(request->title, request->text));
 }
 
 bool StartPrintWorker(std::shared_ptr<PrintQueue> queue) {

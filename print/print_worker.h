@@ -19,6 +19,9 @@ std::string PrintDocument(const std::string& title, const std::string& text);
 // character), clearing lines first; text is left holding the last line.
 void SplitLines(std::vector<std::string>& lines, std::string& text);
 
+// The document of a request cut into the lines that go on the pages.
+std::vector<std::string> DocumentLines(const std::string& title, const std::string& text);
+
 // The thread routine.
 void PrintWorker(std::shared_ptr<PrintQueue> queue);
 

@@ -15,6 +15,7 @@ packages=(
   fonts-arphic-uming fonts-dejavu-core
   unicode-data bzip2 python3 time gettext
   xvfb xauth imagemagick x11-utils xdotool
+  dbus at-spi2-core python3-pyatspi bash-completion lintian man-db
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   desktop-file-utils appstream dpkg-dev file fakeroot
 )

@@ -26,6 +26,12 @@ dpkg-deb -f "$deb" Depends | grep -q 'fonts-arphic-uming' || fail "Depends lacks
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries"
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "Depends lacks Qt's Chinese texts"
 
+# Debian's own checks of the package: any error or warning fails.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 \
+  || { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
+echo "lintian: no error and no warning"
+cat "$work/lintian.log"
+
 cleanup() {
   [ -e /usr/share/corvane/telex.dat.away ] && mv /usr/share/corvane/telex.dat.away /usr/share/corvane/telex.dat
   apt-get purge -y -q corvane > "$work/purge.log" 2>&1 || true
@@ -41,7 +47,9 @@ for f in /usr/bin/brannic /usr/bin/morse /usr/bin/telecode \
          /usr/share/applications/org.corvane.brannic.desktop /usr/share/applications/org.corvane.morse.desktop \
          /usr/share/metainfo/org.corvane.brannic.metainfo.xml /usr/share/metainfo/org.corvane.morse.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/brannic.svg /usr/share/icons/hicolor/scalable/apps/morse.svg \
-         /usr/share/icons/hicolor/48x48/apps/brannic.png /usr/share/icons/hicolor/48x48/apps/morse.png; do
+         /usr/share/icons/hicolor/48x48/apps/brannic.png /usr/share/icons/hicolor/48x48/apps/morse.png \
+         /usr/share/doc/corvane/copyright /usr/share/doc/corvane/changelog.gz \
+         /usr/share/bash-completion/completions/telecode; do
   [ -f "$f" ] || fail "missing $f"
 done
 for table in telex.dat telex-tw.dat telex-books.tsv; do
@@ -56,6 +64,24 @@ grep -qx 'Name=MORSE CODE' /usr/share/applications/org.corvane.morse.desktop || 
 for m in /usr/share/metainfo/*.corvane.*.metainfo.xml; do
   appstreamcli validate --no-net "$m" > "$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "$m does not validate"; }
 done
+
+# The manual pages render, each with its sections.
+for page in brannic morse telecode; do
+  installed=/usr/share/man/man1/$page.1.gz
+  [ -f "$installed" ] || fail "missing $installed"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$installed" > "$work/$page.man" 2> "$work/$page.man.err" \
+    || { cat "$work/$page.man.err"; fail "man -l $installed failed"; }
+  [ ! -s "$work/$page.man.err" ] || { cat "$work/$page.man.err"; fail "man -l $installed warns"; }
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES EXAMPLES 'SEE ALSO'; do
+    grep -qx "$section" "$work/$page.man" || fail "the $page page lacks $section"
+  done
+done
+
+version=$(telecode --version) || fail "telecode --version failed"
+[ "$version" = "telecode $(dpkg-deb -f "$deb" Version)" ] || fail "telecode --version gave '$version'"
+echo "$version"
+# Tab after telecode's options, with the completion bash-completion loads.
+"$src/tests/tools/telecode_completion_test.sh" || fail "the installed completion"
 
 # The programs find the installed data folder from any working folder.
 elsewhere="$work/elsewhere"
@@ -80,9 +106,10 @@ exec_cmd=$(sed -n 's/^Exec=//p' /usr/share/applications/org.corvane.brannic.desk
 
 # Starts brannic in the given folder and tells what it shows first: "box" for
 # the table-load box (captioned brannic), which comes before the window, or
-# "window" for the main window.
+# "window" for the main window. The code book is the first start's (mainland):
+# a book chosen in this machine's own settings stays out.
 first_shown() {
-  (cd "$1" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $exec_cmd) > "$work/brannic.log" 2>&1 &
+  (cd "$1" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" exec $exec_cmd) > "$work/brannic.log" 2>&1 &
   local pid=$! seen=
   for _ in $(seq 100); do
     if DISPLAY=$display xdotool search --onlyvisible --name '^brannic$' > /dev/null 2>&1; then seen=box; break; fi
@@ -109,7 +136,8 @@ echo "installed brannic found its table from $elsewhere"
 apt-get purge -y -q corvane > "$work/purge.log" 2>&1 || fail "purge failed"
 trap - EXIT
 kill "$xvfb_pid" 2>/dev/null || true
-for f in /usr/bin/brannic /usr/bin/morse /usr/bin/telecode /usr/share/corvane \
+for f in /usr/bin/brannic /usr/bin/morse /usr/bin/telecode /usr/share/corvane /usr/share/doc/corvane \
+         /usr/share/man/man1/telecode.1.gz /usr/share/bash-completion/completions/telecode \
          /usr/share/applications/org.corvane.brannic.desktop /usr/share/metainfo/org.corvane.brannic.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/brannic.svg; do
   [ ! -e "$f" ] || fail "$f left behind after removal"

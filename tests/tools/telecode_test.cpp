@@ -320,6 +320,14 @@ TEST(Telecode, HelpDocumentsCommandsAndOptions) {
   }
 }
 
+TEST(Telecode, VersionIsTheProjectsAndExitsZero) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"--version", "encode"}}) {
+    const Result r = RunTelecode(args, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("telecode ") + CORVANE_VERSION + "\n");
+    EXPECT_EQ(r.err, "");
+  }
+}
 
 // Characters code page 936 lacks: folded where the fold is held, else '?',
 // with one line on standard error that counts the '?'s and places the first.

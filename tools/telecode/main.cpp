@@ -103,6 +103,10 @@ int main(int argc, char** argv) {
     std::fputs(telecode::HelpText(), stdout);
     return std::fflush(stdout) == 0 ? 0 : kFailure;
   }
+  if (std::holds_alternative<telecode::ShowVersion>(parsed)) {
+    std::fputs(telecode::VersionText().c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : kFailure;
+  }
   if (const auto* usage = std::get_if<telecode::UsageError>(&parsed)) {
     Fail(usage->message + " (see telecode --help)");
     return kUsage;

@@ -45,6 +45,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "-h" || arg == "--help") return ShowHelp{};
+    if (arg == "--version") return ShowVersion{};
 
     // --name VALUE and --name=VALUE
     std::string name = arg;
@@ -107,6 +108,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   options.direction = *direction;
   return options;
 }
+
+std::string VersionText() { return std::string("telecode ") + CORVANE_VERSION + "\n"; }
 
 const char* HelpText() {
   return R"(Usage: telecode [OPTIONS] encode|decode [FILE]
@@ -171,6 +174,7 @@ Options:
   --strict        refuse UTF-8 input holding a character that code page 936
                   lacks, instead of folding it or making it '?'
   -h, --help      show this help and exit
+  --version       show the version and exit
 
 A UTF-8 character that code page 936 lacks is replaced by its compatibility
 form when code page 936 holds that (a no-break space becomes a space, '²'

@@ -33,11 +33,12 @@ struct Options {
 };
 
 struct ShowHelp {};
+struct ShowVersion {};
 struct UsageError {
   std::string message;
 };
 
-using ParseResult = std::variant<Options, ShowHelp, UsageError>;
+using ParseResult = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 
@@ -48,5 +49,7 @@ std::string BookFile(Book book);
 std::string TableFile(const Options& options);
 
 const char* HelpText();
+// "telecode VERSION" and a line break; the version is the project's.
+std::string VersionText();
 
 }  // namespace telecode
