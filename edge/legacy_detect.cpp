@@ -8,6 +8,7 @@
 
 #include "edge/book_characters.h"
 #include "edge/legacy_walk.h"
+#include "translate/ascii_run.h"
 
 namespace corvane {
 
@@ -69,14 +70,7 @@ LegacyTally TallyLegacyChinese(std::string_view bytes, TextEncoding encoding) {
 }
 
 TextEncoding DetectLegacyChinese(std::string_view bytes) {
-  bool nonAscii = false;
-  for (const char b : bytes) {
-    if (static_cast<unsigned char>(b) >= 0x80) {
-      nonAscii = true;
-      break;
-    }
-  }
-  if (!nonAscii) return TextEncoding::Cp936;
+  if (IsAscii(bytes)) return TextEncoding::Cp936;
   const LegacyTally gb = TallyLegacyChinese(bytes, TextEncoding::Cp936);
   const TextEncoding gbEncoding = gb.fourByte > 0 ? TextEncoding::Gb18030 : TextEncoding::Cp936;
   const LegacyTally big5 = TallyLegacyChinese(bytes, TextEncoding::Big5);

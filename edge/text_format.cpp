@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "edge/text_format.h"
 
+#include "translate/ascii_run.h"
+
 namespace corvane {
 
 namespace {
@@ -96,14 +98,7 @@ TextFormat DetectEncoding(std::string_view bytes) {
     format.encoding = TextEncoding::Utf16Be;
     format.bom = true;
   } else {
-    bool nonAscii = false;
-    for (const char c : bytes) {
-      if (static_cast<unsigned char>(c) >= 0x80) {
-        nonAscii = true;
-        break;
-      }
-    }
-    if (nonAscii && IsValidUtf8(bytes)) format.encoding = TextEncoding::Utf8;
+    if (!IsAscii(bytes) && IsValidUtf8(bytes)) format.encoding = TextEncoding::Utf8;
   }
   return format;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -25,6 +26,13 @@ inline const unsigned char* AsciiRunEnd(const unsigned char* p, const unsigned c
   }
   while (p < end && *p < 0x80) ++p;
   return p;
+}
+
+// True when every byte is below 0x80: such text reads the same in every
+// encoding the files may have.
+inline bool IsAscii(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  return AsciiRunEnd(p, p + bytes.size()) == p + bytes.size();
 }
 
 // Pass as `stop` to stop only at a byte of 0x80 or above.
