@@ -10,10 +10,10 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCH=OFF
 cmake --build build/test
-# telecode's two threads under ThreadSanitizer: a small build of just it and
-# its test, running the rows that compare one thread with two.
+# telecode's threads under ThreadSanitizer: a small build of just it and its
+# test, running the rows that compare one thread with three.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_TSAN=ON -DCORVANE_BUILD_BENCH=OFF >/dev/null
 cmake --build build/tsan --target telecode telecode_test
-TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/tools/telecode_test --gtest_filter='Streams/OneThreadOrTwo.*'
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/tools/telecode_test --gtest_filter='Streams/OneThreadOrThree.*'
 cd build/test
 ctest --output-on-failure --timeout 900 "$@"

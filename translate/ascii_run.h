@@ -73,4 +73,35 @@ inline const unsigned char* CopyAsciiUntil(const unsigned char* p, const unsigne
   return CopyAsciiUntilPlain(p, end, stop, o);
 }
 
+// Copies the bytes from p to o while they are printable ASCII (0x21 to
+// 0x7F), as the letters of a word in code text are; stops at a space, a
+// control or line-break byte, a byte at or above 0x80, or end. Gives where
+// it stopped, and o has moved as far.
+inline const unsigned char* CopyAsciiWordPlain(const unsigned char* p, const unsigned char* end, char*& o) {
+  while (p < end && *p > 0x20 && *p < 0x80) *o++ = static_cast<char>(*p++);
+  return p;
+}
+
+// CopyAsciiWordPlain, sixteen bytes at a time, with the same slack as
+// CopyAsciiUntil. One signed comparison finds both ends of the range: bytes
+// from 0x80 up are negative.
+inline const unsigned char* CopyAsciiWord(const unsigned char* p, const unsigned char* end, char*& o) {
+#if defined(__SSE2__)
+  const __m128i low = _mm_set1_epi8(0x21);
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, low)));
+    if (mask != 0) {
+      const unsigned n = static_cast<unsigned>(__builtin_ctz(mask));
+      o += n;
+      return p + n;
+    }
+    p += 16;
+    o += 16;
+  }
+#endif
+  return CopyAsciiWordPlain(p, end, o);
+}
+
 }  // namespace corvane

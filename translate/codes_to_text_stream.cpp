@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 
+#include "ascii_run.h"
 #include "code_digits.h"
 #include "find_multibyte.h"
 
@@ -63,7 +64,7 @@ void CodesToTextStream::Finish(ByteBuffer& out) {
 void CodesToTextStream::Process(bool final, ByteBuffer& out) {
   // A translated token gives at most its bytes before the code, nine bytes of
   // text and CR LF for four digits and a separator: under 3 bytes a byte.
-  o_ = out.Reserve(3 * buf_.size() + 32 + sizeof(TelegraphTable::ShortText::bytes));
+  o_ = out.Reserve(3 * buf_.size() + 32 + kAsciiCopySlack);
   const auto* const data = reinterpret_cast<const unsigned char*>(buf_.data());
   const std::uint64_t end = End();
 
@@ -192,49 +193,89 @@ void CodesToTextStream::Process(bool final, ByteBuffer& out) {
 }
 
 // Most code text is four digits and a space, or four digits and CR LF at a
-// line's end, token after token, with an empty token before a CR LF after
-// a space. Such tokens end at their first separator, whatever follows, so
-// they are taken here without the general walk. Gives where they stop.
+// line's end, token after token; between them come ASCII words, and empty
+// tokens where separators meet. A token that is ASCII, or ASCII with whole
+// two-byte characters, and ends at a space, a CR LF pair or an LF ends at
+// that first separator whatever follows, so such tokens are taken here
+// without the general walk. Gives where they stop: at a token this cannot
+// settle, such as one that ends at a lone CR or with the bytes so far.
 std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::size_t i, std::size_t n) {
   // Locals stay in registers; members would be reloaded after every byte
   // stored.
   char* o = o_;
   const TelegraphTable& table = table_;
+  const std::uint16_t* const pairTexts = table.PairTexts();
+  const unsigned char* const end = data + n;
   for (;;) {
-    if (i + 2 <= n && data[i] == '\r' && data[i + 1] == '\n') {
-      *o++ = '\r';
-      *o++ = '\n';
-      i += 2;
-      continue;
+    // Four digits of a code with a two-byte text, and their separator. The
+    // branch on the text's length is predicted, so the next store's place
+    // does not wait for the table.
+    if (i + 6 <= n) {
+      const unsigned char* t = data + i;
+      const std::uint32_t digits = static_cast<std::uint32_t>(t[0]) | static_cast<std::uint32_t>(t[1]) << 8 |
+                                   static_cast<std::uint32_t>(t[2]) << 16 | static_cast<std::uint32_t>(t[3]) << 24;
+      const bool space = t[4] == ' ';
+      if (FourDigits(digits) && (space || (t[4] == '\r' && t[5] == '\n'))) {
+        const std::uint16_t text = pairTexts[FourDigitsValue(digits)];
+        if (text != 0) {
+          std::memcpy(o, &text, 2);
+          o += 2;
+          if (space) {
+            i += 5;
+          } else {
+            o[0] = '\r';
+            o[1] = '\n';
+            o += 2;
+            i += 6;
+          }
+          continue;
+        }
+      }
     }
-    if (i + 6 > n) break;  // room to look at a CR LF after the digits
-    const unsigned char* t = data + i;
-    const std::uint32_t digits = static_cast<std::uint32_t>(t[0]) | static_cast<std::uint32_t>(t[1]) << 8 |
-                                 static_cast<std::uint32_t>(t[2]) << 16 | static_cast<std::uint32_t>(t[3]) << 24;
-    if (!FourDigits(digits)) break;
-    const bool space = t[4] == ' ';
-    if (!space && (t[4] != '\r' || t[5] != '\n')) break;
-    const int value = FourDigitsValue(digits);
-    const std::size_t length = space ? 5 : 6;
-    const TelegraphTable::ShortText& shortText = table.ShortTextForCodeValue(value);
+
+    // Any other token: its bytes are copied up to its separator.
+    char* const tokenOut = o;
+    const unsigned char* p = data + i;
+    for (;;) {
+      p = CopyAsciiWord(p, end, o);
+      if (p == end || *p == ' ' || *p == '\r' || *p == '\n') break;
+      if (IsLeadByte(*p)) {  // a lead byte takes the next byte with it
+        if (end - p < 2) {
+          p = end;
+          break;
+        }
+        *o++ = static_cast<char>(*p++);
+      }
+      *o++ = static_cast<char>(*p++);
+    }
+    if (p == end || (*p == '\r' && (end - p < 2 || p[1] != '\n'))) {
+      o = tokenOut;  // the general walk decides
+      break;
+    }
+    const std::size_t length = static_cast<std::size_t>(p - (data + i));
+    const bool space = *p == ' ';
+    const std::size_t take = *p == '\r' ? 2 : 1;
     std::optional<std::string_view> text;
-    if (shortText.length != TelegraphTable::ShortText::kElsewhere) {
-      std::memcpy(o, shortText.bytes, sizeof shortText.bytes);  // the room has slack for it
-      o += shortText.length;
-    } else if ((text = table.TextForCodeValue(value))) {
+    if (length >= 4) {
+      const unsigned char* d = p - 4;
+      const std::uint32_t digits = static_cast<std::uint32_t>(d[0]) | static_cast<std::uint32_t>(d[1]) << 8 |
+                                   static_cast<std::uint32_t>(d[2]) << 16 | static_cast<std::uint32_t>(d[3]) << 24;
+      if (FourDigits(digits) && (length == 4 || !IsBlocking(d[-1]))) text = table.TextForCodeValue(FourDigitsValue(digits));
+    }
+    if (text) {
+      o -= 4;
       std::memcpy(o, text->data(), text->size());
       o += text->size();
-    }
-    if (shortText.length != TelegraphTable::ShortText::kElsewhere || text) {
       if (!space) {
-        *o++ = '\r';
-        *o++ = '\n';
+        o[0] = '\r';
+        o[1] = '\n';
+        o += 2;
       }
     } else {
-      std::memcpy(o, t, length);
-      o += length;
+      std::memcpy(o, p, take);
+      o += take;
     }
-    i += length;
+    i += length + take;
   }
   o_ = o;
   return i;

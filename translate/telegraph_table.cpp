@@ -74,12 +74,11 @@ void TelegraphTable::BuildIndex() {
     }
   }
 
-  shortText_.assign(10000, ShortText{{}, ShortText::kElsewhere});
+  pairText_.assign(10000, 0);
   for (int value = 0; value < 10000; ++value) {
     const Piece& text = codeText_[value];
-    if (text.offset == kNone || text.length > sizeof(ShortText::bytes)) continue;
-    std::memcpy(shortText_[value].bytes, t.data() + text.offset, text.length);
-    shortText_[value].length = static_cast<std::uint8_t>(text.length);
+    if (text.offset == kNone || text.length != 2) continue;
+    std::memcpy(&pairText_[value], t.data() + text.offset, 2);
   }
 
   pairOutput_.assign(65536, UnitOutput{});

@@ -44,15 +44,11 @@ class TelegraphTable {
   const UnitOutput& OutputForPair(unsigned char first, unsigned char second) const {
     return pairOutput_[(static_cast<unsigned>(first) << 8) | second];
   }
-  // TextForCodeValue held in place when it is short, as the decoder's
-  // common tokens want it: one load, no pointer to follow. kElsewhere: ask
-  // TextForCodeValue (no text, or a longer one).
-  struct ShortText {
-    static constexpr std::uint8_t kElsewhere = 0xFF;
-    char bytes[7];
-    std::uint8_t length;
-  };
-  const ShortText& ShortTextForCodeValue(int value) const { return shortText_[static_cast<std::size_t>(value)]; }
+  // TextForCodeValue when it is two bytes, as nearly every code's text is:
+  // the bytes in memory order, in a table small enough to stay in the
+  // nearest cache. 0: ask TextForCodeValue (no text, or another length).
+  std::uint16_t PairTextForCodeValue(int value) const { return pairText_[static_cast<std::size_t>(value)]; }
+  const std::uint16_t* PairTexts() const { return pairText_.data(); }
 
   // All 65536, indexed by first << 8 | second: a loop that stores bytes can
   // keep this in a register where the table's members may be reloaded.
@@ -77,7 +73,7 @@ class TelegraphTable {
   std::vector<UnitOutput> pairOutput_;   // 65536 entries
   std::array<Piece, 256> singleCode_{};  // CodeForChar of a one-byte unit
   std::vector<Piece> codeText_;          // 10000: TextForCode of four digits
-  std::vector<ShortText> shortText_;     // 10000: the same, held in place
+  std::vector<std::uint16_t> pairText_;  // 10000: the same when two bytes
 };
 
 }  // namespace corvane

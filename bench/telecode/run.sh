@@ -8,8 +8,8 @@
 # breaks). Encoding is measured against `iconv -f UTF-8 -t GBK` on the text,
 # decoding its codes against `iconv -f GBK -t UTF-8` on the text's GBK form,
 # and both against `cat`, in one run, with wall time, throughput, peak RSS
-# and the ratio to iconv. telecode runs on two threads where it has two
-# processors; TELECODE_THREADS=1 in the environment keeps it to one.
+# and the ratio to iconv. telecode runs on three threads where it has two
+# processors or more; TELECODE_THREADS=1 in the environment keeps it to one.
 #
 # usage: bench/telecode/run.sh [SIZE_MB ...]          (default: 100 1000)
 # environment:

@@ -411,31 +411,38 @@ TEST(Telecode, AnErrorPartWayLeavesTheOutputBeforeItOnStandardOutput) {
   EXPECT_EQ(r.out, expected.substr(0, r.out.size()));
 }
 
-// telecode runs its translation and its conversion to UTF-8 on two threads;
-// one thread (TELECODE_THREADS=1) is the reference. Over many blocks both
-// give the same bytes, the same messages and the same status, a failure
-// part way included.
+// telecode runs its conversion from UTF-8, its translation and its
+// conversion back on three threads; one thread (TELECODE_THREADS=1) is the
+// reference. Over many blocks both give the same bytes, the same messages
+// and the same status, a failure part way in any stage included.
 struct ThreadsCase {
   const char* name;
   std::vector<std::string> args;
   std::string input;
+  std::string table = {};  // bytes of a table of its own; empty: the shipped one
 };
 void PrintTo(const ThreadsCase& c, std::ostream* os) { *os << c.name; }
 
-class OneThreadOrTwo : public ::testing::TestWithParam<ThreadsCase> {};
+class OneThreadOrThree : public ::testing::TestWithParam<ThreadsCase> {};
 
-TEST_P(OneThreadOrTwo, GiveTheSameOutput) {
-  std::vector<std::string> args = {"--table", kTable};
+TEST_P(OneThreadOrThree, GiveTheSameOutput) {
+  ScratchDir dir;
+  std::string table = kTable;
+  if (!GetParam().table.empty()) {
+    table = dir.Path() + "/table.dat";
+    std::ofstream(table, std::ios::binary) << GetParam().table;
+  }
+  std::vector<std::string> args = {"--table", table};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   setenv("TELECODE_THREADS", "1", 1);
   const Result one = RunTelecode(args, GetParam().input);
-  setenv("TELECODE_THREADS", "2", 1);
-  const Result two = RunTelecode(args, GetParam().input);
+  setenv("TELECODE_THREADS", "3", 1);
+  const Result three = RunTelecode(args, GetParam().input);
   unsetenv("TELECODE_THREADS");
-  EXPECT_EQ(one.status, two.status);
-  EXPECT_EQ(one.err, two.err);
+  EXPECT_EQ(one.status, three.status);
+  EXPECT_EQ(one.err, three.err);
   EXPECT_GT(one.out.size(), 1u << 20);
-  EXPECT_TRUE(one.out == two.out) << one.out.size() << " bytes against " << two.out.size();
+  EXPECT_TRUE(one.out == three.out) << one.out.size() << " bytes against " << three.out.size();
 }
 
 // Several megabytes of short hanzi runs, ASCII words, lone and paired line
@@ -449,11 +456,18 @@ std::string MixedText() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Streams, OneThreadOrTwo,
+    Streams, OneThreadOrThree,
     ::testing::Values(ThreadsCase{"EncodeMixedText", {"encode"}, MixedText()},
                       ThreadsCase{"DecodeMixedText", {"decode"}, MixedText()},
                       ThreadsCase{"InvalidUtf8PartWay", {"encode"}, MixedText() + "\xC0\xAF" + kSentence},
-                      ThreadsCase{"StrictStopsPartWay", {"--strict", "encode"}, MixedText() + "\U0001F600"}),
+                      ThreadsCase{"StrictStopsPartWay", {"--strict", "encode"}, MixedText() + "\U0001F600"},
+                      // The last stage fails: the code's text is no code page
+                      // 936 character, so it has no UTF-8 form.
+                      ThreadsCase{"OutputStagePartWay",
+                                  {"decode"},
+                                  MixedText() + "0001 " + MixedText(),
+                                  "\xFF\x40"
+                                  "0001\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Runs a shell command line with $T set to telecode and $TABLE to the table.

@@ -30,12 +30,12 @@ namespace {
 // system calls cost nothing.
 constexpr std::size_t kBlock = 256 * 1024;
 
-// Blocks in flight between the two stages: one filled, one emptied, one
-// spare, so neither stage waits on the other's every step.
+// Blocks in flight between two stages: one filled, one emptied, one spare,
+// so neither stage waits on the other's every step.
 constexpr std::size_t kPipeBuffers = 3;
 
-// A second thread pays only with a second processor to run it.
-bool TwoStages() {
+// More threads pay only with a second processor to run them.
+bool MoreThreads() {
   if (const char* threads = std::getenv("TELECODE_THREADS")) return std::string_view(threads) != "1";
   return std::thread::hardware_concurrency() > 1;
 }
@@ -200,30 +200,38 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   corvane::CodesToTextStream decoder(table, facts);
   corvane::ByteBuffer text, translated, converted;
 
-  // First stage: the input checked or made code page 936, and translated.
-  const auto translate = [&](std::string_view input, bool final, corvane::ByteBuffer& into) {
+  // First stage: the input checked or made code page 936. UTF-8 is written
+  // into `into`; GBK is checked and given back as it came.
+  const auto convert = [&](std::string_view input, bool final,
+                           corvane::ByteBuffer& into) -> std::optional<std::string_view> {
     if (other) {
       unicodeIn.clear();
       if (!(final ? fromCharset.Finish(unicodeIn) : fromCharset.Feed(input, unicodeIn))) {
-        return fail("input is not valid " + otherName + At(fromCharset.failureOffset()));
+        fail("input is not valid " + otherName + At(fromCharset.failureOffset()));
+        return std::nullopt;
       }
       input = unicodeIn.View();
     }
-    std::string_view cp936 = input;
-    if (utf8) {
-      text.clear();
-      if (!(final ? toCp936.Finish(text) : toCp936.Feed(input, text))) {
-        if (toCp936.failure() == corvane::Utf8ToCp936::Failure::kNotHeld) {
-          return fail("input has a character without a code page 936 form" + At(toCp936.failureOffset()) +
-                      utf8Form);
-        }
-        return fail("input is not valid UTF-8" + At(toCp936.failureOffset()));
+    if (!utf8) {
+      if (!(final ? gbkCheck.Finish() : gbkCheck.Feed(input))) {
+        fail("input is not valid GBK" + At(gbkCheck.failureOffset()));
+        return std::nullopt;
       }
-      cp936 = text.View();
-    } else if (!(final ? gbkCheck.Finish() : gbkCheck.Feed(input))) {
-      return fail("input is not valid GBK" + At(gbkCheck.failureOffset()));
+      return input;
     }
+    if (!(final ? toCp936.Finish(into) : toCp936.Feed(input, into))) {
+      if (toCp936.failure() == corvane::Utf8ToCp936::Failure::kNotHeld) {
+        fail("input has a character without a code page 936 form" + At(toCp936.failureOffset()) + utf8Form);
+      } else {
+        fail("input is not valid UTF-8" + At(toCp936.failureOffset()));
+      }
+      return std::nullopt;
+    }
+    return into.View();
+  };
 
+  // Second stage: the translation.
+  const auto translate = [&](std::string_view cp936, bool final, corvane::ByteBuffer& into) {
     if (encode) {
       encoder.Feed(cp936, into);
       if (final) encoder.Finish(into);
@@ -231,10 +239,9 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       decoder.Feed(cp936, into);
       if (final) decoder.Finish(into);
     }
-    return true;
   };
 
-  // Second stage: the translation made UTF-8 again, and written.
+  // Third stage: the translation made UTF-8 again, and written.
   std::string deliverError;
   const auto deliver = [&](std::string_view bytes, bool final) {
     if (utf8) {
@@ -258,37 +265,64 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     return true;
   };
 
-  // With UTF-8 both stages have work enough to be worth a thread each: the
-  // second takes each translated block in turn from a small fixed set of
-  // buffers. In GBK the second stage only writes.
-  const bool pipelined = utf8 && TwoStages();
-  BlockPipe pipe(kPipeBuffers);
-  std::thread second;
+  // With UTF-8 the stages run on three threads, handing blocks on through
+  // two small fixed sets of buffers. The translation is the longest stage;
+  // on two processors the other two share the second one. In GBK there is
+  // no conversion to share the work with.
+  const bool pipelined = utf8 && MoreThreads();
+  BlockPipe toTranslate(kPipeBuffers), toDeliver(kPipeBuffers);
+  std::thread translator, deliverer;
   if (pipelined) {
-    second = std::thread([&] {
-      while (corvane::ByteBuffer* b = pipe.TakeFull()) {
+    translator = std::thread([&] {
+      while (corvane::ByteBuffer* in = toTranslate.TakeFull()) {
+        corvane::ByteBuffer* b = toDeliver.TakeEmpty();
+        if (b == nullptr) {  // the third stage failed
+          toTranslate.Stop();
+          return;
+        }
+        translate(in->View(), false, *b);
+        toTranslate.PutEmpty(in);
+        toDeliver.PutFull(b);
+      }
+      const bool complete = toTranslate.Complete();
+      if (complete) {
+        corvane::ByteBuffer* b = toDeliver.TakeEmpty();
+        if (b == nullptr) {
+          toTranslate.Stop();
+          return;
+        }
+        translate({}, true, *b);
+        toDeliver.PutFull(b);
+      }
+      toDeliver.Close(complete);
+    });
+    deliverer = std::thread([&] {
+      while (corvane::ByteBuffer* b = toDeliver.TakeFull()) {
         const bool ok = deliver(b->View(), false);
-        pipe.PutEmpty(b);
+        toDeliver.PutEmpty(b);
         if (!ok) {
-          pipe.Stop();
+          toDeliver.Stop();
           return;
         }
       }
-      if (pipe.Complete()) deliver({}, true);
+      if (toDeliver.Complete()) deliver({}, true);
     });
   }
 
   const auto step = [&](std::string_view input, bool final) {
     if (!pipelined) {
+      text.clear();
+      const std::optional<std::string_view> cp936 = convert(input, final, text);
+      if (!cp936) return false;
       translated.clear();
-      if (!translate(input, final, translated)) return false;
+      translate(*cp936, final, translated);
       if (!deliver(translated.View(), final)) return fail(deliverError);
       return true;
     }
-    corvane::ByteBuffer* b = pipe.TakeEmpty();
-    if (b == nullptr) return false;  // the second stage failed: its error stands
-    if (!translate(input, final, *b)) return false;
-    pipe.PutFull(b);
+    corvane::ByteBuffer* b = toTranslate.TakeEmpty();
+    if (b == nullptr) return false;  // a later stage failed: its error stands
+    if (!convert(input, final, *b)) return false;
+    toTranslate.PutFull(b);
     return true;
   };
 
@@ -327,9 +361,10 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   const bool read = readAll();
   if (spool >= 0) ::close(spool);
   if (pipelined) {
-    pipe.Close(read);
-    second.join();
-    // The second stage works on earlier input than the first: its failure
+    toTranslate.Close(read);
+    translator.join();
+    deliverer.join();
+    // The third stage works on earlier input than the first: its failure
     // comes first.
     if (!deliverError.empty()) fail(deliverError);
   }
