@@ -49,6 +49,30 @@ inline const unsigned char* CopyAsciiUntilPlain(const unsigned char* p, const un
 // Extra room CopyAsciiUntil may write past the bytes it copies.
 inline constexpr std::size_t kAsciiCopySlack = 16;
 
+#if defined(__SSE2__)
+// The wide copies' loop: each block of sixteen is stored before it is
+// looked at, and stopMask(block) marks the bytes to stop at. True with p
+// and o at the first such byte; false with them where fewer than sixteen
+// bytes are left, for the plain copy to finish.
+template <typename StopMask>
+inline bool CopySixteensUntil(const unsigned char*& p, const unsigned char* end, char*& o, StopMask stopMask) {
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+    const unsigned mask = static_cast<unsigned>(stopMask(v));
+    if (mask != 0) {
+      const unsigned n = static_cast<unsigned>(__builtin_ctz(mask));
+      o += n;
+      p += n;
+      return true;
+    }
+    p += 16;
+    o += 16;
+  }
+  return false;
+}
+#endif
+
 // CopyAsciiUntilPlain, sixteen bytes at a time: a whole block is stored
 // before it is looked at, so up to kAsciiCopySlack bytes past the copied
 // ones are overwritten.
@@ -56,18 +80,10 @@ inline const unsigned char* CopyAsciiUntil(const unsigned char* p, const unsigne
                                            char*& o) {
 #if defined(__SSE2__)
   const __m128i stops = _mm_set1_epi8(static_cast<char>(stop));
-  while (end - p >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
-    const unsigned mask =
-        static_cast<unsigned>(_mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, stops)));
-    if (mask != 0) {
-      const unsigned n = static_cast<unsigned>(__builtin_ctz(mask));
-      o += n;
-      return p + n;
-    }
-    p += 16;
-    o += 16;
+  if (CopySixteensUntil(p, end, o, [stops](__m128i v) {
+        return _mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, stops));
+      })) {
+    return p;
   }
 #endif
   return CopyAsciiUntilPlain(p, end, stop, o);
@@ -88,17 +104,8 @@ inline const unsigned char* CopyAsciiWordPlain(const unsigned char* p, const uns
 inline const unsigned char* CopyAsciiWord(const unsigned char* p, const unsigned char* end, char*& o) {
 #if defined(__SSE2__)
   const __m128i low = _mm_set1_epi8(0x21);
-  while (end - p >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, low)));
-    if (mask != 0) {
-      const unsigned n = static_cast<unsigned>(__builtin_ctz(mask));
-      o += n;
-      return p + n;
-    }
-    p += 16;
-    o += 16;
+  if (CopySixteensUntil(p, end, o, [low](__m128i v) { return _mm_movemask_epi8(_mm_cmplt_epi8(v, low)); })) {
+    return p;
   }
 #endif
   return CopyAsciiWordPlain(p, end, o);
