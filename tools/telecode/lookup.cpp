@@ -6,11 +6,14 @@
 #include <QString>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 
-#include "edge/code_page_936.h"
+#include "edge/charset_stream.h"
+#include "edge/chinese_codecs.h"
 #include "edge/text_format.h"
 #include "edge/utf8_cp936.h"
 #include "table_file.h"
@@ -42,31 +45,46 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
   return data;
 }
 
-std::optional<std::string> FromGbk(std::string_view item) {
-  corvane::Cp936ToUtf8 convert;
-  corvane::ByteBuffer out;
-  if (!convert.Feed(item, out) || !convert.Finish(out)) return std::nullopt;
-  return std::string(out.data(), out.size());
+// The legacy encoding a charset reads and writes lookup's lines in; none
+// for UTF-8, and for UTF-16, whose lines are converted whole.
+std::optional<corvane::TextEncoding> LegacyEncoding(Charset charset) {
+  switch (charset) {
+    case Charset::Gbk:
+      return corvane::TextEncoding::Cp936;
+    case Charset::Gb18030:
+      return corvane::TextEncoding::Gb18030;
+    case Charset::Big5:
+      return corvane::TextEncoding::Big5;
+    case Charset::Big5Hkscs:
+      return corvane::TextEncoding::Big5Hkscs;
+    default:
+      return std::nullopt;
+  }
 }
 
-// In the gbk charset a character that code page 936 lacks is written as its
-// code point, so that the line still says which one it is.
-std::string ToCharset(std::string_view utf8, Charset charset) {
-  if (charset == Charset::Utf8) return std::string(utf8);
-  const corvane::CodePage936& cp = corvane::CodePage936::Get();
+// An item as the legacy encoding's bytes, in UTF-8; none when it is not
+// well formed.
+std::optional<std::string> ItemToUtf8(std::string_view item, corvane::TextEncoding encoding) {
+  corvane::ByteBuffer out;
+  if (encoding == corvane::TextEncoding::Cp936) {
+    corvane::Cp936ToUtf8 convert;
+    if (!convert.Feed(item, out) || !convert.Finish(out)) return std::nullopt;
+  } else {
+    corvane::CharsetToUtf8 convert(encoding);
+    if (!convert.Feed(item, out) || !convert.Finish(out)) return std::nullopt;
+  }
+  return std::string(out.View());
+}
+
+// A reading in the legacy encoding. A character the encoding lacks is
+// written as its code point, so that the line still says which one it is.
+std::string ToLegacy(std::string_view utf8, corvane::TextEncoding encoding) {
   std::string out;
   for (const char32_t c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4()) {
-    const std::uint16_t bytes = cp.Encode(c);
-    if (bytes >= 0x100) {
-      out += static_cast<char>(bytes >> 8);
-      out += static_cast<char>(bytes & 0xFF);
-    } else if (bytes != 0) {
-      out += static_cast<char>(bytes);
-    } else {
-      char name[16];
-      std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-      out += name;
-    }
+    if (corvane::AppendLegacyCharacter(c, encoding, out)) continue;
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    out += name;
   }
   return out;
 }
@@ -93,14 +111,29 @@ int RunLookup(const Options& options, std::FILE* in, std::FILE* out, std::FILE* 
     return 1;
   }
 
+  const std::optional<corvane::TextEncoding> legacy = LegacyEncoding(options.charset);
+  const bool utf16 = options.charset == Charset::Utf16;
+  // UTF-16 lines are made in UTF-8 and converted whole; its mark goes first.
+  corvane::Utf8ToCharset toUtf16(corvane::TextEncoding::Utf16Le);
+  const auto reading = [&](std::string_view utf8) { return legacy ? ToLegacy(utf8, *legacy) : std::string(utf8); };
+  const auto write = [&](const std::string& line) {
+    if (!utf16) {
+      std::fwrite(line.data(), 1, line.size(), out);
+      return;
+    }
+    corvane::ByteBuffer bytes;
+    toUtf16.Feed(line, bytes);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+  };
+
   int status = 0;
   const auto lookUp = [&](std::string item) {
     std::optional<std::string> utf8 = item;
-    if (options.charset == Charset::Gbk) utf8 = FromGbk(item);
+    if (legacy) utf8 = ItemToUtf8(item, *legacy);
     std::string line;
     if (utf8 && utf8->size() == 4 && corvane::IsFourDigits(utf8->data())) {
       const corvane::CodeReadings& r = facts->ForCode(corvane::FourDigitValue(utf8->data()));
-      line = item + '\t' + ToCharset(r.mainland, options.charset) + '\t' + ToCharset(r.taiwan, options.charset) + '\t' +
+      line = item + '\t' + reading(r.mainland) + '\t' + reading(r.taiwan) + '\t' +
              std::string(corvane::RelationName(r.relation));
     } else if (utf8 && IsOneCharacter(*utf8)) {
       const corvane::CharReadings r = facts->ForChar(*utf8);
@@ -112,25 +145,64 @@ int RunLookup(const Options& options, std::FILE* in, std::FILE* out, std::FILE* 
       return;
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), out);
+    write(line);
+  };
+  // Takes the whole lines at the start of text, leaving the rest; at the
+  // end of the input the rest is a line too.
+  const auto takeLines = [&](std::string& text, bool end) {
+    std::size_t from = 0;
+    for (std::size_t lf; (lf = text.find('\n', from)) != std::string::npos; from = lf + 1) {
+      std::string line = text.substr(from, lf - from);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) lookUp(line);
+    }
+    text.erase(0, from);
+    if (end && !text.empty()) {
+      if (text.back() == '\r') text.pop_back();
+      if (!text.empty()) lookUp(text);
+      text.clear();
+    }
   };
 
   if (!options.items.empty()) {
+    // Arguments come in the terminal's encoding: UTF-16 is never one.
     for (const std::string& item : options.items) lookUp(item);
   } else {
-    std::string line;
-    int c;
-    while ((c = std::fgetc(in)) != EOF) {
-      if (c != '\n') {
-        line += static_cast<char>(c);
-        continue;
+    // An LF byte is always a line break but in UTF-16, which is read as
+    // UTF-8 first.
+    corvane::CharsetToUtf8 fromUtf16(corvane::TextEncoding::Utf16Le);
+    corvane::ByteBuffer converted;
+    std::string pending;
+    // Line by line, so that each answer comes as soon as its line does.
+    char* chunk = nullptr;
+    std::size_t capacity = 0;
+    bool ok = true;
+    ssize_t n;
+    while (ok && (n = ::getline(&chunk, &capacity, in)) > 0) {
+      const std::string_view bytes(chunk, static_cast<std::size_t>(n));
+      if (utf16) {
+        converted.clear();
+        ok = fromUtf16.Feed(bytes, converted);
+        pending.append(converted.View());
+      } else {
+        pending.append(bytes);
       }
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (!line.empty()) lookUp(line);
-      line.clear();
+      takeLines(pending, false);
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lookUp(line);
+    std::free(chunk);
+    if (ok && utf16) {
+      converted.clear();
+      ok = fromUtf16.Finish(converted);
+      pending.append(converted.View());
+    }
+    if (!ok) {
+      takeLines(pending, false);
+      std::fprintf(err, "telecode: input is not valid UTF-16 at byte %llu\n",
+                   static_cast<unsigned long long>(fromUtf16.failureOffset()));
+      status = 1;
+    } else {
+      takeLines(pending, true);
+    }
   }
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "telecode: cannot write the output: %s\n", std::strerror(errno));

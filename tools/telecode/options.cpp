@@ -136,8 +136,10 @@ Commands:
                   text, a character's codes; empty where the book lacks it),
                   and how they relate: same, variant (forms of one
                   character, or the same codes through a variant form),
-                  different, or none (a book lacks it). In the gbk charset a
-                  character that code page 936 lacks is written as U+XXXX.
+                  different, or none (a book lacks it). Items and lines are
+                  read and written in the charset; in gbk, gb18030, big5 and
+                  big5-hkscs a character the charset lacks is written as
+                  U+XXXX. Items given as arguments are never read as utf-16.
                   Reads telex-books.tsv from the folders the tables are
                   looked for in. An item that is neither a code nor one
                   character is an error on standard error; the rest go on.
