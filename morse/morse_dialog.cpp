@@ -139,7 +139,7 @@ void MorseDialog::Convert(QLineEdit* from, QLineEdit* to, bool encode) {
   if (!FitsIn(need, room)) {
     const QString text = QString::fromUtf8("文本太大，可用内存不够，没有转换。两行的内容保持不变。\n\n") +
                          NeedAndRoomText(chars, need, room);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvane"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box.exec();
     return;
   }
@@ -155,7 +155,7 @@ void MorseDialog::Convert(QLineEdit* from, QLineEdit* to, bool encode) {
     to->setText(QString());  // its memory first, for the text that comes back
     to->setText(before);
     to->setCursorPosition(0);
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), QString::fromUtf8("内存不足。"),
+    QMessageBox box(QMessageBox::Warning, windowTitle(), QString::fromUtf8("内存不足。"),
                     QMessageBox::Ok, this);
     box.setInformativeText(QString::fromUtf8("转换已撤销，两行的内容与转换前相同。"));
     box.exec();

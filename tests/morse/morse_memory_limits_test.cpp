@@ -47,23 +47,19 @@ void MorseMemoryLimitsTest::cleanup() {
 void MorseMemoryLimitsTest::bigTextLeavesBothEdits_data() {
   QTest::addColumn<bool>("encode");
   QTest::addColumn<bool>("estimatePasses");  // the limit alone stops the work
-  QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("limitMB");
   for (const bool encode : {true, false}) {
     const char* name = encode ? "en" : "de";
-    QTest::addRow("%s refused", name) << encode << false << QStringLiteral("Corvane") << QString::fromUtf8("可用内存")
-                                      << 40;
+    QTest::addRow("%s refused", name) << encode << false << QString::fromUtf8("可用内存") << 40;
     // Enough for the source's bytes, not for the conversion's output.
-    QTest::addRow("%s runs out part way", name) << encode << true << QStringLiteral("morse_memory_limits_test")
-                                                << QString::fromUtf8("内存不足。") << (encode ? 20 : 8);
+    QTest::addRow("%s runs out part way", name) << encode << true << QString::fromUtf8("内存不足。") << (encode ? 20 : 8);
   }
 }
 
 void MorseMemoryLimitsTest::bigTextLeavesBothEdits() {
   QFETCH(bool, encode);
   QFETCH(bool, estimatePasses);
-  QFETCH(QString, caption);
   QFETCH(QString, text);
   QFETCH(int, limitMB);
   corvane::MorseDialog dialog;
@@ -99,7 +95,8 @@ void MorseMemoryLimitsTest::bigTextLeavesBothEdits() {
   (encode ? encodeButton : decodeButton)->click();
   LimitAddressSpace(RLIM_INFINITY);
   watcher.stop();
-  QCOMPARE(seenCaption, caption);
+  // Captioned as the window that gave it.
+  QCOMPARE(seenCaption, QStringLiteral("MORSE CODE"));
   QVERIFY2(seenText.contains(text), qPrintable(seenText));
   QCOMPARE(target->text(), before);
   QCOMPARE(source->text(), big);
