@@ -274,27 +274,22 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   std::thread translator, deliverer;
   if (pipelined) {
     translator = std::thread([&] {
-      while (corvane::ByteBuffer* in = toTranslate.TakeFull()) {
+      for (;;) {
+        // No block more: the translation's end follows if the input ended well.
+        corvane::ByteBuffer* in = toTranslate.TakeFull();
+        const bool final = in == nullptr;
+        if (final && !toTranslate.Complete()) break;
         corvane::ByteBuffer* b = toDeliver.TakeEmpty();
         if (b == nullptr) {  // the third stage failed
           toTranslate.Stop();
           return;
         }
-        translate(in->View(), false, *b);
-        toTranslate.PutEmpty(in);
+        translate(final ? std::string_view() : in->View(), final, *b);
+        if (!final) toTranslate.PutEmpty(in);
         toDeliver.PutFull(b);
+        if (final) break;
       }
-      const bool complete = toTranslate.Complete();
-      if (complete) {
-        corvane::ByteBuffer* b = toDeliver.TakeEmpty();
-        if (b == nullptr) {
-          toTranslate.Stop();
-          return;
-        }
-        translate({}, true, *b);
-        toDeliver.PutFull(b);
-      }
-      toDeliver.Close(complete);
+      toDeliver.Close(toTranslate.Complete());
     });
     deliverer = std::thread([&] {
       while (corvane::ByteBuffer* b = toDeliver.TakeFull()) {
