@@ -149,22 +149,6 @@ int SpoolRest(int in, BreakTracker& breaks, char* block, std::size_t size) {
 
 std::string At(std::uint64_t offset) { return " at byte " + std::to_string(offset); }
 
-// The charsets that go through UTF-8, as edge names them.
-std::optional<corvane::TextEncoding> ThroughUtf8(Charset charset) {
-  switch (charset) {
-    case Charset::Gb18030:
-      return corvane::TextEncoding::Gb18030;
-    case Charset::Big5:
-      return corvane::TextEncoding::Big5;
-    case Charset::Big5Hkscs:
-      return corvane::TextEncoding::Big5Hkscs;
-    case Charset::Utf16:
-      return corvane::TextEncoding::Utf16Le;
-    default:
-      return std::nullopt;
-  }
-}
-
 }  // namespace
 
 FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& table, int in,
@@ -175,7 +159,9 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     result.error = std::move(message);
     return false;
   };
-  const std::optional<corvane::TextEncoding> other = ThroughUtf8(options.charset);
+  // The charsets other than gbk go through UTF-8.
+  const std::optional<corvane::TextEncoding> other =
+      options.charset == Charset::Gbk ? std::nullopt : CharsetEncoding(options.charset);
   const bool utf8 = options.charset == Charset::Utf8 || other.has_value();
   const bool encode = options.direction == Direction::Encode;
   // Offsets past the charset conversion count bytes of the UTF-8 form.

@@ -45,23 +45,6 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
   return data;
 }
 
-// The legacy encoding a charset reads and writes lookup's lines in; none
-// for UTF-8, and for UTF-16, whose lines are converted whole.
-std::optional<corvane::TextEncoding> LegacyEncoding(Charset charset) {
-  switch (charset) {
-    case Charset::Gbk:
-      return corvane::TextEncoding::Cp936;
-    case Charset::Gb18030:
-      return corvane::TextEncoding::Gb18030;
-    case Charset::Big5:
-      return corvane::TextEncoding::Big5;
-    case Charset::Big5Hkscs:
-      return corvane::TextEncoding::Big5Hkscs;
-    default:
-      return std::nullopt;
-  }
-}
-
 // An item as the legacy encoding's bytes, in UTF-8; none when it is not
 // well formed.
 std::optional<std::string> ItemToUtf8(std::string_view item, corvane::TextEncoding encoding) {
@@ -111,8 +94,9 @@ int RunLookup(const Options& options, std::FILE* in, std::FILE* out, std::FILE* 
     return 1;
   }
 
-  const std::optional<corvane::TextEncoding> legacy = LegacyEncoding(options.charset);
+  // Lines in a legacy encoding are read and written as they stand.
   const bool utf16 = options.charset == Charset::Utf16;
+  const std::optional<corvane::TextEncoding> legacy = utf16 ? std::nullopt : CharsetEncoding(options.charset);
   // UTF-16 lines are made in UTF-8 and converted whole; its mark goes first.
   corvane::Utf8ToCharset toUtf16(corvane::TextEncoding::Utf16Le);
   const auto reading = [&](std::string_view utf8) { return legacy ? ToLegacy(utf8, *legacy) : std::string(utf8); };

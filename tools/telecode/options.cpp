@@ -109,6 +109,24 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   return options;
 }
 
+std::optional<corvane::TextEncoding> CharsetEncoding(Charset charset) {
+  switch (charset) {
+    case Charset::Gbk:
+      return corvane::TextEncoding::Cp936;
+    case Charset::Gb18030:
+      return corvane::TextEncoding::Gb18030;
+    case Charset::Big5:
+      return corvane::TextEncoding::Big5;
+    case Charset::Big5Hkscs:
+      return corvane::TextEncoding::Big5Hkscs;
+    case Charset::Utf16:
+      return corvane::TextEncoding::Utf16Le;
+    case Charset::Utf8:
+      break;
+  }
+  return std::nullopt;
+}
+
 std::string VersionText() { return std::string("telecode ") + CORVANE_VERSION + "\n"; }
 
 const char* HelpText() {

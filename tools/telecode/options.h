@@ -3,9 +3,12 @@
 #pragma once
 // The command line of telecode.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "edge/text_format.h"
 
 namespace telecode {
 
@@ -41,6 +44,10 @@ struct UsageError {
 using ParseResult = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+
+// The encoding of a charset's bytes, as edge names it; none for utf-8.
+// utf-16 is read little-endian without a mark, and written so.
+std::optional<corvane::TextEncoding> CharsetEncoding(Charset charset);
 
 // The file name of a book's table, as brannic names it.
 std::string BookFile(Book book);
