@@ -27,7 +27,13 @@ constexpr std::array<unsigned char, 256> kClass = [] {
   return c;
 }();
 
-// Four bytes as one word, the first in the low byte: all ASCII digits? Adding 6 carries a byte from 0x3A-0x3F past 0x3F.
+// Four bytes as one word, the first in the low byte, whatever the machine.
+std::uint32_t FourBytes(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+// Such a word: all ASCII digits? Adding 6 carries a byte from 0x3A-0x3F past 0x3F.
 bool FourDigits(std::uint32_t w) {
   return (w & 0xF0F0F0F0u) == 0x30303030u && ((w + 0x06060606u) & 0xF0F0F0F0u) == 0x30303030u;
 }
@@ -212,8 +218,7 @@ std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::
     // does not wait for the table.
     if (i + 6 <= n) {
       const unsigned char* t = data + i;
-      const std::uint32_t digits = static_cast<std::uint32_t>(t[0]) | static_cast<std::uint32_t>(t[1]) << 8 |
-                                   static_cast<std::uint32_t>(t[2]) << 16 | static_cast<std::uint32_t>(t[3]) << 24;
+      const std::uint32_t digits = FourBytes(t);
       const bool space = t[4] == ' ';
       if (FourDigits(digits) && (space || (t[4] == '\r' && t[5] == '\n'))) {
         const std::uint16_t text = pairTexts[FourDigitsValue(digits)];
@@ -257,10 +262,10 @@ std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::
     const std::size_t take = *p == '\r' ? 2 : 1;
     std::optional<std::string_view> text;
     if (length >= 4) {
-      const unsigned char* d = p - 4;
-      const std::uint32_t digits = static_cast<std::uint32_t>(d[0]) | static_cast<std::uint32_t>(d[1]) << 8 |
-                                   static_cast<std::uint32_t>(d[2]) << 16 | static_cast<std::uint32_t>(d[3]) << 24;
-      if (FourDigits(digits) && (length == 4 || !IsBlocking(d[-1]))) text = table.TextForCodeValue(FourDigitsValue(digits));
+      const std::uint32_t digits = FourBytes(p - 4);
+      if (FourDigits(digits) && (length == 4 || !IsBlocking(p[-5]))) {
+        text = table.TextForCodeValue(FourDigitsValue(digits));
+      }
     }
     if (text) {
       o -= 4;
