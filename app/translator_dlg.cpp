@@ -14,9 +14,9 @@
 #include <QTextDocument>
 
 #include "app/about_dlg.h"
-#include "app/byte_file.h"
+#include "edge/byte_file.h"
 #include "app/dialog_template.h"
-#include "app/file_exception.h"
+#include "edge/file_exception.h"
 #include "app/pane_edit.h"
 #include "app/pane_mirror.h"
 #include "app/program_icon.h"

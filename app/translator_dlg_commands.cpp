@@ -19,9 +19,9 @@
 #include <new>
 #include <optional>
 
-#include "app/byte_file.h"
+#include "edge/byte_file.h"
 #include "app/encoding_choice.h"
-#include "app/file_exception.h"
+#include "edge/file_exception.h"
 #include "app/pane_edit.h"
 #include "app/pane_memory.h"
 #include "app/pump.h"

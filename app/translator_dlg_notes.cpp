@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QEvent>
 
-#include "app/byte_file.h"
-#include "app/file_exception.h"
+#include "edge/byte_file.h"
+#include "edge/file_exception.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
 #include "edge/data_files.h"

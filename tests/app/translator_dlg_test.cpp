@@ -18,6 +18,7 @@
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
 #include "open_window.h"
+#include "tests/edge/special_nodes.h"
 #include "edge/data_files.h"
 #include "test_files.h"
 #include "translate/codes_to_text.h"
@@ -69,6 +70,7 @@ class TranslatorDlgTest : public QObject {
   void undoBringsBackTheReplacedText_data();
   void undoBringsBackTheReplacedText();
   void saveWritesExactBytesAndLoadsBack();
+  void saveIntoANamedPipeFeedsItsReader();
   void cancelledFileDialogChangesNothing();
   void copyThenPasteThroughClipboard();
   void helpText();
@@ -409,6 +411,23 @@ void TranslatorDlgTest::saveWritesExactBytesAndLoadsBack() {
   dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
   QCOMPARE(ReadFile(Path("empty.txt")), std::string());
   QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary left
+}
+
+// The pipe stays a pipe: its reader gets the pane's bytes, as the dialog
+// would have named it (with .txt added).
+void TranslatorDlgTest::saveIntoANamedPipeFeedsItsReader() {
+  auto dlg = OpenWindow();
+  const std::string text = Gbk("中丁 abc\r\n七 ");
+  dlg->HanziEdit->SetBytes(text);
+  const std::string fifo = QFile::encodeName(Path("pipe.txt")).toStdString();
+  QVERIFY(corvane::test::MakeNode(corvane::test::NodeKind::Fifo, fifo));
+  corvane::test::FifoReader reader(fifo);
+  dlg->ChooseSavePath = [&] { return Path("pipe.txt"); };
+  BoxWatcher box;
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
+  QVERIFY(!box.seen);
+  QCOMPARE(reader.Received(), text);
+  QCOMPARE(corvane::test::NodeType(fifo), static_cast<mode_t>(S_IFIFO));
 }
 
 void TranslatorDlgTest::cancelledFileDialogChangesNothing() {

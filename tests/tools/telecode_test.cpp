@@ -13,9 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/edge/special_nodes.h"
 
 namespace {
 
@@ -409,6 +412,53 @@ TEST(Telecode, AnErrorPartWayLeavesTheOutputBeforeItOnStandardOutput) {
   EXPECT_EQ(r.err, "telecode: input is not valid UTF-8 at byte " + std::to_string(input.size()) + "\n");
   EXPECT_GT(r.out.size(), 1u << 20);
   EXPECT_EQ(r.out, expected.substr(0, r.out.size()));
+}
+
+// -o on a device, a pipe or a socket writes it in place or fails, and never
+// replaces it with a regular file; a pipe's open waits for its reader.
+TEST(Telecode, OutputThatIsNotARegularFileIsWrittenInPlace) {
+  using corvane::test::NodeKind;
+  std::string big;  // past the megabyte held back, so the pipe is written while read
+  while (big.size() < (2u << 20)) big += kSentence;
+  struct Case {
+    const char* name;
+    NodeKind kind;
+    std::size_t readerStopsAfter;
+    std::string input;
+    int status;
+    std::string error;  // after "telecode: cannot write PATH: "
+  } const cases[] = {
+      {"device that takes everything", NodeKind::NullDevice, 0, kSentence, 0, ""},
+      {"device that is always full", NodeKind::FullDevice, 0, kSentence, 1, "No space left on device"},
+      {"pipe with a reader", NodeKind::Fifo, std::string::npos, kSentence, 0, ""},
+      {"pipe whose reader leaves", NodeKind::Fifo, 1, big, 1, "Broken pipe"},
+      {"socket", NodeKind::Socket, 0, kSentence, 1, "No such device or address"},
+  };
+  ScratchDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string out = dir.Path() + "/" + c.name;
+    int socketFd = -1;
+    if (!corvane::test::MakeNode(c.kind, out, &socketFd)) {
+      ASSERT_NE(geteuid(), 0u) << "cannot make the node";
+      continue;  // devices need root
+    }
+    const mode_t type = corvane::test::NodeType(out);
+    std::optional<corvane::test::FifoReader> reader;
+    if (c.kind == NodeKind::Fifo) reader.emplace(out, c.readerStopsAfter);
+    const Result r = RunTelecode({"--table", kTable, "encode", "-o", out}, c.input);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.error.empty() ? "" : "telecode: cannot write " + out + ": " + c.error + "\n");
+    if (c.readerStopsAfter == std::string::npos) EXPECT_EQ(reader->Received(), kCodes);
+    EXPECT_EQ(corvane::test::NodeType(out), type);
+    if (socketFd >= 0) close(socketFd);
+  }
+  EXPECT_EQ(Entries(dir.Path()).size(), std::size(cases)) << "nothing made beside the nodes";
+
+  // A link to standard output reaches it.
+  const Result r = RunTelecode({"--table", kTable, "encode", "-o", "/dev/stdout"}, kSentence);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, kCodes);
 }
 
 // telecode runs its conversion from UTF-8, its translation and its

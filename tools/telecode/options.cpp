@@ -190,7 +190,8 @@ Options:
   -o, --output FILE
                   write FILE instead of standard output. It is written beside
                   and renamed into place when complete, so a failed run leaves
-                  no partial file and an existing FILE as it was.
+                  no partial file and an existing FILE as it was. A device or
+                  named pipe is written in place, never replaced.
   --strict        refuse UTF-8 input holding a character that code page 936
                   lacks, instead of folding it or making it '?'
   -h, --help      show this help and exit

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "output.h"
 
+#include "edge/non_regular_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 namespace telecode {
 
 Output::~Output() {
+  if (stream_) ::close(fd_);
   if (!temp_.empty()) {
     ::close(fd_);
     ::unlink(temp_.c_str());
@@ -28,10 +31,25 @@ bool Output::Fail(const std::string& what) {
 
 bool Output::Open(const std::string& path) {
   if (path.empty()) return true;
-  path_ = path;
-  const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  // A device or a pipe is written as it stands (waiting for a pipe's reader,
+  // as a shell's redirection does); a rename would replace it.
+  const corvane::NonRegularTarget stream = corvane::OpenNonRegular(path, corvane::PipeReader::Wait);
+  if (stream.nonRegular) {
+    path_ = path;
+    if (stream.error != 0) {
+      errno = stream.error;
+      return Fail("cannot write " + path);
+    }
+    fd_ = stream.fd;
+    stream_ = true;
+    blockDevice_ = stream.blockDevice;
+    return true;
+  }
+  // Through symbolic links, so that a link stays a link.
+  path_ = corvane::FollowLinks(path);
+  const std::size_t slash = path_.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path_ : path_.substr(slash + 1);
   std::string pattern = dir + "." + base + ".telecode-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
@@ -42,7 +60,7 @@ bool Output::Open(const std::string& path) {
   // The mode a new file would get, or the one the file being replaced has.
   struct stat existing;
   mode_t mode;
-  if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+  if (::stat(path_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
     mode = existing.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -67,6 +85,13 @@ bool Output::Write(std::string_view bytes) {
 }
 
 bool Output::WriteNow(std::string_view bytes) {
+  if (stream_) {
+    if (const int err = corvane::WriteStream(fd_, bytes)) {
+      errno = err;
+      return Fail("cannot write " + path_);
+    }
+    return true;
+  }
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
@@ -85,6 +110,16 @@ bool Output::Commit() {
   if (holding_) {
     holding_ = false;
     if (!WriteNow(held_.View())) return false;
+  }
+  if (stream_) {
+    stream_ = false;
+    const int fd = fd_;
+    fd_ = -1;
+    if (const int err = corvane::CloseStream(fd, blockDevice_)) {
+      errno = err;
+      return Fail("cannot write " + path_);
+    }
+    return true;
   }
   if (temp_.empty()) return true;
   const std::string what = "cannot write " + path_;

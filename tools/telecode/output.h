@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
 // Where telecode writes: standard output, or a file that appears only
-// complete (written beside it and renamed over it). The first megabyte is
+// complete (written beside it and renamed over it), or a device or named
+// pipe, written in place. The first megabyte is
 // held back until more follows or the run ends, so a run on a small input
 // that fails writes nothing at all.
 
@@ -45,6 +46,8 @@ class Output {
   std::string error_;
   corvane::ByteBuffer held_;
   bool holding_ = true;
+  bool stream_ = false;  // a device or pipe, written in place
+  bool blockDevice_ = false;
 };
 
 }  // namespace telecode

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "app/byte_file.h"
+#include "edge/byte_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,9 +12,9 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 
-#include "app/file_exception.h"
+#include "edge/file_exception.h"
+#include "edge/non_regular_file.h"
 
 namespace corvane {
 
@@ -30,6 +30,7 @@ class Fd {
     if (fd_ >= 0) ::close(fd_);
   }
   int Get() const { return fd_; }
+  void Release() { fd_ = -1; }
   // Closes now and reports the error that a destructor would swallow.
   int Close() {
     const int rc = ::close(fd_);
@@ -76,25 +77,6 @@ int OpenTemporary(const QByteArray& target, QByteArray& tempPath, mode_t mode) {
     const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
-}
-
-// The file that a path names once every symbolic link on its end is
-// followed; a link whose target is missing names that target.
-QByteArray FinalTarget(QByteArray path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    QByteArray link(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(path.constData(), link.data(), static_cast<std::size_t>(link.size()));
-    if (n < 0) return path;
-    link.truncate(n);
-    if (!link.startsWith('/')) {
-      const qsizetype slash = path.lastIndexOf('/');
-      if (slash >= 0) link.prepend(path.left(slash + 1));
-    }
-    path = link;
-  }
-  return path;  // a loop of links: the open reports it
 }
 
 void WriteAll(int fd, std::string_view bytes, const QString& fullPath) {
@@ -148,7 +130,18 @@ std::string ByteFile::Read(const QString& path) {
 
 void ByteFile::Save(const QString& path, std::string_view bytes) {
   const QString fullPath = QFileInfo(path).absoluteFilePath();
-  const QByteArray target = FinalTarget(QFile::encodeName(path));
+  const QByteArray name = QFile::encodeName(path);
+  // A device or a pipe is written as it stands; a rename would replace it.
+  const NonRegularTarget stream = OpenNonRegular(name.toStdString(), PipeReader::DontWait);
+  if (stream.nonRegular) {
+    if (stream.error != 0) Throw(stream.error, path);
+    Fd fd(stream.fd);
+    if (const int err = WriteStream(fd.Get(), bytes)) ThrowWrite(err, fullPath);
+    fd.Release();
+    if (const int err = CloseStream(stream.fd, stream.blockDevice)) ThrowWrite(err, fullPath);
+    return;
+  }
+  const QByteArray target = QByteArray::fromStdString(FollowLinks(name.toStdString()));
 
   mode_t mode = 0666;  // umask applies to a new file
   struct stat st {};

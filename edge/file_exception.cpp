@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "app/file_exception.h"
+#include "edge/file_exception.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // owner, group and mode, and as a user who may write the file but not its
 // folder. The saves as another user run save_bytes under setpriv and need
 // root; they are skipped without.
-#include "app/byte_file.h"
+#include "edge/byte_file.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
-#include "app/file_exception.h"
+#include "edge/file_exception.h"
+#include "tests/edge/special_nodes.h"
 
 namespace corvane {
 namespace {
@@ -159,6 +161,68 @@ TEST_F(ByteFileTest, WritableFileInReadOnlyFolder) {
   EXPECT_FALSE(SaveAsNobody(Path("ro/b.txt"), "new", &error));
   EXPECT_EQ(error, QString::fromUtf8("对 %1 的存取被拒绝。").arg(Path("ro/b.txt")));
   ASSERT_EQ(::chmod(Native(Path("ro")).constData(), 0755), 0);  // so the folder can be removed
+}
+
+// A device, a pipe or a socket is written as it stands or refused, and is
+// never replaced by a regular file.
+TEST_F(ByteFileTest, WritesWhatIsNotARegularFileInPlace) {
+  using test::NodeKind;
+  struct Case {
+    const char* name;
+    NodeKind kind;
+    std::size_t readerStopsAfter;  // 0: no reader on the pipe
+    std::string bytes;
+    FileCause error;  // Generic with errorExpected false: saved
+    bool errorExpected;
+  } const cases[] = {
+      {"device that takes everything", NodeKind::NullDevice, 0, "text", FileCause::Generic, false},
+      {"device that is always full", NodeKind::FullDevice, 0, "text", FileCause::DiskFull, true},
+      {"pipe with a reader", NodeKind::Fifo, std::string::npos, "text\r\n for the reader", FileCause::Generic, false},
+      {"pipe whose reader leaves", NodeKind::Fifo, 1, std::string(1 << 20, 'x'), FileCause::Generic, true},
+      {"pipe with no reader", NodeKind::Fifo, 0, "text", FileCause::Generic, true},
+      {"socket", NodeKind::Socket, 0, "text", FileCause::Generic, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Path(c.name) + QStringLiteral(".txt");
+    const std::string native = Native(path).toStdString();
+    int socketFd = -1;
+    if (!test::MakeNode(c.kind, native, &socketFd)) {
+      ASSERT_NE(::geteuid(), 0u) << "cannot make the node";
+      continue;  // devices need root
+    }
+    const mode_t type = test::NodeType(native);
+    std::optional<test::FifoReader> reader;
+    if (c.kind == NodeKind::Fifo && c.readerStopsAfter > 0) reader.emplace(native, c.readerStopsAfter);
+    bool failed = false;
+    try {
+      ByteFile::Save(path, c.bytes);
+    } catch (const FileException& e) {
+      failed = true;
+      EXPECT_EQ(e.Cause(), c.error) << e.what();
+    }
+    EXPECT_EQ(failed, c.errorExpected);
+    if (reader && c.readerStopsAfter == std::string::npos) EXPECT_EQ(reader->Received(), c.bytes);
+    EXPECT_EQ(test::NodeType(native), type);
+    if (socketFd >= 0) ::close(socketFd);
+  }
+  EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+// A link to a pipe reaches the pipe and stays a link; a folder is refused.
+TEST_F(ByteFileTest, FollowsALinkToAPipeAndRefusesAFolder) {
+  const std::string fifo = Native(Path("pipe")).toStdString();
+  ASSERT_TRUE(test::MakeNode(test::NodeKind::Fifo, fifo));
+  ASSERT_EQ(::symlink("pipe", Native(Path("link.txt")).constData()), 0);
+  test::FifoReader reader(fifo);
+  ByteFile::Save(Path("link.txt"), "through the link");
+  EXPECT_EQ(reader.Received(), "through the link");
+  EXPECT_TRUE(S_ISLNK(Lstat(Path("link.txt")).st_mode));
+  EXPECT_EQ(test::NodeType(fifo), static_cast<mode_t>(S_IFIFO));
+
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.txt")));
+  EXPECT_THROW(ByteFile::Save(Path("folder.txt"), "text"), FileException);
+  EXPECT_TRUE(S_ISDIR(Lstat(Path("folder.txt")).st_mode));
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ class ByteFile {
   // to the file it names, and the file keeps its owner, group and mode. A
   // file with other hard links, one whose owner the user cannot give a new
   // file, and one in a folder the user cannot write are written in place
-  // instead, after their space is reserved.
+  // instead, after their space is reserved. What is not a regular file (a
+  // device, a named pipe) is written in place as a stream and never
+  // replaced; a pipe with no reader fails at once instead of waiting.
   static void Save(const QString& path, std::string_view bytes);
 };
 
