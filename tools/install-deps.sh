@@ -18,6 +18,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi bash-completion lintian man-db
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   desktop-file-utils appstream dpkg-dev file fakeroot
+  qt6-multimedia-dev libsndfile1-dev pulseaudio pulseaudio-utils multimon-ng sox apt-file
 )
 
 missing=()
