@@ -32,7 +32,7 @@ if [ -z "${TELECODE:-}" ]; then
   cmake -S "$root" -B "$root/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF >/dev/null
   cmake --build "$root/build/bench" -t telecode >/dev/null
-  TELECODE="$root/build/bench/tools/telecode/telecode"
+  TELECODE="$root/build/bench/telecode/telecode"
 fi
 
 # Median wall seconds and largest peak RSS (KiB) of REPEAT runs of a command

@@ -81,7 +81,7 @@ version=$(telecode --version) || fail "telecode --version failed"
 [ "$version" = "telecode $(dpkg-deb -f "$deb" Version)" ] || fail "telecode --version gave '$version'"
 echo "$version"
 # Tab after telecode's options, with the completion bash-completion loads.
-"$src/tests/tools/telecode_completion_test.sh" || fail "the installed completion"
+"$src/tests/telecode/telecode_completion_test.sh" || fail "the installed completion"
 
 # The programs find the installed data folder from any working folder.
 elsewhere="$work/elsewhere"
