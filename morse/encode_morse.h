@@ -5,11 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "morse/morse_alphabet.h"
+
 namespace corvane {
 
-// Plain text to Morse text, byte by byte: a letter (either case), digit,
-// '.' or ',' becomes its pattern and one space; a space becomes one more
-// space; a zero byte is dropped; any other byte is copied with no space.
+// Plain text (UTF-8) to Morse text: a character with a pattern, in any of
+// the alphabets and in either case, becomes its pattern and one space; a
+// procedural sign in angle brackets ("<SK>") likewise; a space becomes one
+// more space; a zero byte is dropped; any other byte is copied with no space.
 // Takes text of any length; the result grows as needed.
 std::string EncodeMorse(std::string_view plain);
 

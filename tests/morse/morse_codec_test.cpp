@@ -3,6 +3,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ struct CodecCase {
   Way way;
   std::string plain;
   std::string morse;
+  MorseAlphabet alphabet = MorseAlphabet::Latin;  // the one decoding reads
 };
 
 void PrintTo(const CodecCase& c, std::ostream* os) { *os << c.name; }
@@ -49,12 +51,39 @@ const CodecCase kCodecCases[] = {
      ".- -... -.-. -.. . ..-. --. .... .. .--- -.- .-.. -- -. --- .--. --.- .-. ... - "
      "..- ...- .-- -..- -.-- --.. .---- ..--- ...-- ....- ..... -.... --... ---.. "
      "----. ----- .-.-.- --..-- "},
-    {"QuestionMarkCopiedWithoutSpace", Way::kBoth, "?", "?"},
-    {"QuestionMarkJoinsNextPattern", Way::kBoth, "a?b", ".- ?-... "},
-    {"DashAloneEncodesAsItself", Way::kEncode, "-", "-"},
+    {"QuestionMarkHasItsPattern", Way::kBoth, "a?b", ".- ..--.. -... "},
+    {"DashHasItsPattern", Way::kBoth, "x-ray", "-..- -....- .-. .- -.-- "},
     {"DashAloneDecodesAsT", Way::kDecode, "t", "-"},
-    {"DashJoinsNextPattern", Way::kEncode, "x-ray", "-..- -.-. .- -.-- "},
-    {"DashJoinedDecodesAsC", Way::kDecode, "xcay", "-..- -.-. .- -.-- "},
+    {"InternationalPunctuation", Way::kBoth, ":?'-/()\"=+@",
+     "---... ..--.. .----. -....- -..-. -.--. -.--.- .-..-. -...- .-.-. .--.-. "},
+    {"SentenceWithPunctuation", Way::kBoth, "sos? what's up @ 5pm",
+     "... --- ... ..--..  .-- .... .- - .----. ...  ..- .--.  .--.-.  ..... .--. -- "},
+    {"OtherAsciiCopied", Way::kBoth, "a!b", ".- !-... "},
+    {"ProceduralSignsInBrackets", Way::kEncode, "<AR> <sk><SOS><HH><SN><BT><KN>",
+     ".-.-.  ...-.- ...---... ........ ...-. -...- -.--. "},
+    {"SignsWithoutACharacterDecodeInBrackets", Way::kBoth, "<SK><SOS><HH><SN><AS><KA>",
+     "...-.- ...---... ........ ...-. .-... -.-.- "},
+    {"SignsSharingACharacterDecodeAsIt", Way::kDecode, "+=(", ".-.-. -...- -.--. "},
+    {"UnknownSignIsPlainText", Way::kEncode, "<xy> <", "<-..- -.-- > <"},
+    {"AccentedEIsInternational", Way::kBoth, "\u00e9t\u00e9", "..-.. - ..-.. "},
+    {"CapitalAccentedEFolds", Way::kEncode, "\u00c9", "..-.. "},
+    {"LatinExtensionsEncodeOnly", Way::kEncode, "\u00e0\u00e5\u00e4\u00e6\u00e7\u00e8\u00f1\u00f6\u00f8\u00fc\u00dc",
+     ".--.- .--.- .-.- .-.- -.-.. .-..- --.-- ---. ---. ..-- ..-- "},
+    {"LatinExtensionsReadBackAsPatterns", Way::kDecode, ".-.- ---.", ".-.-  ---."},
+    {"Cyrillic", Way::kBoth, "\u043f\u0440\u0438\u0432\u0435\u0442 \u043c\u0438\u0440 73",
+     ".--. .-. .. .-- . -  -- .. .-.  --... ...-- ", MorseAlphabet::Cyrillic},
+    {"CyrillicCapitalsAndYo", Way::kEncode, "\u0429\u0401", "--.- . "},
+    {"Greek", Way::kBoth, "\u03c9\u03bc\u03b5\u03b3\u03b1 \u03c8\u03c7", ".-- -- . --. .-  --.- ---- ",
+     MorseAlphabet::Greek},
+    {"GreekAccentsAndFinalSigma", Way::kEncode, "\u03ad\u03c2\u038f", ". ... .-- "},
+    {"Wabun", Way::kBoth, "\u30e2\u30fc\u30eb\u30b9", "-..-. .--.- -.--. ---.- ", MorseAlphabet::Wabun},
+    {"WabunVoicedKanaJoinTheirMark", Way::kBoth, "\u30ac\u30d1", ".-.. .. -... ..--. ", MorseAlphabet::Wabun},
+    {"HiraganaAndSmallKanaAsKatakana", Way::kEncode, "\u304c\u3063\u3053\u3046",
+     ".-.. .. .--. ---- ..- "},
+    {"HiraganaReadBackAsKatakana", Way::kDecode, "\u30ac\u30c4\u30b3\u30a6", ".-.. .. .--. ---- ..- ",
+     MorseAlphabet::Wabun},
+    {"WabunFiguresAreInternational", Way::kDecode, "12", ".---- ..---", MorseAlphabet::Wabun},
+    {"OtherScriptsCopied", Way::kBoth, "\u4e2d\ud55c a", "\u4e2d\ud55c .- "},
     {"ControlBytesCopied", Way::kEncode, "a\tb\r\n", ".- \t-... \r\n"},
     {"ZeroByteDroppedWhenEncoding", Way::kEncode, "a\0b"s, ".- -... "},
     {"ZeroByteDroppedWhenDecoding", Way::kDecode, "ab", ".- \0-... "s},
@@ -69,7 +98,7 @@ const CodecCase kCodecCases[] = {
     {"EveryWhitespaceEndsToken", Way::kDecode, "abcdef", ".-\n-...\v-.-.\f-..\r. ..-."},
     {"LeadingSpacesCopied", Way::kDecode, "  a", "  .-"},
     {"SpacesAfterSeparatorCopied", Way::kDecode, "a  t", ".-   -"},
-    {"NineByteTokenUnchanged", Way::kDecode, "...---...", "...---..."},
+    {"TenByteTokenUnchanged", Way::kDecode, ".........-", ".........-"},
     {"TwelveByteTokenCopiedWhole", Way::kDecode, ".-.-.-.-.-.-", ".-.-.-.-.-.- "},
 };
 
@@ -85,7 +114,7 @@ TEST_P(MorseCodecTest, Converts) {
   }
   if (c.way != Way::kEncode) {
     const std::string input = c.morse;
-    EXPECT_EQ(DecodeMorse(input), c.plain);
+    EXPECT_EQ(DecodeMorse(input, c.alphabet), c.plain);
   }
 }
 
@@ -115,15 +144,16 @@ TEST(MorseTableTest, RowsAndCharactersCorrespondBothWays) {
   }
 }
 
-// Every byte outside the repertoire, each of 0x80 and above included, is
-// copied through unchanged by both conversions.
+// Every byte outside the repertoire, each of 0x80 and above included (none
+// is a character by itself), is copied through unchanged by both conversions.
 TEST(MorseCodecSweepTest, BytesOutsideTheRepertoireAreCopied) {
   for (int byte = 1; byte < 256; ++byte) {
     const char c = static_cast<char>(byte);
     const bool letter = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
     const bool digit = byte >= '0' && byte <= '9';
     const std::string single(1, c);
-    if (!letter && !digit && c != '.' && c != ',' && c != ' ') {
+    const bool punctuation = std::string_view(":?'-/()\"=+@").find(c) != std::string_view::npos;
+    if (!letter && !digit && !punctuation && c != '.' && c != ',' && c != ' ') {
       EXPECT_EQ(EncodeMorse(single), single) << "byte " << byte;
     }
     if (c != '.' && c != '-') {
@@ -133,12 +163,14 @@ TEST(MorseCodecSweepTest, BytesOutsideTheRepertoireAreCopied) {
 }
 
 // Encoding then decoding gives the text back with letters in lower case and
-// zero bytes gone, whenever the text holds no '-'.
+// zero bytes gone.
 TEST(MorseCodecRoundTripTest, RandomTextWithoutDashesComesBackFolded) {
   std::mt19937 random(20260215);
   std::uniform_int_distribution<int> length(0, 64);
   // Weighted towards the repertoire so that patterns meet other bytes often.
-  const std::string common = "abcxyzABCXYZ0123456789., ?\t\x81\xD6";
+  // No UTF-8 continuation byte, so no random byte starts a character that
+  // an alphabet of another script would read back differently.
+  const std::string common = "abcxyzABCXYZ0123456789., ?/@\t\xFF\xD6";
   std::uniform_int_distribution<int> pick_common(0, static_cast<int>(common.size()) - 1);
   std::uniform_int_distribution<int> any_byte(0, 255);
   for (int round = 0; round < 2000; ++round) {
@@ -146,7 +178,6 @@ TEST(MorseCodecRoundTripTest, RandomTextWithoutDashesComesBackFolded) {
     const int n = length(random);
     for (int i = 0; i < n; ++i) {
       char c = (i % 2) ? common[pick_common(random)] : static_cast<char>(any_byte(random));
-      if (c == '-') c = '+';
       plain += c;
     }
     std::string folded;
