@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-// morse: one modal dialog converting between plain text and Morse code.
+// morse: one modal dialog converting between plain text and Morse code, or
+// with options a command-line tool that writes and reads Morse sound.
 
 #include <QApplication>
 
+#include <cstdio>
+
 #include "edge/qt_translations.h"
+#include "morse/morse_cli.h"
 #include "morse/morse_dialog.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = corvane::RunMorseCommandLine(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
+    return *status;
   QApplication app(argc, argv);
+  // The toolkit takes its own options; anything left is no option of ours.
+  if (app.arguments().size() > 1) {
+    std::fprintf(stderr, "morse: unknown option %s (see morse --help)\n", qPrintable(app.arguments().at(1)));
+    return 2;
+  }
   corvane::InstallQtChinese(app);
   corvane::MorseDialog dialog;
   // However the dialog ends (Escape, the close box), the program ends with 0.

@@ -16,10 +16,10 @@
 #include <QPushButton>
 
 #include "edge/memory_room.h"
-#include "morse/code_page_936.h"
 #include "morse/decode_morse.h"
 #include "morse/dialog_units.h"
 #include "morse/encode_morse.h"
+#include "morse/morse_sound.h"
 
 // Resources of a static library must be registered by name, outside any
 // namespace.
@@ -55,7 +55,7 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& id, const QString& name, con
 
 // Replaces the whole text and shows its start, as a freshly set edit does.
 void ReplaceText(QLineEdit* edit, std::string_view bytes) {
-  edit->setText(FromCodePage936(QByteArrayView(bytes.data(), bytes.size())));
+  edit->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
   edit->setCursorPosition(0);
 }
 
@@ -99,9 +99,12 @@ MorseDialog::MorseDialog(QWidget* parent)
   setTabOrder(decode_, plain_edit_);
   setTabOrder(plain_edit_, morse_edit_);
 
+  // The sound's controls sit below the two lines, which keep their places.
+  sound_ = new MorseSound(this, plain_edit_, morse_edit_, units, kTemplateHeight);
+
   // No owner: the position counts from the screen's top-left corner and
   // places the client area, like the template's.
-  const QRect client = units.ToPixels(QRect(80, 80, 190, 57));
+  const QRect client = units.ToPixels(QRect(80, 80, 190, kTemplateHeight + MorseSound::kHeight));
   setGeometry(client);
   setFixedSize(client.size());
 
@@ -134,7 +137,8 @@ void MorseDialog::Convert(QLineEdit* from, QLineEdit* to, bool encode) {
   // Bytes a source character costs at most, measured with bench_morse_memory:
   // a full stop encodes to seven characters, which the edit lays out.
   const auto chars = static_cast<std::uint64_t>(source.size());
-  const MemorySize need = encode ? MemorySize{chars * 290, chars * 300} : MemorySize{chars * 60, chars * 60};
+  // A kana may take eleven.
+  const MemorySize need = encode ? MemorySize{chars * 450, chars * 470} : MemorySize{chars * 60, chars * 60};
   const MemorySize room = MemoryRoom();
   if (!FitsIn(need, room)) {
     const QString text = QString::fromUtf8("文本太大，可用内存不够，没有转换。两行的内容保持不变。\n\n") +
@@ -145,9 +149,10 @@ void MorseDialog::Convert(QLineEdit* from, QLineEdit* to, bool encode) {
   }
   const QString before = to->text();
   try {
-    const QByteArray bytes = ToCodePage936(source);
+    // UTF-8 holds every alphabet's letters; code page 936 lacks some.
+    const QByteArray bytes = source.toUtf8();
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const std::string result = encode ? EncodeMorse(view) : DecodeMorse(view);
+    const std::string result = encode ? EncodeMorse(view) : DecodeMorse(view, sound_->Alphabet());
     // The edit lays its line out inside the toolkit: only with room for it.
     EnsureRoom(MemorySize{result.size() * 50, result.size() * 50});
     ReplaceText(to, result);

@@ -4,7 +4,8 @@
 // The "MORSE CODE" dialog: "en" encodes the upper edit into the lower one,
 // "de" decodes the lower edit into the upper one. The edits' text is the
 // program's only state; the conversions themselves are EncodeMorse and
-// DecodeMorse, fed with the code page 936 bytes of the source edit. A text
+// DecodeMorse, fed with the UTF-8 bytes of the source edit. Below them,
+// MorseSound plays, saves and reads Morse as sound. A text
 // whose conversion would not fit in memory is refused before it starts; one
 // that runs out of memory all the same leaves both edits as they were.
 
@@ -16,11 +17,17 @@ class QPushButton;
 
 namespace corvane {
 
+class MorseSound;
+
 class MorseDialog : public QDialog {
   Q_OBJECT
 
  public:
   explicit MorseDialog(QWidget* parent = nullptr);
+
+  // The two lines' part of the window, in dialog units, as first laid out.
+  static constexpr int kTemplateHeight = 57;
+  MorseSound* Sound() const { return sound_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -34,6 +41,7 @@ class MorseDialog : public QDialog {
   QPushButton* decode_;
   QLineEdit* plain_edit_;
   QLineEdit* morse_edit_;
+  MorseSound* sound_;
 };
 
 }  // namespace corvane

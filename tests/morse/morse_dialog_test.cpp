@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "morse/code_page_936.h"
 #include "morse/dialog_units.h"
 #include "morse/morse_dialog.h"
+#include "morse/morse_sound.h"
 
 using corvane::DialogUnits;
 using corvane::MorseDialog;
@@ -26,9 +32,13 @@ class MorseDialogTest : public QObject {
   void emptySourceLeavesTarget();
   void targetIsReplaced_data();
   void targetIsReplaced();
-  void textCrossesInCodePage936_data();
-  void textCrossesInCodePage936();
-  void loneLeadByteAtTheEndIsShown();
+  void textCrossesAsUtf8_data();
+  void textCrossesAsUtf8();
+  void decodingFollowsTheChosenAlphabet();
+  void playWithoutASoundServerSaysSo();
+  void savedWavReadsBackAsTheText();
+  void recordingWithoutMorseOrUnreadableSaysSo_data();
+  void recordingWithoutMorseOrUnreadableSaysSo();
   void enterInAnEditDoesNothing_data();
   void enterInAnEditDoesNothing();
   void enterPressesTheFocusedButton();
@@ -54,6 +64,10 @@ QLineEdit* Edit(MorseDialog& dialog, const char* id) {
 QLineEdit* Plain(MorseDialog& dialog) { return Edit(dialog, "IDC_PLAIN_EDIT"); }
 QLineEdit* Morse(MorseDialog& dialog) { return Edit(dialog, "IDC_MORSE_EDIT"); }
 
+QString Status(MorseDialog& dialog) {
+  return dialog.findChild<QLabel*>(QStringLiteral("IDC_SOUND_STATUS"))->text();
+}
+
 }  // namespace
 
 void MorseDialogTest::windowFollowsTemplate() {
@@ -62,7 +76,9 @@ void MorseDialogTest::windowFollowsTemplate() {
   QCOMPARE(dialog.windowTitle(), QStringLiteral("MORSE CODE"));
   QCOMPARE(dialog.font().pointSize(), 10);
   const DialogUnits units(dialog.font());
-  QCOMPARE(dialog.geometry(), units.ToPixels(QRect(80, 80, 190, 57)));
+  // The two lines' part as first laid out, with the sound's controls below.
+  QCOMPARE(dialog.geometry(),
+           units.ToPixels(QRect(80, 80, 190, MorseDialog::kTemplateHeight + corvane::MorseSound::kHeight)));
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
   QVERIFY(!dialog.windowIcon().isNull());
   QVERIFY(dialog.windowIcon().availableSizes().contains(QSize(32, 32)));
@@ -190,7 +206,7 @@ void MorseDialogTest::targetIsReplaced() {
   QCOMPARE(source_edit->text(), input);
 }
 
-void MorseDialogTest::textCrossesInCodePage936_data() {
+void MorseDialogTest::textCrossesAsUtf8_data() {
   QTest::addColumn<bool>("encode");
   QTest::addColumn<QString>("input");
   QTest::addColumn<QString>("expected");
@@ -198,21 +214,15 @@ void MorseDialogTest::textCrossesInCodePage936_data() {
       << true << QStringLiteral(u"中文A") << QStringLiteral(u"中文.- ");
   QTest::newRow("Chinese copied through by de")
       << false << QStringLiteral(u"中.- 文") << QStringLiteral(u"中a文");
-  QTest::newRow("euro sign is byte 0x80 and copied")
-      << true << QStringLiteral(u"€1") << QStringLiteral(u"€.---- ");
-  // 乤 is 0x81 0x61: its second byte is the letter 'a' and encodes as such,
-  // leaving a lead byte before '.' that shows as a replacement character.
-  QTest::newRow("second byte in letter range encoded as the letter")
-      << true << QStringLiteral(u"乤") << QStringLiteral(u"\uFFFD.- ");
-  QTest::newRow("character outside code page 936 becomes ?")
-      << true << QStringLiteral(u"한 a") << QStringLiteral(u"? .- ");
-  QTest::newRow("character with a held compatibility form is folded")
-      << true << QStringLiteral(u"\u00B2\u00A0") << QStringLiteral(u"..---  ");
-  QTest::newRow("character outside code page 936 becomes ? in de")
-      << false << QStringLiteral(u"ß-") << QStringLiteral(u"?t");
+  QTest::newRow("a character whose second byte was a letter stays whole")
+      << true << QStringLiteral(u"乤") << QStringLiteral(u"乤");
+  QTest::newRow("characters of any script copied through")
+      << true << QStringLiteral(u"한 a€") << QStringLiteral(u"한 .- €");
+  QTest::newRow("Latin extensions encoded") << true << QStringLiteral(u"Åß") << QStringLiteral(u".--.- ß");
+  QTest::newRow("Cyrillic encoded") << true << QStringLiteral(u"Мир") << QStringLiteral(u"-- .. .-. ");
 }
 
-void MorseDialogTest::textCrossesInCodePage936() {
+void MorseDialogTest::textCrossesAsUtf8() {
   QFETCH(bool, encode);
   QFETCH(QString, input);
   QFETCH(QString, expected);
@@ -225,9 +235,21 @@ void MorseDialogTest::textCrossesInCodePage936() {
   QCOMPARE(source->text(), input);
 }
 
-void MorseDialogTest::loneLeadByteAtTheEndIsShown() {
-  QCOMPARE(corvane::FromCodePage936(QByteArrayView("a\x81")), QStringLiteral(u"a\uFFFD"));
-  QCOMPARE(corvane::FromCodePage936(QByteArrayView("\xD6\xD0 ")), QStringLiteral(u"中 "));
+// de reads letters in the alphabet chosen below the lines, and the choice
+// is remembered.
+void MorseDialogTest::decodingFollowsTheChosenAlphabet() {
+  {
+    MorseDialog dialog;
+    Morse(dialog)->setText(QStringLiteral("-- .. .-. "));
+    QTest::mouseClick(Button(dialog, "IDC_DECODE"), Qt::LeftButton);
+    QCOMPARE(Plain(dialog)->text(), QStringLiteral("mir"));
+    dialog.findChild<QComboBox*>(QStringLiteral("IDC_ALPHABET"))->setCurrentIndex(1);
+    QTest::mouseClick(Button(dialog, "IDC_DECODE"), Qt::LeftButton);
+    QCOMPARE(Plain(dialog)->text(), QStringLiteral(u"мир"));
+  }
+  MorseDialog again;
+  QCOMPARE(again.findChild<QComboBox*>(QStringLiteral("IDC_ALPHABET"))->currentIndex(), 1);
+  again.findChild<QComboBox*>(QStringLiteral("IDC_ALPHABET"))->setCurrentIndex(0);
 }
 
 void MorseDialogTest::enterInAnEditDoesNothing_data() {
@@ -305,14 +327,102 @@ void MorseDialogTest::focusStartsOnEnAndFollowsTemplateOrder() {
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   QCOMPARE(QApplication::focusWidget(), Button(dialog, "IDC_ENCODE"));
-  const QList<QWidget*> order = {Button(dialog, "IDC_DECODE"), Plain(dialog), Morse(dialog),
-                                 Button(dialog, "IDC_ENCODE")};
+  // The template's four first, then the sound's controls from top to bottom.
+  QList<QWidget*> order = {Button(dialog, "IDC_DECODE"), Plain(dialog), Morse(dialog)};
+  for (const char* id : {"IDC_ALPHABET", "IDC_WPM", "IDC_FARNSWORTH", "IDC_TONE", "IDC_VOLUME", "IDC_PLAY",
+                         "IDC_SAVE_WAV", "IDC_OPEN_RECORDING", "IDC_LISTEN", "IDC_ENCODE"})
+    order << dialog.findChild<QWidget*>(QLatin1String(id));
   for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), next);
+    // A spin box takes the focus in its line.
+    QVERIFY2(QApplication::focusWidget() == next || next->isAncestorOf(QApplication::focusWidget()),
+             qPrintable(next->objectName()));
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  QCOMPARE(QApplication::focusWidget(), Morse(dialog));
+  QCOMPARE(QApplication::focusWidget(), Button(dialog, "IDC_LISTEN"));
+}
+
+void MorseDialogTest::playWithoutASoundServerSaysSo() {
+  MorseDialog dialog;
+  Plain(dialog)->setText(QStringLiteral("sos"));
+  auto* play = Button(dialog, "IDC_PLAY");
+  QCOMPARE(play->accessibleName(), QString::fromUtf8("播放"));
+  QElapsedTimer timer;
+  timer.start();
+  QTest::mouseClick(play, Qt::LeftButton);
+  QVERIFY(timer.elapsed() < 5000);
+  // The Morse line was made from the plain line to be played.
+  QCOMPARE(Morse(dialog)->text(), QStringLiteral("... --- ... "));
+  QCOMPARE(play->text(), QString::fromUtf8("播放"));
+  QVERIFY2(Status(dialog).contains(QString::fromUtf8("无法播放")), qPrintable(Status(dialog)));
+}
+
+// The WAV file made of the Morse line is read back by the recording reader
+// into both lines.
+void MorseDialogTest::savedWavReadsBackAsTheText() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("cq.wav"));
+  {
+    MorseDialog dialog;
+    dialog.findChild<QSpinBox*>(QStringLiteral("IDC_WPM"))->setValue(25);
+    Plain(dialog)->setText(QStringLiteral("cq cq de corvane 73"));
+    dialog.Sound()->ChooseWavPath = [&] { return path; };
+    QTest::mouseClick(Button(dialog, "IDC_SAVE_WAV"), Qt::LeftButton);
+    QCOMPARE(Status(dialog), QString::fromUtf8("已存为 %1。").arg(path));
+  }
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray header = file.read(44);
+  QCOMPARE(header.left(4), QByteArray("RIFF"));
+  QCOMPARE(header.mid(8, 8), QByteArray("WAVEfmt "));
+
+  MorseDialog dialog;
+  Plain(dialog)->setText(QStringLiteral("old text"));
+  dialog.Sound()->ChooseRecordingPath = [&] { return path; };
+  QTest::mouseClick(Button(dialog, "IDC_OPEN_RECORDING"), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(Status(dialog), QString::fromUtf8("录音已读完。"), 60000);
+  QCOMPARE(Plain(dialog)->text().trimmed(), QStringLiteral("cq cq de corvane 73"));
+  QCOMPARE(Button(dialog, "IDC_OPEN_RECORDING")->text(), QString::fromUtf8("打开录音"));
+}
+
+void MorseDialogTest::recordingWithoutMorseOrUnreadableSaysSo_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("status");
+  // Two seconds of silence at 8,000 Hz, as a complete WAV file.
+  QByteArray silence("RIFF");
+  auto le32 = [](QByteArray& b, quint32 v) {
+    for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  const quint32 data = 2 * 8000 * 2;
+  le32(silence, 36 + data);
+  silence += "WAVEfmt ";
+  le32(silence, 16);
+  silence += QByteArray("\x01\x00\x01\x00", 4);
+  le32(silence, 8000);
+  le32(silence, 16000);
+  silence += QByteArray("\x02\x00\x10\x00", 4);
+  silence += "data";
+  le32(silence, data);
+  silence += QByteArray(static_cast<int>(data), '\0');
+  QTest::newRow("silence") << silence << QString::fromUtf8("录音里没有找到莫尔斯码。");
+  QTest::newRow("not sound at all") << QByteArray("plain text, no sound") << QStringLiteral("cannot read");
+}
+
+void MorseDialogTest::recordingWithoutMorseOrUnreadableSaysSo() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, status);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("recording.wav"));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  MorseDialog dialog;
+  dialog.Sound()->ChooseRecordingPath = [&] { return path; };
+  QTest::mouseClick(Button(dialog, "IDC_OPEN_RECORDING"), Qt::LeftButton);
+  QTRY_VERIFY2_WITH_TIMEOUT(Status(dialog).contains(status), qPrintable(Status(dialog)), 30000);
+  QCOMPARE(Button(dialog, "IDC_OPEN_RECORDING")->text(), QString::fromUtf8("打开录音"));
+  QVERIFY(Plain(dialog)->text().isEmpty());
 }
 
 QTEST_MAIN(MorseDialogTest)

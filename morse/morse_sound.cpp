@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "morse/morse_sound.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardPaths>
+
+#include "edge/byte_file.h"
+#include "edge/file_exception.h"
+#include "morse/decode_morse.h"
+#include "morse/dialog_units.h"
+#include "morse/encode_morse.h"
+#include "morse/morse_listener.h"
+#include "morse/morse_player.h"
+#include "morse/recording_reader.h"
+#include "morse/sound/tone_generator.h"
+#include "morse/sound/wav_file.h"
+
+namespace corvane {
+namespace {
+
+const char* const kPlay = "播放";
+const char* const kStop = "停止";
+const char* const kListen = "收听";
+const char* const kStopListening = "停止收听";
+const char* const kOpenRecording = "打开录音";
+const char* const kStopReading = "停止读取";
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* id, const char* accessibleName, const QRect& geometry) {
+  widget->setObjectName(QLatin1String(id));
+  widget->setAccessibleName(Utf8(accessibleName));
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* id, const char* text, const char* description,
+                        const QRect& geometry) {
+  auto* button = Place(new QPushButton(Utf8(text), parent), id, text, geometry);
+  button->setAccessibleDescription(Utf8(description));
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+void SetButton(QPushButton* button, const char* text) {
+  button->setText(Utf8(text));
+  button->setAccessibleName(Utf8(text));
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text, QWidget* buddy, const QRect& geometry) {
+  auto* label = new QLabel(Utf8(text), parent);
+  label->setBuddy(buddy);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QSpinBox* MakeSpin(QWidget* parent, const char* id, const char* name, int min, int max, int value,
+                   const char* suffix, const QRect& geometry) {
+  auto* spin = Place(new QSpinBox(parent), id, name, geometry);
+  spin->setRange(min, max);
+  spin->setValue(value);
+  spin->setSuffix(QLatin1String(suffix));
+  return spin;
+}
+
+// Where each byte of UTF-8 text starts in the QString made of it.
+std::vector<qsizetype> LinePositions(const std::string& utf8) {
+  std::vector<qsizetype> at(utf8.size() + 1);
+  qsizetype position = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    at[i] = position;
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if ((b & 0xC0) != 0x80) position += b >= 0xF0 ? 2 : 1;  // a character past U+FFFF takes two
+  }
+  at[utf8.size()] = position;
+  return at;
+}
+
+}  // namespace
+
+MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, const DialogUnits& units, int top)
+    : QObject(window),
+      window_(window),
+      plain_(plain),
+      morse_(morse),
+      player_(new MorsePlayer(this)),
+      listener_(new MorseListener(this)),
+      reader_(new RecordingReader(this)),
+      settings_(MorseSettings::Load()) {
+  auto at = [&units, top](int x, int y, int w, int h) { return units.ToPixels(QRect(x, top + y, w, h)); };
+
+  alphabet_ = Place(new QComboBox(window), "IDC_ALPHABET", "解码用的字母表", at(44, 3, 80, 12));
+  for (const char* name : {"拉丁字母（国际）", "西里尔字母（俄文）", "希腊字母", "日文假名（和文）"})
+    alphabet_->addItem(Utf8(name));
+  alphabet_->setCurrentIndex(static_cast<int>(settings_.alphabet));
+  MakeLabel(window, "字母表", alphabet_, at(12, 5, 30, 8));
+
+  lamp_ = Place(new QLabel(window), "IDC_LAMP", "信号灯", at(168, 4, 10, 10));
+  lamp_->setAccessibleDescription(Utf8("随音调闪亮"));
+  lamp_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lamp_->setAutoFillBackground(true);
+  SetLamp(false);
+
+  const KeyingSettings& k = settings_.keying;
+  wpm_ = MakeSpin(window, "IDC_WPM", "字符速度（每分钟字数）", kMinWpm, kMaxWpm, static_cast<int>(k.wpm), " WPM",
+                  at(38, 19, 44, 12));
+  MakeLabel(window, "速度", wpm_, at(12, 21, 24, 8));
+  farnsworth_ = MakeSpin(window, "IDC_FARNSWORTH", "总速度（加长字间和词间的间隔）", kMinWpm,
+                         static_cast<int>(k.wpm), static_cast<int>(k.farnsworthWpm), " WPM", at(124, 19, 44, 12));
+  MakeLabel(window, "总速度", farnsworth_, at(92, 21, 30, 8));
+  tone_ = MakeSpin(window, "IDC_TONE", "音调（赫兹）", kMinToneHz, kMaxToneHz, static_cast<int>(k.toneHz), " Hz",
+                   at(38, 35, 44, 12));
+  tone_->setSingleStep(10);
+  MakeLabel(window, "音调", tone_, at(12, 37, 24, 8));
+  volume_ = Place(new QSlider(Qt::Horizontal, window), "IDC_VOLUME", "音量", at(124, 35, 54, 12));
+  volume_->setRange(0, 100);
+  volume_->setValue(static_cast<int>(k.volume * 100 + 0.5));
+  MakeLabel(window, "音量", volume_, at(92, 37, 30, 8));
+
+  play_ = MakeButton(window, "IDC_PLAY", kPlay, "把莫尔斯码框的内容播放成声音", at(12, 51, 40, 13));
+  saveWav_ = MakeButton(window, "IDC_SAVE_WAV", "存为 WAV", "把莫尔斯码的声音存为 WAV 文件", at(55, 51, 40, 13));
+  saveWav_->setAccessibleName(Utf8("存为 WAV 声音文件"));
+  openRecording_ = MakeButton(window, "IDC_OPEN_RECORDING", kOpenRecording,
+                              "从录音文件读出莫尔斯码和明文", at(98, 51, 40, 13));
+  listen_ = MakeButton(window, "IDC_LISTEN", kListen, "从声音输入收听莫尔斯码", at(141, 51, 42, 13));
+
+  status_ = Place(new QLabel(window), "IDC_SOUND_STATUS", "声音状态", at(12, 68, 171, 18));
+  status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  status_->setWordWrap(true);
+
+  QWidget::setTabOrder(morse_, alphabet_);
+  QWidget::setTabOrder(alphabet_, wpm_);
+  QWidget::setTabOrder(wpm_, farnsworth_);
+  QWidget::setTabOrder(farnsworth_, tone_);
+  QWidget::setTabOrder(tone_, volume_);
+  QWidget::setTabOrder(volume_, play_);
+  QWidget::setTabOrder(play_, saveWav_);
+  QWidget::setTabOrder(saveWav_, openRecording_);
+  QWidget::setTabOrder(openRecording_, listen_);
+
+  auto remember = [this] {
+    ReadSettings();
+    settings_.Save();
+  };
+  connect(wpm_, &QSpinBox::valueChanged, this, [this, remember](int wpm) {
+    // Farnsworth spacing only ever slows the overall speed.
+    const bool same = farnsworth_->value() == farnsworth_->maximum();
+    farnsworth_->setMaximum(wpm);
+    if (same) farnsworth_->setValue(wpm);
+    remember();
+  });
+  connect(farnsworth_, &QSpinBox::valueChanged, this, remember);
+  connect(tone_, &QSpinBox::valueChanged, this, remember);
+  connect(volume_, &QSlider::valueChanged, this, remember);
+  connect(alphabet_, &QComboBox::currentIndexChanged, this, remember);
+
+  connect(play_, &QPushButton::clicked, this, &MorseSound::OnPlay);
+  connect(saveWav_, &QPushButton::clicked, this, &MorseSound::OnSaveWav);
+  connect(openRecording_, &QPushButton::clicked, this, &MorseSound::OnOpenRecording);
+  connect(listen_, &QPushButton::clicked, this, &MorseSound::OnListen);
+
+  connect(player_, &MorsePlayer::Sounding, this, &MorseSound::ShowSounding);
+  connect(player_, &MorsePlayer::Finished, this, [this] {
+    SetButton(play_, kPlay);
+    SetLamp(false);
+    if (!player_->error().isEmpty()) SetStatus(player_->error());
+  });
+  connect(listener_, &MorseListener::MorseHeard, this, &MorseSound::AppendMorse);
+  connect(listener_, &MorseListener::Stopped, this, [this] { SetButton(listen_, kListen); });
+  connect(reader_, &RecordingReader::Progress, this,
+          [this](int percent) { SetStatus(Utf8("正在读取录音：%1%").arg(percent)); });
+  connect(reader_, &RecordingReader::MorseRead, this, &MorseSound::AppendMorse);
+  connect(reader_, &RecordingReader::Finished, this, [this](bool heard, bool stopped, const QString& error) {
+    SetButton(openRecording_, kOpenRecording);
+    SetBusy(false);
+    if (!error.isEmpty()) {
+      SetStatus(error);
+    } else if (!heard) {
+      SetStatus(Utf8("录音里没有找到莫尔斯码。"));
+    } else {
+      SetStatus(stopped ? Utf8("读取已停止。") : Utf8("录音已读完。"));
+    }
+  });
+
+  ChooseWavPath = [this] {
+    QFileDialog dialog(window_, Utf8("存为 WAV 声音文件"),
+                       QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({Utf8("WAV 声音文件 (*.wav)"), Utf8("所有文件 (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("wav"));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+  ChooseRecordingPath = [this] {
+    QFileDialog dialog(window_, Utf8("打开录音"), QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({Utf8("声音文件 (*.wav *.flac *.ogg *.oga *.mp3)"), Utf8("所有文件 (*)")});
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  };
+}
+
+MorseSound::~MorseSound() = default;
+
+void MorseSound::ReadSettings() {
+  settings_.keying.wpm = wpm_->value();
+  settings_.keying.farnsworthWpm = farnsworth_->value();
+  settings_.keying.toneHz = tone_->value();
+  settings_.keying.volume = volume_->value() / 100.0;
+  settings_.alphabet = static_cast<MorseAlphabet>(std::max(0, alphabet_->currentIndex()));
+}
+
+void MorseSound::SetStatus(const QString& text) { status_->setText(text); }
+
+std::string MorseSound::MorseToSound() {
+  if (morse_->text().isEmpty() && !plain_->text().isEmpty()) {
+    const QByteArray plain = plain_->text().toUtf8();
+    morse_->setText(QString::fromStdString(EncodeMorse(std::string_view(plain.constData(), plain.size()))));
+    morse_->setCursorPosition(0);
+  }
+  return morse_->text().toStdString();
+}
+
+void MorseSound::OnPlay() {
+  if (player_->Playing()) {
+    player_->Stop();
+    return;
+  }
+  ReadSettings();
+  const std::string morse = MorseToSound();
+  if (morse.find_first_of(".-") == std::string::npos) {
+    SetStatus(Utf8("莫尔斯码框里没有可播放的点和划。"));
+    return;
+  }
+  charAt_ = LinePositions(morse);
+  if (!player_->Play(morse, settings_.keying)) {
+    SetStatus(player_->error());
+    return;
+  }
+  SetButton(play_, kStop);
+  SetStatus(Utf8("正在播放：%1 WPM，%2 Hz。").arg(wpm_->value()).arg(tone_->value()));
+}
+
+void MorseSound::ShowSounding(qsizetype begin, qsizetype end, bool keyDown) {
+  SetLamp(keyDown);
+  if (end <= begin || static_cast<std::size_t>(end) >= charAt_.size()) return;
+  const qsizetype from = charAt_[static_cast<std::size_t>(begin)];
+  morse_->setSelection(from, charAt_[static_cast<std::size_t>(end)] - from);
+}
+
+void MorseSound::SetLamp(bool on) {
+  QPalette palette = lamp_->palette();
+  palette.setColor(QPalette::Window, on ? QColor(255, 200, 0) : QColor(60, 60, 60));
+  lamp_->setPalette(palette);
+  lamp_->setProperty("lit", on);
+}
+
+void MorseSound::OnSaveWav() {
+  ReadSettings();
+  const std::string morse = MorseToSound();
+  if (morse.find_first_of(".-") == std::string::npos) {
+    SetStatus(Utf8("莫尔斯码框里没有可保存的点和划。"));
+    return;
+  }
+  const QString path = ChooseWavPath ? ChooseWavPath() : QString();
+  if (path.isEmpty()) return;
+  try {
+    const std::string wav = WavBytes(RenderMorse(morse, settings_.keying), settings_.keying.sampleRate);
+    ByteFile::Save(path, wav);
+    SetStatus(Utf8("已存为 %1。").arg(path));
+  } catch (const FileException& e) {
+    QMessageBox box(QMessageBox::Critical, window_->windowTitle(), e.ErrorMessage(), QMessageBox::Ok, window_);
+    box.exec();
+  }
+}
+
+void MorseSound::OnOpenRecording() {
+  if (reader_->Running()) {
+    reader_->Stop();
+    return;
+  }
+  const QString path = ChooseRecordingPath ? ChooseRecordingPath() : QString();
+  if (path.isEmpty()) return;
+  player_->Stop();
+  listener_->Stop();
+  heard_.clear();
+  morse_->clear();
+  plain_->clear();
+  SetButton(openRecording_, kStopReading);
+  SetBusy(true);
+  SetStatus(Utf8("正在读取录音：0%"));
+  reader_->Start(path);
+}
+
+void MorseSound::OnListen() {
+  if (listener_->Listening()) {
+    listener_->Stop();
+    SetStatus(Utf8("收听已停止。"));
+    return;
+  }
+  player_->Stop();
+  heard_.clear();
+  if (!listener_->Start()) {
+    SetStatus(listener_->error());
+    return;
+  }
+  SetButton(listen_, kStopListening);
+  SetStatus(Utf8("正在收听声音输入……"));
+}
+
+void MorseSound::AppendMorse(const QString& morse) {
+  heard_ += morse;
+  ReadSettings();
+  const QByteArray bytes = heard_.toUtf8();
+  morse_->setText(heard_);
+  plain_->setText(QString::fromStdString(DecodeMorse(std::string_view(bytes.constData(), bytes.size()), settings_.alphabet)));
+}
+
+void MorseSound::SetBusy(bool busy) {
+  // While a recording is read, the lines belong to it.
+  for (QWidget* w : {static_cast<QWidget*>(play_), static_cast<QWidget*>(saveWav_), static_cast<QWidget*>(listen_)})
+    w->setEnabled(!busy);
+}
+
+}  // namespace corvane

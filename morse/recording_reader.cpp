@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "morse/recording_reader.h"
+
+#include <QFile>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <vector>
+
+#include "morse/sound/audio_file.h"
+#include "morse/sound/morse_decoder.h"
+
+namespace corvane {
+
+RecordingReader::RecordingReader(QObject* parent) : QObject(parent) {}
+
+RecordingReader::~RecordingReader() {
+  stop_ = true;
+  Join();
+}
+
+void RecordingReader::Join() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void RecordingReader::Start(const QString& path) {
+  stop_ = true;
+  Join();
+  stop_ = false;
+  thread_ = std::thread(&RecordingReader::Run, this, QFile::encodeName(path).toStdString());
+}
+
+void RecordingReader::Stop() { stop_ = true; }
+
+void RecordingReader::Run(std::string path) {
+  // Everything reaches the window through its event loop, in order.
+  auto post = [this](auto&& f) { QMetaObject::invokeMethod(this, std::forward<decltype(f)>(f), Qt::QueuedConnection); };
+  auto finish = [this, post](bool heard, bool stopped, QString error) {
+    post([this, heard, stopped, error] {
+      Join();
+      emit Finished(heard, stopped, error);
+    });
+  };
+  AudioFileReader file;
+  std::string error;
+  if (!file.Open(path, &error)) return finish(false, false, QString::fromStdString(error));
+  MorseDecoder decoder(file.SampleRate());
+  // A second of sound a block: text appears as it is read.
+  std::vector<float> block(static_cast<std::size_t>(std::max(file.SampleRate(), 1)));
+  const std::int64_t total = std::max<std::int64_t>(file.Frames(), 1);
+  std::int64_t done = 0;
+  int lastPercent = -1;
+  while (!stop_) {
+    const std::size_t n = file.Read(block.data(), block.size());
+    if (n == 0) break;
+    decoder.Feed(block.data(), n);
+    done += static_cast<std::int64_t>(n);
+    const std::string morse = decoder.TakeMorse();
+    if (!morse.empty()) post([this, m = QString::fromStdString(morse)] { emit MorseRead(m); });
+    const int percent = static_cast<int>(std::min<std::int64_t>(100, done * 100 / total));
+    if (percent != lastPercent) {
+      lastPercent = percent;
+      post([this, percent] { emit Progress(percent); });
+    }
+  }
+  const bool stopped = stop_;
+  decoder.Finish();
+  const std::string rest = decoder.TakeMorse();
+  if (!rest.empty()) post([this, m = QString::fromStdString(rest)] { emit MorseRead(m); });
+  finish(decoder.HeardMorse(), stopped, QString());
+}
+
+}  // namespace corvane
