@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "morse/sound/morse_decoder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace corvane {
+
+namespace {
+
+constexpr double kStepSeconds = 0.002;
+// The speed is judged once this much sound after the pitch holds enough
+// marks, or at the latest after kMostFirst.
+constexpr double kFirstSeconds = 3;
+constexpr double kMostFirst = 15;
+constexpr int kEnoughMarks = 12;
+// Samples kept while no tone is found (the oldest go first).
+constexpr double kMostWaiting = 30;
+constexpr double kLevelSeconds = 1.0;  // how fast the mark and space levels follow fading
+constexpr double kFollow = 0.15;       // how fast the gap lengths follow the sender
+constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
+
+}  // namespace
+
+MorseDecoder::MorseDecoder(int sampleRate)
+    : decimator_(std::max(1, sampleRate)),
+      rate_(decimator_.OutputRate()),
+      finder_(rate_) {
+  stepLength_ = std::max(1, static_cast<int>(std::lround(rate_ * kStepSeconds)));
+  stepSeconds_ = stepLength_ / rate_;
+  ring_.assign(512, {0, 0});
+}
+
+void MorseDecoder::Feed(const float* samples, std::size_t n) {
+  scratch_.clear();
+  decimator_.Process(samples, n, scratch_);
+  TakeDecimated(scratch_.data(), scratch_.size());
+}
+
+void MorseDecoder::TakeDecimated(const float* x, std::size_t n) {
+  if (locked_) {
+    Mix(x, n);
+    return;
+  }
+  finder_.Feed(x, n);
+  waiting_.insert(waiting_.end(), x, x + n);
+  const std::size_t most = static_cast<std::size_t>(kMostWaiting * rate_);
+  if (waiting_.size() > 2 * most)
+    waiting_.erase(waiting_.begin(), waiting_.end() - static_cast<std::ptrdiff_t>(most));
+  if (finder_.Frames() == finderFrames_) return;
+  finderFrames_ = finder_.Frames();
+  const double pitch = finder_.Pitch();
+  if (pitch > 0) Lock(pitch);
+}
+
+void MorseDecoder::Lock(double pitch) {
+  locked_ = true;
+  pitch_ = pitch;
+  const double angle = -2 * std::numbers::pi * pitch / rate_;
+  rotation_ = {std::cos(angle), std::sin(angle)};
+  nextEstimate_ = static_cast<std::size_t>(kFirstSeconds / stepSeconds_);
+  std::vector<float> waiting;
+  waiting.swap(waiting_);
+  Mix(waiting.data(), waiting.size());
+}
+
+void MorseDecoder::Mix(const float* x, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    sum_ += static_cast<double>(x[i]) * oscillator_;
+    oscillator_ *= rotation_;
+    if (++summed_ == stepLength_) {
+      oscillator_ /= std::abs(oscillator_);  // keep rounding from growing it
+      Step(std::complex<float>(sum_ / static_cast<double>(stepLength_)));
+      sum_ = 0;
+      summed_ = 0;
+    }
+  }
+}
+
+void MorseDecoder::Step(std::complex<float> sum) {
+  if (timed_) {
+    Stream(sum);
+    return;
+  }
+  firstSteps_.push_back(sum);
+  if (firstSteps_.size() < nextEstimate_) return;
+  const TimingEstimate e = EstimateTiming(firstSteps_, stepSeconds_);
+  if ((e.ok && e.marks >= kEnoughMarks) || firstSteps_.size() * stepSeconds_ >= kMostFirst) {
+    StartStreaming(e);
+  } else {
+    nextEstimate_ += static_cast<std::size_t>(1.0 / stepSeconds_);
+  }
+}
+
+void MorseDecoder::StartStreaming(const TimingEstimate& e) {
+  timed_ = true;
+  dot_ = std::clamp(e.dotSeconds, kShortestDot, kLongestDot);
+  charGapDots_ = std::max(e.charGapSeconds / dot_, 2.5);
+  markLevel_ = e.markLevel;
+  spaceLevel_ = e.spaceLevel;
+  SetWindow();
+  std::vector<std::complex<float>> first;
+  first.swap(firstSteps_);
+  for (std::complex<float> s : first) Stream(s);
+}
+
+void MorseDecoder::SetWindow() {
+  window_ = std::clamp(static_cast<int>(std::lround(0.9 * dot_ / stepSeconds_)), 1,
+                       static_cast<int>(ring_.size()));
+  windowDot_ = dot_;
+  runs_.SetHold(std::max(1, window_ / 2));
+}
+
+void MorseDecoder::Stream(std::complex<float> sum) {
+  ring_[ringPos_] = sum;
+  ringPos_ = (ringPos_ + 1) % ring_.size();
+  std::complex<float> total = 0;
+  for (int k = 1; k <= window_; ++k) total += ring_[(ringPos_ + ring_.size() - k) % ring_.size()];
+  const double envelope = std::abs(total) / window_;
+
+  const double threshold = spaceLevel_ + 0.5 * (markLevel_ - spaceLevel_);
+  const bool down = envelope > threshold;
+  const double follow = stepSeconds_ / kLevelSeconds;
+  (down ? markLevel_ : spaceLevel_) += follow * (envelope - (down ? markLevel_ : spaceLevel_));
+
+  RunTracker::Run run;
+  if (runs_.Push(down, &run)) EndRun(run);
+  if (runs_.State()) return;
+  // Key up: end the pattern, then the word, as soon as the gap is long enough,
+  // so live text shows without waiting for the next mark.
+  const double gap = runs_.Length() * stepSeconds_;
+  if (!pattern_.empty() && gap > PatternGap()) EmitPattern();
+  // The word space waits for the next pattern: the text ends without one.
+  if (patterns_ > 0 && pattern_.empty() && gap > WordGap()) wordGap_ = true;
+}
+
+void MorseDecoder::EndRun(const RunTracker::Run& run) {
+  const double seconds = run.length * stepSeconds_;
+  if (run.keyDown) {
+    pattern_ += seconds >= 2 * dot_ ? '-' : '.';
+    // The dot from the recent marks' two clusters rather than from each mark
+    // as classified: when the sender speeds up, a new dash is no longer than
+    // an old dot and would be taken for one, pushing the estimate the wrong
+    // way. Marks that do not form two clusters 3:1 apart (all dots, all
+    // dashes) leave it as it is.
+    recentMarks_[recentCount_++ % recentMarks_.size()] = seconds;
+    if (recentCount_ >= 8) {
+      const std::size_t n = std::min(recentCount_, recentMarks_.size());
+      const double dot = DotFromMarks(std::vector<double>(recentMarks_.begin(), recentMarks_.begin() + n), true);
+      if (dot > 0) dot_ = std::clamp(dot, kShortestDot, kLongestDot);
+    }
+    if (std::abs(dot_ - windowDot_) > 0.15 * windowDot_) SetWindow();
+    return;
+  }
+  if (patterns_ == 0 && pattern_.empty()) return;  // silence before the first mark
+  if (seconds < PatternGap()) return;
+  // The gaps between patterns and words, in dots: 3 and 7 at even spacing,
+  // more under Farnsworth, and a word gap is 7/3 of a pattern gap either way.
+  const double dots = seconds / dot_;
+  if (seconds < WordGap()) {
+    charGapDots_ += kFollow * (dots - charGapDots_);
+  } else if (seconds < 3 * WordGap()) {
+    charGapDots_ += kFollow * (dots * 3 / 7 - charGapDots_);
+  }
+  charGapDots_ = std::max(charGapDots_, 2.5);
+}
+
+double MorseDecoder::PatternGap() const { return dot_ * std::max(2.0, (1 + charGapDots_) / 2); }
+
+double MorseDecoder::WordGap() const { return dot_ * std::max(3.5, charGapDots_ * 5 / 3); }
+
+void MorseDecoder::EmitPattern() {
+  if (wordGap_) out_ += ' ';
+  wordGap_ = false;
+  out_ += pattern_;
+  out_ += ' ';
+  pattern_.clear();
+  ++patterns_;
+}
+
+void MorseDecoder::Finish() {
+  if (!locked_) {
+    const double pitch = finder_.Pitch();
+    if (pitch <= 0) return;
+    Lock(pitch);
+  }
+  if (!timed_) StartStreaming(EstimateTiming(firstSteps_, stepSeconds_));
+  // Silence long enough to end the last mark and its pattern.
+  const int steps = window_ + 2 * static_cast<int>(charGapDots_ * dot_ / stepSeconds_) + 4;
+  for (int i = 0; i < steps; ++i) Stream({0, 0});
+  if (!pattern_.empty()) EmitPattern();
+}
+
+std::string MorseDecoder::TakeMorse() {
+  std::string out;
+  out.swap(out_);
+  return out;
+}
+
+}  // namespace corvane

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+
+#include <array>
+#include <complex>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "morse/sound/decimator.h"
+#include "morse/sound/pitch_finder.h"
+#include "morse/sound/run_tracker.h"
+#include "morse/sound/timing_estimate.h"
+
+namespace corvane {
+
+// Reads Morse from sound, block by block (files and live input alike).
+//
+// The input is brought down to 8..16 kHz, and an averaged spectrum finds the
+// tone (the samples wait meanwhile). The tone is then mixed to zero and summed
+// over 2 ms steps; the first seconds of steps set the speed and the levels
+// (see EstimateTiming), and from there each step's envelope, from a filter
+// matched to the current dot length, is compared with a threshold midway
+// between the tracked mark and space levels. Runs become dots and dashes by
+// length; gaps end patterns and words, their lengths tracked separately so
+// that Farnsworth spacing and changes of speed are followed.
+class MorseDecoder {
+ public:
+  explicit MorseDecoder(int sampleRate);
+  // Any block size, mono, -1..1.
+  void Feed(const float* samples, std::size_t n);
+  // End of input: flush what is pending.
+  void Finish();
+  // Morse text decoded since the last call, shaped as EncodeMorse writes it:
+  // each pattern followed by a space, one more space between words.
+  std::string TakeMorse();
+  // False while nothing that looks like Morse was found.
+  bool HeardMorse() const { return patterns_ > 0; }
+  double PitchHz() const { return locked_ ? pitch_ : 0; }
+  double Wpm() const { return timed_ ? 1.2 / dot_ : 0; }
+
+ private:
+  void TakeDecimated(const float* x, std::size_t n);
+  void Lock(double pitch);
+  void Mix(const float* x, std::size_t n);
+  void Step(std::complex<float> sum);
+  void StartStreaming(const TimingEstimate& e);
+  void Stream(std::complex<float> sum);
+  void EndRun(const RunTracker::Run& run);
+  void SetWindow();
+  void EmitPattern();
+  double PatternGap() const;  // seconds: a longer gap ends a pattern
+  double WordGap() const;     // and a word
+
+  Decimator decimator_;
+  double rate_;  // after decimation
+  std::vector<float> scratch_;
+
+  // Until the pitch is found.
+  PitchFinder finder_;
+  int finderFrames_ = 0;
+  std::vector<float> waiting_;
+  bool locked_ = false;
+  double pitch_ = 0;
+
+  // Mixing down and summing.
+  std::complex<double> oscillator_{1, 0};
+  std::complex<double> rotation_{1, 0};
+  std::complex<double> sum_{0, 0};
+  int summed_ = 0;
+  int stepLength_ = 1;
+  double stepSeconds_ = 0.002;
+
+  // Until the speed is known.
+  std::vector<std::complex<float>> firstSteps_;
+  std::size_t nextEstimate_ = 0;
+  bool timed_ = false;
+
+  // Streaming.
+  std::vector<std::complex<float>> ring_;
+  std::size_t ringPos_ = 0;
+  int window_ = 1;
+  double windowDot_ = 0;  // the dot length the window was set for
+  RunTracker runs_;
+  double dot_ = 0.06;
+  double charGapDots_ = 3;  // the gap between patterns, in dots
+  double markLevel_ = 0;
+  double spaceLevel_ = 0;
+  std::string pattern_;
+  bool wordGap_ = false;  // a word space is due before the next pattern
+  std::array<double, 24> recentMarks_{};
+  std::size_t recentCount_ = 0;
+  int patterns_ = 0;
+  std::string out_;
+};
+
+}  // namespace corvane

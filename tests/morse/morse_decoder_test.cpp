@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// The generator and the decoder test each other: seeded random text, sounded,
+// noise added, decoded block by block with no hint of pitch or speed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "morse/decode_morse.h"
+#include "morse/encode_morse.h"
+#include "morse/sound/keying.h"
+#include "morse/sound/morse_decoder.h"
+#include "morse/sound/tone_generator.h"
+
+namespace corvane {
+namespace {
+
+// Words of letters, figures, '.' and ',' (what the codec sounds today).
+std::string RandomText(std::mt19937& random, int words) {
+  const std::string alphabet = "abcdefghijklmnopqrstuvwxyz0123456789.,";
+  std::string text;
+  for (int w = 0; w < words; ++w) {
+    if (w > 0) text += ' ';
+    const int length = std::uniform_int_distribution<int>(1, 6)(random);
+    for (int i = 0; i < length; ++i)
+      text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+  }
+  return text;
+}
+
+// The sound with half a second before and after, and white noise at `snrDb`
+// measured in 2,500 Hz: key-down tone power over the noise power within it.
+std::vector<float> Sound(const std::string& morse, const KeyingSettings& settings, double snrDb,
+                         std::mt19937& random) {
+  std::vector<float> x(settings.sampleRate / 2, 0.0f);
+  for (std::int16_t s : RenderMorse(morse, settings)) x.push_back(s / 32768.0f);
+  x.resize(x.size() + settings.sampleRate / 2, 0.0f);
+  if (std::isfinite(snrDb)) {
+    const double tonePower = settings.volume * settings.volume / 2;
+    const double noiseIn2500 = tonePower / std::pow(10, snrDb / 10);
+    std::normal_distribution<float> noise(
+        0, static_cast<float>(std::sqrt(noiseIn2500 * settings.sampleRate / 2 / 2500)));
+    for (float& v : x) v += noise(random);
+  }
+  return x;
+}
+
+std::string Decode(MorseDecoder& decoder, const std::vector<float>& x, std::size_t block) {
+  std::string morse;
+  for (std::size_t at = 0; at < x.size(); at += block) {
+    decoder.Feed(x.data() + at, std::min(block, x.size() - at));
+    morse += decoder.TakeMorse();
+  }
+  decoder.Finish();
+  return morse + decoder.TakeMorse();
+}
+
+template <typename Sequence>
+std::size_t EditDistance(const Sequence& a, const Sequence& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+      diagonal = row[j];
+      row[j] = next;
+    }
+  }
+  return row[b.size()];
+}
+
+// Morse text as patterns and word breaks ("/"), so that a lost pattern gap
+// counts as one error, not as every byte of the run-together pattern.
+std::vector<std::string> Tokens(const std::string& morse) {
+  std::vector<std::string> tokens;
+  std::string pattern;
+  int spaces = 0;
+  for (char c : morse + " ") {
+    if (c != ' ') {
+      if (spaces >= 2 && !tokens.empty()) tokens.push_back("/");
+      spaces = 0;
+      pattern += c;
+    } else {
+      if (!pattern.empty()) tokens.push_back(pattern);
+      pattern.clear();
+      ++spaces;
+    }
+  }
+  return tokens;
+}
+
+struct RoundTrip {
+  const char* name;
+  double wpm, farnsworth, toneHz;
+  int rate;
+  double snrDb;
+  std::size_t allowedErrors;  // characters of the decoded text
+};
+
+class DecoderRoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(DecoderRoundTripTest, DecodesWhatWasSent) {
+  const RoundTrip& c = GetParam();
+  std::mt19937 random(2501);
+  const std::string text = RandomText(random, 8);
+  KeyingSettings settings;
+  settings.wpm = c.wpm;
+  settings.farnsworthWpm = c.farnsworth;
+  settings.toneHz = c.toneHz;
+  settings.sampleRate = c.rate;
+  const std::string sent = EncodeMorse(text);
+  MorseDecoder decoder(c.rate);
+  const std::string got = Decode(decoder, Sound(sent, settings, c.snrDb, random), 4096);
+  if (c.allowedErrors == 0) {
+    EXPECT_EQ(got, sent);
+  }
+  EXPECT_LE(EditDistance(DecodeMorse(got), text), c.allowedErrors) << DecodeMorse(got) << "\n" << text;
+  EXPECT_TRUE(decoder.HeardMorse());
+  EXPECT_NEAR(decoder.PitchHz(), c.toneHz, 2);
+  EXPECT_NEAR(decoder.Wpm(), c.wpm, 0.15 * c.wpm);
+}
+
+constexpr double kClean = INFINITY;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecoderRoundTripTest,
+    ::testing::Values(RoundTrip{"clean20wpm600Hz", 20, 20, 600, 8000, kClean, 0},
+                      RoundTrip{"clean60wpm1200Hz", 60, 60, 1200, 8000, kClean, 0},
+                      RoundTrip{"clean5wpm300Hz", 5, 5, 300, 8000, kClean, 0},
+                      RoundTrip{"farnsworth18at8", 18, 8, 700, 8000, kClean, 0},
+                      RoundTrip{"plus6dB12wpm44100", 12, 12, 900, 44100, 6, 0},
+                      RoundTrip{"plus6dB30wpm", 30, 30, 450, 11025, 6, 0},
+                      RoundTrip{"zeroDb20wpm", 20, 20, 600, 8000, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecoderTest, BlockSizeDoesNotChangeTheResult) {
+  std::mt19937 random(7);
+  KeyingSettings settings;
+  settings.wpm = 25;
+  settings.farnsworthWpm = 25;
+  settings.sampleRate = 16000;
+  const std::string sent = EncodeMorse(RandomText(random, 5));
+  const std::vector<float> x = Sound(sent, settings, 3, random);
+  std::vector<std::string> results;
+  for (std::size_t block : {std::size_t{1}, std::size_t{37}, std::size_t{4096}}) {
+    MorseDecoder decoder(settings.sampleRate);
+    results.push_back(Decode(decoder, x, block));
+  }
+  EXPECT_EQ(results[0], sent);
+  EXPECT_EQ(results[1], results[0]);
+  EXPECT_EQ(results[2], results[0]);
+}
+
+TEST(DecoderTest, FollowsASpeedChange) {
+  std::mt19937 random(11);
+  KeyingSettings slow, fast;
+  slow.wpm = slow.farnsworthWpm = 15;
+  fast.wpm = fast.farnsworthWpm = 30;
+  slow.sampleRate = fast.sampleRate = 8000;
+  const std::string first = EncodeMorse(RandomText(random, 6)), second = EncodeMorse(RandomText(random, 10));
+  std::vector<float> x = Sound(first, slow, 10, random);
+  const std::vector<float> rest = Sound(second, fast, 10, random);
+  x.insert(x.end(), rest.begin(), rest.end());
+  MorseDecoder decoder(8000);
+  const std::string got = Decode(decoder, x, 4096);
+  // A few patterns after the change go while the old dots leave the estimate.
+  EXPECT_LE(EditDistance(Tokens(got), Tokens(first + " " + second)), 4u) << got;
+  EXPECT_EQ(got.substr(got.size() - second.size() / 2), second.substr(second.size() / 2));
+  EXPECT_NEAR(decoder.Wpm(), 30, 3);
+}
+
+TEST(DecoderTest, NoMorseInNoiseOrSilence) {
+  std::mt19937 random(3);
+  for (double level : {0.0, 0.01, 0.3}) {
+    std::normal_distribution<float> noise(0, static_cast<float>(level));
+    std::vector<float> x(48000 * 8);
+    for (float& v : x) v = level > 0 ? noise(random) : 0.0f;
+    MorseDecoder decoder(48000);
+    EXPECT_EQ(Decode(decoder, x, 4096), "") << level;
+    EXPECT_FALSE(decoder.HeardMorse()) << level;
+    EXPECT_EQ(decoder.PitchHz(), 0) << level;
+  }
+  MorseDecoder empty(8000);
+  empty.Finish();
+  EXPECT_FALSE(empty.HeardMorse());
+  EXPECT_EQ(empty.TakeMorse(), "");
+}
+
+}  // namespace
+}  // namespace corvane
