@@ -41,6 +41,9 @@ constexpr const char* kHelp = R"(usage: morse                      open the wind
                      greek or wabun
   -h, --help         show this help and exit
 
+To send Chinese, translate it into telegraph codes with brannic or telecode
+and give the codes to morse.
+
 Exit status: 0 done, 1 no Morse found or the file could not be written,
 2 a bad option or an unreadable file.
 )";
