@@ -41,7 +41,7 @@ class MorseSound : public QObject {
 
   MorseAlphabet Alphabet() const { return settings_.alphabet; }
   // The dialog units the controls take below top.
-  static constexpr int kHeight = 88;
+  static constexpr int kHeight = 93;
 
   // The file dialogs, replaceable so that tests name the file; an empty
   // name cancels.
