@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QSettings>
 
 #include "edge/memory_room.h"
 #include "morse/decode_morse.h"
@@ -65,7 +67,7 @@ MorseDialog::MorseDialog(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                  Qt::MSWindowsFixedSizeDialogHint) {
+                  Qt::WindowMinMaxButtonsHint) {
   InitMorseResources();
   setObjectName(QStringLiteral("IDD_MORSE"));
   setWindowTitle(QStringLiteral("MORSE CODE"));
@@ -103,14 +105,42 @@ MorseDialog::MorseDialog(QWidget* parent)
   sound_ = new MorseSound(this, plain_edit_, morse_edit_, units, kTemplateHeight);
 
   // No owner: the position counts from the screen's top-left corner and
-  // places the client area, like the template's.
+  // places the client area, like the template's. That size is the least;
+  // the lines and the status take extra width, the buttons keep to the right.
   const QRect client = units.ToPixels(QRect(80, 80, 190, kTemplateHeight + MorseSound::kHeight));
   setGeometry(client);
-  setFixedSize(client.size());
+  setMinimumSize(client.size());
+  defaultSize_ = client.size();
+  geometry_.Add(plain_edit_, {0, 1, 0, 0});
+  geometry_.Add(morse_edit_, {0, 1, 0, 0});
+  geometry_.Add(encode_, {1, 0, 0, 0});
+  geometry_.Add(decode_, {1, 0, 0, 0});
+  sound_->AddTo(geometry_);
+  RestoreSize();
 
   connect(encode_, &QPushButton::clicked, this, &MorseDialog::OnEncode);
   connect(decode_, &QPushButton::clicked, this, &MorseDialog::OnDecode);
   encode_->setFocus();
+}
+
+void MorseDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  geometry_.Apply(size() - defaultSize_);
+}
+
+void MorseDialog::RestoreSize() {
+  const QSettings store(QStringLiteral("Corvane"), QStringLiteral("morse"));
+  const QSize size = store.value(QStringLiteral("window/size")).toSize();
+  if (size.isValid()) resize(size.expandedTo(defaultSize_));
+  if (store.value(QStringLiteral("window/maximized"), false).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MorseDialog::done(int result) {
+  QSettings store(QStringLiteral("Corvane"), QStringLiteral("morse"));
+  store.setValue(QStringLiteral("window/maximized"), isMaximized());
+  // The size it had before it was maximized comes back with it.
+  store.setValue(QStringLiteral("window/size"), isMaximized() ? normalGeometry().size() : size());
+  QDialog::done(result);
 }
 
 void MorseDialog::keyPressEvent(QKeyEvent* event) {

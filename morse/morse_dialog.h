@@ -10,6 +10,9 @@
 // that runs out of memory all the same leaves both edits as they were.
 
 #include <QDialog>
+#include <QSize>
+
+#include "morse/anchored_geometry.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -31,8 +34,14 @@ class MorseDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ public:
+  // Remembers the size and whether it was maximized, however it closes.
+  void done(int result) override;
 
  private:
+  void RestoreSize();
   void OnEncode();
   void OnDecode();
   void Convert(QLineEdit* from, QLineEdit* to, bool encode);
@@ -42,6 +51,8 @@ class MorseDialog : public QDialog {
   QLineEdit* plain_edit_;
   QLineEdit* morse_edit_;
   MorseSound* sound_;
+  AnchoredGeometry geometry_;
+  QSize defaultSize_;
 };
 
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include "edge/byte_file.h"
+#include "morse/anchored_geometry.h"
 #include "edge/file_exception.h"
 #include "morse/decode_morse.h"
 #include "morse/dialog_units.h"
@@ -211,6 +212,11 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
 }
 
 MorseSound::~MorseSound() = default;
+
+void MorseSound::AddTo(AnchoredGeometry& geometry) {
+  geometry.Add(lamp_, {1, 0, 0, 0});
+  geometry.Add(status_, {0, 1, 0, 1});
+}
 
 void MorseSound::ReadSettings() {
   settings_.keying.wpm = wpm_->value();

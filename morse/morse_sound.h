@@ -26,6 +26,7 @@ class QWidget;
 
 namespace corvane {
 
+class AnchoredGeometry;
 class DialogUnits;
 class MorseListener;
 class MorsePlayer;
@@ -47,6 +48,9 @@ class MorseSound : public QObject {
   // name cancels.
   std::function<QString()> ChooseWavPath;
   std::function<QString()> ChooseRecordingPath;
+
+  // The lamp keeps to the right, the status line takes the extra width and height.
+  void AddTo(AnchoredGeometry& geometry);
 
   void OnPlay();
   void OnSaveWav();

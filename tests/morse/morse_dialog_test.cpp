@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -23,7 +24,9 @@ class MorseDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void windowFollowsTemplate();
+  void windowGrowsAndKeepsItsSize();
   void controlsFollowTemplate_data();
   void controlsFollowTemplate();
   void encodesAndDecodesHelloWorld();
@@ -70,6 +73,41 @@ QString Status(MorseDialog& dialog) {
 
 }  // namespace
 
+// Settings left by an earlier run would change the window's size.
+void MorseDialogTest::initTestCase() { QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).clear(); }
+
+// The lines and the status line take the extra width, the buttons and the
+// lamp keep to the right; the size comes back at the next start.
+void MorseDialogTest::windowGrowsAndKeepsItsSize() {
+  QSize grown;
+  {
+    MorseDialog dialog;
+    dialog.show();
+    const QSize base = dialog.size();
+    auto geometry = [&dialog](const char* id) { return dialog.findChild<QWidget*>(QLatin1String(id))->geometry(); };
+    const QRect plain = geometry("IDC_PLAIN_EDIT"), en = geometry("IDC_ENCODE"), lamp = geometry("IDC_LAMP"),
+                status = geometry("IDC_SOUND_STATUS"), play = geometry("IDC_PLAY");
+    grown = base + QSize(200, 60);
+    dialog.resize(grown);
+    QTRY_COMPARE(dialog.size(), grown);
+    QCOMPARE(geometry("IDC_PLAIN_EDIT"), plain.adjusted(0, 0, 200, 0));
+    QCOMPARE(geometry("IDC_MORSE_EDIT").width(), plain.width() + 200);
+    QCOMPARE(geometry("IDC_ENCODE"), en.translated(200, 0));
+    QCOMPARE(geometry("IDC_LAMP"), lamp.translated(200, 0));
+    QCOMPARE(geometry("IDC_SOUND_STATUS"), status.adjusted(0, 0, 200, 60));
+    QCOMPARE(geometry("IDC_PLAY"), play);
+    // Smaller than the default is refused.
+    dialog.resize(base - QSize(50, 50));
+    QTRY_COMPARE(dialog.size(), base);
+    dialog.resize(grown);
+    QTRY_COMPARE(dialog.size(), grown);
+    dialog.reject();
+  }
+  MorseDialog again;
+  QCOMPARE(again.size(), grown);
+  QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).clear();
+}
+
 void MorseDialogTest::windowFollowsTemplate() {
   MorseDialog dialog;
   QCOMPARE(dialog.objectName(), QStringLiteral("IDD_MORSE"));
@@ -79,7 +117,8 @@ void MorseDialogTest::windowFollowsTemplate() {
   // The two lines' part as first laid out, with the sound's controls below.
   QCOMPARE(dialog.geometry(),
            units.ToPixels(QRect(80, 80, 190, MorseDialog::kTemplateHeight + corvane::MorseSound::kHeight)));
-  QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+  QCOMPARE(dialog.minimumSize(), dialog.size());
+  QVERIFY(dialog.maximumSize().width() > dialog.width());
   QVERIFY(!dialog.windowIcon().isNull());
   QVERIFY(dialog.windowIcon().availableSizes().contains(QSize(32, 32)));
   for (auto* button : dialog.findChildren<QPushButton*>()) {
