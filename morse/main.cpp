@@ -6,18 +6,24 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "edge/qt_translations.h"
 #include "morse/morse_cli.h"
 #include "morse/morse_dialog.h"
 
 int main(int argc, char* argv[]) {
-  if (const auto status = corvane::RunMorseCommandLine(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
+  const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "corvane-morse").filename().string();
+  if (const auto status =
+          corvane::RunMorseCommandLine(program, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
     return *status;
   QApplication app(argc, argv);
   // The toolkit takes its own options; anything left is no option of ours.
   if (app.arguments().size() > 1) {
-    std::fprintf(stderr, "morse: unknown option %s (see morse --help)\n", qPrintable(app.arguments().at(1)));
+    std::fprintf(stderr, "%s: unknown option %s (see %s --help)\n", program.c_str(), qPrintable(app.arguments().at(1)),
+                 program.c_str());
     return 2;
   }
   corvane::InstallQtChinese(app);

@@ -24,9 +24,9 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 
-constexpr const char* kHelp = R"(usage: morse                      open the window
-       morse --wav OUT.wav [--wpm N] [--farnsworth N] [--tone HZ] [--rate HZ] TEXT...
-       morse --decode FILE [--alphabet NAME]
+constexpr const char* kHelp = R"(usage: %1$s                      open the window
+       %1$s --wav OUT.wav [--wpm N] [--farnsworth N] [--tone HZ] [--rate HZ] TEXT...
+       %1$s --decode FILE [--alphabet NAME]
 
   --wav OUT.wav      write TEXT (the arguments, joined by spaces) as Morse sound:
                      a WAV file, 16-bit PCM, mono
@@ -42,7 +42,7 @@ constexpr const char* kHelp = R"(usage: morse                      open the wind
   -h, --help         show this help and exit
 
 To send Chinese, translate it into telegraph codes with brannic or telecode
-and give the codes to morse.
+and give the codes to %1$s.
 
 Exit status: 0 done, 1 no Morse found or the file could not be written,
 2 a bad option or an unreadable file.
@@ -67,9 +67,11 @@ bool ParseNumber(const std::string& text, int min, int max, int* value) {
 
 }  // namespace
 
-std::optional<int> RunMorseCommandLine(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
-  auto usage = [err](const std::string& message) {
-    std::fprintf(err, "morse: %s (see morse --help)\n", message.c_str());
+std::optional<int> RunMorseCommandLine(const std::string& program, const std::vector<std::string>& args,
+                                       std::FILE* out, std::FILE* err) {
+  const char* name = program.c_str();
+  auto usage = [err, name](const std::string& message) {
+    std::fprintf(err, "%s: %s (see %s --help)\n", name, message.c_str(), name);
     return kUsage;
   };
   auto ours = [](const std::string& a) {
@@ -83,44 +85,44 @@ std::optional<int> RunMorseCommandLine(const std::vector<std::string>& args, std
 
   Request r;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    if (name == "--help" || name == "-h") {
-      std::fputs(kHelp, out);
+    std::string option = args[i];
+    if (option == "--help" || option == "-h") {
+      std::fprintf(out, kHelp, name);
       return std::fflush(out) == 0 ? 0 : kFailure;
     }
-    if (name.size() < 2 || name.compare(0, 2, "--") != 0 || !ours(name)) {
-      if (!name.empty() && name[0] == '-' && name != "-") return usage("unknown option " + name);
-      r.text.push_back(name);
+    if (option.size() < 2 || option.compare(0, 2, "--") != 0 || !ours(option)) {
+      if (!option.empty() && option[0] == '-' && option != "-") return usage("unknown option " + option);
+      r.text.push_back(option);
       continue;
     }
     std::string value;
-    if (const std::size_t eq = name.find('='); eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name.resize(eq);
+    if (const std::size_t eq = option.find('='); eq != std::string::npos) {
+      value = option.substr(eq + 1);
+      option.resize(eq);
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      return usage(name + " needs a value");
+      return usage(option + " needs a value");
     }
     int number = 0;
-    if (name == "--wav") {
+    if (option == "--wav") {
       r.wavPath = value;
-    } else if (name == "--decode") {
+    } else if (option == "--decode") {
       r.decodePath = value;
-    } else if (name == "--wpm") {
+    } else if (option == "--wpm") {
       if (!ParseNumber(value, kMinWpm, kMaxWpm, &number)) return usage("--wpm takes a number from 5 to 60");
       r.keying.wpm = number;
-    } else if (name == "--farnsworth") {
+    } else if (option == "--farnsworth") {
       if (!ParseNumber(value, kMinWpm, kMaxWpm, &number)) return usage("--farnsworth takes a number from 5 to 60");
       r.keying.farnsworthWpm = number;
       r.farnsworthGiven = true;
-    } else if (name == "--tone") {
+    } else if (option == "--tone") {
       if (!ParseNumber(value, kMinToneHz, kMaxToneHz, &number)) return usage("--tone takes a number from 300 to 1200");
       r.keying.toneHz = number;
-    } else if (name == "--rate") {
+    } else if (option == "--rate") {
       if (!ParseNumber(value, 8000, 192000, &number)) return usage("--rate takes a number from 8000 to 192000");
       r.keying.sampleRate = number;
-    } else if (name == "--alphabet") {
+    } else if (option == "--alphabet") {
       const char* names[] = {"latin", "cyrillic", "greek", "wabun"};
       int found = -1;
       for (int k = 0; k < 4; ++k) {
@@ -137,7 +139,7 @@ std::optional<int> RunMorseCommandLine(const std::vector<std::string>& args, std
     AudioFileReader file;
     std::string error;
     if (!file.Open(r.decodePath, &error)) {
-      std::fprintf(err, "morse: %s\n", error.c_str());
+      std::fprintf(err, "%s: %s\n", name, error.c_str());
       return kUsage;
     }
     MorseDecoder decoder(file.SampleRate());
@@ -150,7 +152,7 @@ std::optional<int> RunMorseCommandLine(const std::vector<std::string>& args, std
     decoder.Finish();
     morse += decoder.TakeMorse();
     if (!decoder.HeardMorse()) {
-      std::fprintf(err, "morse: no Morse code found in %s\n", r.decodePath.c_str());
+      std::fprintf(err, "%s: no Morse code found in %s\n", name, r.decodePath.c_str());
       return kFailure;
     }
     std::string text = DecodeMorse(morse, r.alphabet);
@@ -170,7 +172,7 @@ std::optional<int> RunMorseCommandLine(const std::vector<std::string>& args, std
     ByteFile::Save(QString::fromLocal8Bit(r.wavPath.c_str()),
                    WavBytes(RenderMorse(morse, r.keying), r.keying.sampleRate));
   } catch (const FileException& e) {
-    std::fprintf(err, "morse: cannot write %s: %s\n", r.wavPath.c_str(), std::strerror(e.SystemError()));
+    std::fprintf(err, "%s: cannot write %s: %s\n", name, r.wavPath.c_str(), std::strerror(e.SystemError()));
     return kFailure;
   }
   return 0;

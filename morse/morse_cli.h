@@ -13,6 +13,8 @@ namespace corvane {
 
 // The exit status when args ask for a command-line run; nothing when they
 // are for the window (none at all, or the toolkit's own).
-std::optional<int> RunMorseCommandLine(const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
+// program: the name messages begin with, as the program was started.
+std::optional<int> RunMorseCommandLine(const std::string& program, const std::vector<std::string>& args,
+                                       std::FILE* out, std::FILE* err);
 
 }  // namespace corvane

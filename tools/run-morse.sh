@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Corvane developers
 #
-# Builds morse and starts it. It reads and writes no files.
+# Builds the Morse code converter (corvane-morse) and starts it. It reads and writes no files.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=OFF
 cmake --build "$root/build/release" --target morse
-exec "$root/build/release/morse/morse"
+exec "$root/build/release/morse/corvane-morse"

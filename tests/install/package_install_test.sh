@@ -32,9 +32,15 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$work/lintian.lo
 echo "lintian: no error and no warning"
 cat "$work/lintian.log"
 
+# Every file and symlink of ours is a path no Debian 12 package ships, so the
+# package installs beside any of them.
+"$src/tests/install/debian_path_clashes.sh" --update "$deb" \
+  || fail "the package ships paths that Debian's own packages ship"
+
 cleanup() {
   [ -e /usr/share/corvane/telex.dat.away ] && mv /usr/share/corvane/telex.dat.away /usr/share/corvane/telex.dat
   apt-get purge -y -q corvane > "$work/purge.log" 2>&1 || true
+  [ -n "${morse_pid:-}" ] && kill "$morse_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -42,12 +48,12 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" > "$work/install.log
   || { cat "$work/install.log"; fail "apt-get install of the package failed"; }
 
 # Installed files.
-for f in /usr/bin/brannic /usr/bin/morse /usr/bin/telecode \
+for f in /usr/bin/brannic /usr/bin/corvane-morse /usr/bin/telecode \
          /usr/share/corvane/telex.dat /usr/share/corvane/telex-tw.dat /usr/share/corvane/HELP.TXT \
          /usr/share/applications/org.corvane.brannic.desktop /usr/share/applications/org.corvane.morse.desktop \
          /usr/share/metainfo/org.corvane.brannic.metainfo.xml /usr/share/metainfo/org.corvane.morse.metainfo.xml \
-         /usr/share/icons/hicolor/scalable/apps/brannic.svg /usr/share/icons/hicolor/scalable/apps/morse.svg \
-         /usr/share/icons/hicolor/48x48/apps/brannic.png /usr/share/icons/hicolor/48x48/apps/morse.png \
+         /usr/share/icons/hicolor/scalable/apps/brannic.svg /usr/share/icons/hicolor/scalable/apps/corvane-morse.svg \
+         /usr/share/icons/hicolor/48x48/apps/brannic.png /usr/share/icons/hicolor/48x48/apps/corvane-morse.png \
          /usr/share/doc/corvane/copyright /usr/share/doc/corvane/changelog.gz \
          /usr/share/bash-completion/completions/telecode; do
   [ -f "$f" ] || fail "missing $f"
@@ -61,12 +67,19 @@ for d in /usr/share/applications/org.corvane.brannic.desktop /usr/share/applicat
 done
 grep -qx 'Name=Corvane' /usr/share/applications/org.corvane.brannic.desktop || fail "brannic entry name"
 grep -qx 'Name=MORSE CODE' /usr/share/applications/org.corvane.morse.desktop || fail "morse entry name"
+# Each entry starts an installed program and shows an installed icon.
+for d in /usr/share/applications/org.corvane.brannic.desktop /usr/share/applications/org.corvane.morse.desktop; do
+  program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$d")
+  icon=$(sed -n 's/^Icon=//p' "$d")
+  [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$d starts '$program', which is not installed"
+  [ -f "/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "$d shows icon '$icon', which is not installed"
+done
 for m in /usr/share/metainfo/*.corvane.*.metainfo.xml; do
   appstreamcli validate --no-net "$m" > "$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "$m does not validate"; }
 done
 
 # The manual pages render, each with its sections.
-for page in brannic morse telecode; do
+for page in brannic corvane-morse telecode; do
   installed=/usr/share/man/man1/$page.1.gz
   [ -f "$installed" ] || fail "missing $installed"
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$installed" > "$work/$page.man" 2> "$work/$page.man.err" \
@@ -132,14 +145,24 @@ mv /usr/share/corvane/telex.dat.away /usr/share/corvane/telex.dat
 [ "$shown" = box ] || { cat "$work/brannic.log"; fail "without its table the installed brannic showed '$shown', not the box"; }
 echo "installed brannic found its table from $elsewhere"
 
+# MORSE CODE started as the menu starts it.
+morse_cmd=$(sed -n 's/^Exec=//p' /usr/share/applications/org.corvane.morse.desktop)
+(cd "$elsewhere" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $morse_cmd) > "$work/morse.log" 2>&1 &
+morse_pid=$!
+DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^MORSE CODE$' > /dev/null 2>&1 \
+  || { cat "$work/morse.log"; fail "the menu's MORSE CODE ($morse_cmd) showed no window"; }
+kill "$morse_pid" 2>/dev/null || true
+wait "$morse_pid" 2>/dev/null || true
+echo "the menu's MORSE CODE starts $morse_cmd"
+
 # Removal leaves nothing behind.
 apt-get purge -y -q corvane > "$work/purge.log" 2>&1 || fail "purge failed"
 trap - EXIT
 kill "$xvfb_pid" 2>/dev/null || true
-for f in /usr/bin/brannic /usr/bin/morse /usr/bin/telecode /usr/share/corvane /usr/share/doc/corvane \
-         /usr/share/man/man1/telecode.1.gz /usr/share/bash-completion/completions/telecode \
+for f in /usr/bin/brannic /usr/bin/corvane-morse /usr/bin/telecode /usr/share/corvane /usr/share/doc/corvane \
+         /usr/share/man/man1/telecode.1.gz /usr/share/man/man1/corvane-morse.1.gz /usr/share/bash-completion/completions/telecode \
          /usr/share/applications/org.corvane.brannic.desktop /usr/share/metainfo/org.corvane.brannic.metainfo.xml \
-         /usr/share/icons/hicolor/scalable/apps/brannic.svg; do
+         /usr/share/icons/hicolor/scalable/apps/brannic.svg /usr/share/icons/hicolor/scalable/apps/corvane-morse.svg; do
   [ ! -e "$f" ] || fail "$f left behind after removal"
 done
 echo "package installed, checked and removed"

@@ -7,6 +7,7 @@
 # Usage: morse_cli_test.sh path/to/morse
 set -u
 morse="$1"
+name=$(basename "$morse")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -33,7 +34,7 @@ if [ -s "$work/silence.wav" ]; then
   "$morse" --decode "$work/silence.wav" >"$work/out" 2>"$work/err"
   status=$?
   [ $status -eq 1 ] || fail "silence: status $status"
-  [ "$(cat "$work/err")" = "morse: no Morse code found in $work/silence.wav" ] || fail "silence: $(cat "$work/err")"
+  [ "$(cat "$work/err")" = "$name: no Morse code found in $work/silence.wav" ] || fail "silence: $(cat "$work/err")"
 fi
 
 # Each error: exit status and the start of its one line.
@@ -47,17 +48,17 @@ check() {
   case "$(cat "$work/err")" in "$want_start"*) ;; *) fail "$*: said '$(cat "$work/err")'" ;; esac
   [ ! -s "$work/out" ] || fail "$*: wrote to standard output"
 }
-check 2 "morse: --wpm takes a number from 5 to 60" --wav "$work/x.wav" --wpm 61 text
-check 2 "morse: --tone takes a number from 300 to 1200" --wav "$work/x.wav" --tone 2k text
-check 2 "morse: --farnsworth cannot be faster than --wpm" --wav "$work/x.wav" --wpm 10 --farnsworth 20 text
-check 2 "morse: unknown option --bogus" --wav "$work/x.wav" --bogus text
-check 2 "morse: --wav needs the text to send" --wav "$work/x.wav"
-check 2 "morse: --decode needs a value" --decode
-check 2 "morse: --alphabet takes latin, cyrillic, greek or wabun" --decode "$work/cq.wav" --alphabet klingon
-check 2 "morse: cannot read $work/missing.wav" --decode "$work/missing.wav"
-check 2 "morse: cannot read $work/err" --decode "$work/err"
-check 1 "morse: cannot write /dev/full: No space left on device" --wav /dev/full text
-check 1 "morse: cannot write $work/no/such/folder.wav" --wav "$work/no/such/folder.wav" text
+check 2 "$name: --wpm takes a number from 5 to 60" --wav "$work/x.wav" --wpm 61 text
+check 2 "$name: --tone takes a number from 300 to 1200" --wav "$work/x.wav" --tone 2k text
+check 2 "$name: --farnsworth cannot be faster than --wpm" --wav "$work/x.wav" --wpm 10 --farnsworth 20 text
+check 2 "$name: unknown option --bogus" --wav "$work/x.wav" --bogus text
+check 2 "$name: --wav needs the text to send" --wav "$work/x.wav"
+check 2 "$name: --decode needs a value" --decode
+check 2 "$name: --alphabet takes latin, cyrillic, greek or wabun" --decode "$work/cq.wav" --alphabet klingon
+check 2 "$name: cannot read $work/missing.wav" --decode "$work/missing.wav"
+check 2 "$name: cannot read $work/err" --decode "$work/err"
+check 1 "$name: cannot write /dev/full: No space left on device" --wav /dev/full text
+check 1 "$name: cannot write $work/no/such/folder.wav" --wav "$work/no/such/folder.wav" text
 [ ! -e "$work/x.wav" ] || fail "a refused run wrote its file"
 
 if [ $failures -ne 0 ]; then
