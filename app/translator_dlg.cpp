@@ -496,11 +496,12 @@ std::function<QByteArray()> CTranslatorDlg::TakeState() const {
   if (HanziEdit->document()->isEmpty() && CodeEdit->document()->isEmpty()) return {};
   // Copies of the texts share their data: the pane's next edit, not this,
   // pays for the copy, and the encoding runs on the writing thread.
-  return [hanzi = hanzi_->Keep(), code = code_->Keep(), book = book_, codeLast = lastChanged_ == code_] {
+  const qint32 loaded = lastLoaded_ == nullptr ? 0 : lastLoaded_ == hanzi_ ? 1 : 2;
+  return [hanzi = hanzi_->Keep(), code = code_->Keep(), book = book_, codeLast = lastChanged_ == code_, loaded] {
     QByteArray payload;
     QDataStream out(&payload, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
-    out << static_cast<qint32>(book) << codeLast;
+    out << static_cast<qint32>(book) << codeLast << loaded;
     corvane::Pane::Write(out, hanzi);
     corvane::Pane::Write(out, code);
     return payload;
@@ -524,13 +525,15 @@ void CTranslatorDlg::RestoreKept() {
   if (found.what == What::Nothing) return;
   qint32 book = 0;
   bool codeLast = false;
+  qint32 loaded = 0;
   corvane::Pane::Kept hanzi;
   corvane::Pane::Kept code;
   if (found.what == What::Copy) {
     QDataStream in(found.payload);
     in.setVersion(QDataStream::Qt_6_4);
-    in >> book >> codeLast;
-    if (!corvane::Pane::Read(in, hanzi) || !corvane::Pane::Read(in, code) || !in.atEnd() || book < 0 || book > 1) {
+    in >> book >> codeLast >> loaded;
+    if (!corvane::Pane::Read(in, hanzi) || !corvane::Pane::Read(in, code) || !in.atEnd() || book < 0 || book > 1 ||
+        loaded < 0 || loaded > 2) {
       found.what = What::Damaged;
       found.setAside = keeper_->SetAside();
     }
@@ -554,6 +557,10 @@ void CTranslatorDlg::RestoreKept() {
   hanzi_->Restore(hanzi);
   code_->Restore(code);
   lastChanged_ = codeLast ? code_ : hanzi_;
+  if (loaded != 0) {
+    lastLoaded_ = loaded == 1 ? hanzi_ : code_;
+    reloadMenu_->setEnabled(true);
+  }
   live_.reset();
   inSync_ = false;
   Hint->setText(QString::fromUtf8(kRestoredHint));
