@@ -6,9 +6,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include "morse/code_page_936.h"
 #include "morse/dialog_units.h"
 #include "morse/morse_dialog.h"
+#include "tests/app/state_folder.h"
 
 using corvane::DialogUnits;
 using corvane::MorseDialog;
@@ -17,6 +20,11 @@ class MorseDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The dialog keeps its lines when it closes: none may come back in the next case.
+  void init() {
+    stateFolder_.reset();
+    stateFolder_ = std::make_unique<StateFolder>();
+  }
   void windowFollowsTemplate();
   void controlsFollowTemplate_data();
   void controlsFollowTemplate();
@@ -35,6 +43,9 @@ class MorseDialogTest : public QObject {
   void escapeAndCloseBoxEndTheDialog_data();
   void escapeAndCloseBoxEndTheDialog();
   void focusStartsOnEnAndFollowsTemplateOrder();
+
+ private:
+  std::unique_ptr<StateFolder> stateFolder_;
 };
 
 namespace {
