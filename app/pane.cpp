@@ -80,7 +80,9 @@ void Pane::ShowMarks(const BookNotes* notes) {
                    &BookNotes::MarkColor);
 }
 
-Pane::Kept Pane::Keep() const { return {edit_->Text(), fileName_, edit_->Format(), edit_->CurrentView()}; }
+Pane::Kept Pane::Keep(QString text) const {
+  return {std::move(text), fileName_, edit_->Format(), edit_->CurrentView()};
+}
 
 void Pane::Clear() { edit_->RestoreText(QString(), edit_->Format()); }
 

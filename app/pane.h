@@ -76,7 +76,9 @@ class Pane : public QObject {
     TextFormat format;
     PaneEdit::View view;
   };
-  Kept Keep() const;
+  Kept Keep() const { return Keep(edit_->Text()); }
+  // With the text read already (PaneSnapshot).
+  Kept Keep(QString text) const;
   // Puts back what Keep gave, without raising textChanged or an undo step.
   void Restore(const Kept& kept);
   // Empties the pane first, so that a failed command's memory is free.

@@ -494,10 +494,40 @@ void CTranslatorDlg::OnKeepOnClose(bool on) {
 std::function<QByteArray()> CTranslatorDlg::TakeState() const {
   // An empty window keeps nothing.
   if (HanziEdit->document()->isEmpty() && CodeEdit->document()->isEmpty()) return {};
+  return StateJob(hanzi_->Keep(), code_->Keep());
+}
+
+void CTranslatorDlg::PrepareState(std::function<void(std::function<QByteArray()>)> ready) {
+  stateReady_ = std::move(ready);
+  hanziSnapshot_ = std::make_unique<corvane::PaneSnapshot>(HanziEdit);
+  codeSnapshot_ = std::make_unique<corvane::PaneSnapshot>(CodeEdit);
+  if (stateStep_ == nullptr) {
+    stateStep_ = new QTimer(this);
+    stateStep_->setInterval(0);
+    connect(stateStep_, &QTimer::timeout, this, &CTranslatorDlg::StepState);
+  }
+  stateStep_->start();
+}
+
+void CTranslatorDlg::StepState() {
+  // Both whole in the same turn: the copies are the panes as they are now.
+  if (!hanziSnapshot_->Step() || !codeSnapshot_->Step()) return;
+  stateStep_->stop();
+  QString hanzi = hanziSnapshot_->Take();
+  QString code = codeSnapshot_->Take();
+  hanziSnapshot_.reset();
+  codeSnapshot_.reset();
+  std::function<QByteArray()> job;
+  if (!hanzi.isEmpty() || !code.isEmpty()) job = StateJob(hanzi_->Keep(std::move(hanzi)), code_->Keep(std::move(code)));
+  // The keeper may ask again from here.
+  std::exchange(stateReady_, nullptr)(std::move(job));
+}
+
+std::function<QByteArray()> CTranslatorDlg::StateJob(corvane::Pane::Kept hanzi, corvane::Pane::Kept code) const {
   // Copies of the texts share their data: the pane's next edit, not this,
   // pays for the copy, and the encoding runs on the writing thread.
   const qint32 loaded = lastLoaded_ == nullptr ? 0 : lastLoaded_ == hanzi_ ? 1 : 2;
-  return [hanzi = hanzi_->Keep(), code = code_->Keep(), book = book_, codeLast = lastChanged_ == code_, loaded] {
+  return [hanzi = std::move(hanzi), code = std::move(code), book = book_, codeLast = lastChanged_ == code_, loaded] {
     QByteArray payload;
     QDataStream out(&payload, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
@@ -511,6 +541,9 @@ std::function<QByteArray()> CTranslatorDlg::TakeState() const {
 void CTranslatorDlg::RestoreKept() {
   keeper_ = std::make_unique<corvane::StateKeeper>(QStringLiteral("brannic"));
   keeper_->Take = [this] { return TakeState(); };
+  keeper_->Prepare = [this](std::function<void(std::function<QByteArray()>)> ready) {
+    PrepareState(std::move(ready));
+  };
   keeper_->SetEnabled(keepOnClose_->isChecked());
   corvane::OnQuitSignals(this, [this] { OnQuitSignal(); });
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

@@ -34,6 +34,7 @@
 #include "app/code_book.h"
 #include "app/pane.h"
 #include "app/pane_edit.h"
+#include "app/pane_snapshot.h"
 #include "app/typing_hold.h"
 #include "edge/memory_room.h"
 #include "edge/text_format.h"
@@ -44,6 +45,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace corvane {
 class FileException;
@@ -173,9 +175,13 @@ class CTranslatorDlg : public QDialog {
   // Starts keeping, and puts back the state kept by a window no longer
   // running, if any.
   void RestoreKept();
-  // The state as the background write takes it: copies taken here, encoded
-  // there; empty when the window holds nothing to keep.
+  // The state as the writing thread encodes it from copies taken here;
+  // empty when the window holds nothing to keep. At once, or (for the
+  // background writes) a block of text per turn of the event loop.
   std::function<QByteArray()> TakeState() const;
+  void PrepareState(std::function<void(std::function<QByteArray()>)> ready);
+  void StepState();
+  std::function<QByteArray()> StateJob(corvane::Pane::Kept hanzi, corvane::Pane::Kept code) const;
   // Writes the state now and ends the program: SIGTERM, SIGHUP.
   void OnQuitSignal();
 
@@ -243,6 +249,10 @@ class CTranslatorDlg : public QDialog {
   bool wholeRequested_ = false;  // RetranslateFromLastChanged
   corvane::TypingHold typingHold_;
   std::unique_ptr<corvane::StateKeeper> keeper_;
+  std::unique_ptr<corvane::PaneSnapshot> hanziSnapshot_;
+  std::unique_ptr<corvane::PaneSnapshot> codeSnapshot_;
+  std::function<void(std::function<QByteArray()>)> stateReady_;
+  QTimer* stateStep_ = nullptr;
   // Where the file dialogs start once a file has been chosen in this run.
   QString lastFileFolder_;
   // The pane a file was loaded into last, for reading it again in another

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace corvane {
 namespace {
@@ -172,8 +173,31 @@ void StateKeeper::NoteChange() {
 void StateKeeper::StartBackgroundWrite() {
   idle_.stop();
   most_.stop();
-  if (!enabled_ || !Take) return;
-  std::function<QByteArray()> job = Take();
+  if (!enabled_) return;
+  if (Prepare) {
+    if (preparing_) return;  // the state it takes is newer still
+    preparing_ = true;
+    const int generation = generation_;
+    Prepare([this, generation](Job job) {
+      if (generation != generation_) return;
+      preparing_ = false;
+      if (enabled_) QueueJob(std::move(job));
+    });
+    return;
+  }
+  if (!Take) return;
+  Job job;
+  try {
+    job = Take();
+  } catch (const std::bad_alloc&) {
+    // Short of memory for the copies: the next change tries again, and
+    // the last copy written stays.
+    return;
+  }
+  QueueJob(std::move(job));
+}
+
+void StateKeeper::QueueJob(Job job) {
   {
     const std::lock_guard lock(mutex_);
     pending_ = job ? std::move(job) : [] { return QByteArray(); };
@@ -196,7 +220,11 @@ void StateKeeper::WorkerLoop() {
       // newer state, cannot be overtaken by this older one.
       const std::lock_guard write(writeMutex_);
       lock.unlock();
-      if (job) WriteFile(job());
+      try {
+        if (job) WriteFile(job());
+      } catch (const std::bad_alloc&) {
+        qWarning("not enough memory to keep the window's state");
+      }
     }
     lock.lock();
     writing_ = false;
@@ -213,15 +241,22 @@ void StateKeeper::WaitForWrites() {
 void StateKeeper::WriteNow() {
   idle_.stop();
   most_.stop();
+  ++generation_;
+  preparing_ = false;
   if (!enabled_ || !Take) return;
   {
     const std::lock_guard lock(mutex_);
     pending_ = nullptr;
     hasPending_ = false;
   }
-  std::function<QByteArray()> job = Take();
   const std::lock_guard write(writeMutex_);
-  WriteFile(job ? job() : QByteArray());
+  try {
+    std::function<QByteArray()> job = Take();
+    WriteFile(job ? job() : QByteArray());
+  } catch (const std::bad_alloc&) {
+    // The last copy written stays.
+    qWarning("not enough memory to keep the window's state");
+  }
 }
 
 void StateKeeper::WriteFile(const QByteArray& payload) {
@@ -267,6 +302,8 @@ void StateKeeper::SetEnabled(bool on) {
   }
   idle_.stop();
   most_.stop();
+  ++generation_;
+  preparing_ = false;
   {
     const std::lock_guard lock(mutex_);
     pending_ = nullptr;

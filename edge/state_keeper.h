@@ -58,7 +58,12 @@ class StateKeeper : public QObject {
 
   // Takes the state on this thread; the function it returns encodes it on
   // the writing thread. An empty payload removes the copy.
-  std::function<std::function<QByteArray()>()> Take;
+  using Job = std::function<QByteArray()>;
+  std::function<Job()> Take;
+  // For the background writes, when set: takes the state over several turns
+  // of the event loop and hands the job to ready (a long text copied at
+  // once would stall typing). Not called again before ready.
+  std::function<void(std::function<void(Job)> ready)> Prepare;
 
   // Something changed: written in the background once changes pause for
   // IdleDelay, and at least every MostDelay while they go on.
@@ -82,6 +87,7 @@ class StateKeeper : public QObject {
 
  private:
   void StartBackgroundWrite();
+  void QueueJob(Job job);
   void WorkerLoop();
   // Writes the payload (or removes the copy) under writeMutex_.
   void WriteFile(const QByteArray& payload);
@@ -94,6 +100,8 @@ class StateKeeper : public QObject {
   QString path_;
   int lockFd_ = -1;
   std::atomic<bool> enabled_{true};
+  bool preparing_ = false;
+  int generation_ = 0;  // a prepared job of an older one is dropped
   QTimer idle_;
   QTimer most_;
 

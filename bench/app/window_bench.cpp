@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QSettings>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -31,6 +33,7 @@
 #include "edge/memory_room.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
+#include "edge/state_keeper.h"
 #include "edge/text_file.h"
 
 namespace {
@@ -282,6 +285,69 @@ void BM_CodeBytesToText(benchmark::State& state) {
 }
 BENCHMARK(BM_CodeBytesToText)->Arg(2560 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Keeping the panes while the user types, at range(0) bytes in the hanzi
+// pane: each iteration waits for the recovery copy that a pause in typing
+// starts, then types keystrokes while the copy is encoded and written in
+// the background. The counters: the longest time the window's own thread
+// spent taking the copy (the pause the keeping adds), the keystrokes typed
+// during the background writes, and how long a write took on its thread.
+void BM_KeystrokeWhileKeeping(benchmark::State& state) {
+  auto dlg = OpenWindow();
+  corvane::StateKeeper* keeper = dlg->Keeper();
+  const auto size = static_cast<std::size_t>(state.range(0));
+  dlg->HanziEdit->SetBytes(HanziText(size));
+  dlg->OnHanziChange();
+  dlg->HanziEdit->moveCursor(QTextCursor::End);
+  std::vector<double> takes;
+  std::atomic<double> writeMs{0};
+  auto take = keeper->Take;
+  keeper->Take = [&]() -> std::function<QByteArray()> {
+    const Clock::time_point start = Clock::now();
+    std::function<QByteArray()> job = take();
+    takes.push_back(Ms(Clock::now() - start));
+    return [job, &writeMs] {
+      const Clock::time_point begun = Clock::now();
+      QByteArray payload = job();
+      writeMs = std::max(writeMs.load(), Ms(Clock::now() - begun));
+      return payload;
+    };
+  };
+  int written = 0;
+  QObject::connect(keeper, &corvane::StateKeeper::Written, [&] { ++written; });
+  std::vector<double> times;
+  for (auto _ : state) {
+    // The pause in typing after which the copy is taken.
+    const std::size_t taken = takes.size();
+    QElapsedTimer waited;
+    waited.start();
+    while (takes.size() == taken && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const int before = written;
+    double slowest = 0;
+    for (int i = 0; i < 20 || (written == before && i < 2000); ++i) {
+      const Clock::time_point start = Clock::now();
+      Keystroke(dlg->HanziEdit, QString::fromUtf8("中"));
+      const double ms = Ms(Clock::now() - start);
+      times.push_back(ms);
+      slowest = std::max(slowest, ms);
+      QApplication::processEvents();
+    }
+    state.SetIterationTime(slowest / 1000.0);
+    keeper->WaitForWrites();
+  }
+  state.counters["take_max_ms"] = takes.empty() ? 0 : *std::max_element(takes.begin(), takes.end());
+  state.counters["median_ms"] = Median(times);
+  state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+  state.counters["write_ms"] = writeMs.load();
+  state.counters["keystrokes"] = static_cast<double>(times.size());
+  keeper->SetEnabled(false);  // leaves no copy behind
+}
+BENCHMARK(BM_KeystrokeWhileKeeping)
+    ->ArgName("bytes")
+    ->Arg(10L * 1024 * 1024)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Construction, reading telex.dat and showing the window until it is exposed.
 void BM_StartUpToShownWindow(benchmark::State& state) {
   for (auto _ : state) {
@@ -304,6 +370,9 @@ int main(int argc, char** argv) {
   // from the user's own.
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  // So do the copies the windows keep.
+  const QTemporaryDir state;
+  qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

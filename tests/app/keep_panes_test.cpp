@@ -19,9 +19,11 @@
 #include <csignal>
 #include <memory>
 #include <new>
+#include <random>
 #include <sys/stat.h>
 
 #include "app/pane_edit.h"
+#include "app/pane_snapshot.h"
 #include "app/pump.h"
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
@@ -91,6 +93,8 @@ class KeepPanesTest : public QObject {
   void unreadableCopyIsSetAsideWithABox();
   void keepingOffRemovesCopiesAndIsRemembered();
   void typingDuringFailingLoadSurvives();
+  void snapshotIsTheTextDespiteEdits_data();
+  void snapshotIsTheTextDespiteEdits();
 
  private:
   QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
@@ -385,6 +389,42 @@ void KeepPanesTest::typingDuringFailingLoadSurvives() {
   QCOMPARE(dlg->CodeEdit->toPlainText(), QStringLiteral("0022 0001"));
   QVERIFY(dlg->HanziEdit->Bytes().size() < 100);
   QVERIFY(dlg->HanziEdit->Bytes().find(Gbk("中")) != std::string::npos);
+}
+
+void KeepPanesTest::snapshotIsTheTextDespiteEdits_data() {
+  QTest::addColumn<unsigned>("seed");
+  for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void KeepPanesTest::snapshotIsTheTextDespiteEdits() {
+  // The whole text read at once is the oracle; edits anywhere (before,
+  // inside and after what has been read) land between the blocks.
+  QFETCH(unsigned, seed);
+  std::mt19937 random(seed);
+  const QString alphabet = QString::fromUtf8("中一丁七 0123\n") + QChar(0xE081) + QChar(0xD83D) + QChar(0xDE00);
+  const auto piece = [&](int length) {
+    QString text;
+    for (int i = 0; i < length; ++i) text += alphabet.at(static_cast<qsizetype>(random() % alphabet.size()));
+    return text;
+  };
+  corvane::PaneEdit edit;
+  edit.setPlainText(piece(5 * corvane::PaneSnapshot::kChunk));
+  corvane::PaneSnapshot snapshot(&edit);
+  int steps = 0;
+  while (!snapshot.Step()) {
+    QVERIFY(++steps < 1000);
+    if (steps > 40) continue;  // then let it finish
+    QTextCursor cursor(edit.document());
+    const int length = edit.document()->characterCount() - 1;
+    cursor.setPosition(static_cast<int>(random() % static_cast<unsigned>(length + 1)));
+    if (random() % 2 == 0) {
+      cursor.insertText(piece(static_cast<int>(random() % 50)));
+    } else {
+      cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, static_cast<int>(random() % 50));
+      cursor.removeSelectedText();
+    }
+  }
+  QCOMPARE(snapshot.Take(), edit.Text());
 }
 
 QTEST_MAIN(KeepPanesTest)
