@@ -491,13 +491,13 @@ void CTranslatorDlg::OnKeepOnClose(bool on) {
   keeper_->SetEnabled(on);
 }
 
-std::function<QByteArray()> CTranslatorDlg::TakeState() const {
+corvane::StateKeeper::Job CTranslatorDlg::TakeState() const {
   // An empty window keeps nothing.
   if (HanziEdit->document()->isEmpty() && CodeEdit->document()->isEmpty()) return {};
   return StateJob(hanzi_->Keep(), code_->Keep());
 }
 
-void CTranslatorDlg::PrepareState(std::function<void(std::function<QByteArray()>)> ready) {
+void CTranslatorDlg::PrepareState(std::function<void(corvane::StateKeeper::Job)> ready) {
   stateReady_ = std::move(ready);
   hanziSnapshot_ = std::make_unique<corvane::PaneSnapshot>(HanziEdit);
   codeSnapshot_ = std::make_unique<corvane::PaneSnapshot>(CodeEdit);
@@ -517,31 +517,28 @@ void CTranslatorDlg::StepState() {
   QString code = codeSnapshot_->Take();
   hanziSnapshot_.reset();
   codeSnapshot_.reset();
-  std::function<QByteArray()> job;
+  corvane::StateKeeper::Job job;
   if (!hanzi.isEmpty() || !code.isEmpty()) job = StateJob(hanzi_->Keep(std::move(hanzi)), code_->Keep(std::move(code)));
   // The keeper may ask again from here.
   std::exchange(stateReady_, nullptr)(std::move(job));
 }
 
-std::function<QByteArray()> CTranslatorDlg::StateJob(corvane::Pane::Kept hanzi, corvane::Pane::Kept code) const {
+corvane::StateKeeper::Job CTranslatorDlg::StateJob(corvane::Pane::Kept hanzi, corvane::Pane::Kept code) const {
   // Copies of the texts share their data: the pane's next edit, not this,
   // pays for the copy, and the encoding runs on the writing thread.
   const qint32 loaded = lastLoaded_ == nullptr ? 0 : lastLoaded_ == hanzi_ ? 1 : 2;
-  return [hanzi = std::move(hanzi), code = std::move(code), book = book_, codeLast = lastChanged_ == code_, loaded] {
-    QByteArray payload;
-    QDataStream out(&payload, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
+  return [hanzi = std::move(hanzi), code = std::move(code), book = book_, codeLast = lastChanged_ == code_,
+          loaded](QDataStream& out) {
     out << static_cast<qint32>(book) << codeLast << loaded;
     corvane::Pane::Write(out, hanzi);
     corvane::Pane::Write(out, code);
-    return payload;
   };
 }
 
 void CTranslatorDlg::RestoreKept() {
   keeper_ = std::make_unique<corvane::StateKeeper>(QStringLiteral("brannic"));
   keeper_->Take = [this] { return TakeState(); };
-  keeper_->Prepare = [this](std::function<void(std::function<QByteArray()>)> ready) {
+  keeper_->Prepare = [this](std::function<void(corvane::StateKeeper::Job)> ready) {
     PrepareState(std::move(ready));
   };
   keeper_->SetEnabled(keepOnClose_->isChecked());
@@ -563,7 +560,7 @@ void CTranslatorDlg::RestoreKept() {
   corvane::Pane::Kept code;
   if (found.what == What::Copy) {
     QDataStream in(found.payload);
-    in.setVersion(QDataStream::Qt_6_4);
+    corvane::StateKeeper::SetUp(in);
     in >> book >> codeLast >> loaded;
     if (!corvane::Pane::Read(in, hanzi) || !corvane::Pane::Read(in, code) || !in.atEnd() || book < 0 || book > 1 ||
         loaded < 0 || loaded > 2) {

@@ -37,6 +37,7 @@
 #include "app/pane_snapshot.h"
 #include "app/typing_hold.h"
 #include "edge/memory_room.h"
+#include "edge/state_keeper.h"
 #include "edge/text_format.h"
 #include "print/print_queue.h"
 #include "translate/telegraph_table.h"
@@ -50,7 +51,6 @@ class QTimer;
 namespace corvane {
 class FileException;
 class LiveTranslation;
-class StateKeeper;
 }  // namespace corvane
 
 class CTranslatorDlg : public QDialog {
@@ -178,10 +178,10 @@ class CTranslatorDlg : public QDialog {
   // The state as the writing thread encodes it from copies taken here;
   // empty when the window holds nothing to keep. At once, or (for the
   // background writes) a block of text per turn of the event loop.
-  std::function<QByteArray()> TakeState() const;
-  void PrepareState(std::function<void(std::function<QByteArray()>)> ready);
+  corvane::StateKeeper::Job TakeState() const;
+  void PrepareState(std::function<void(corvane::StateKeeper::Job)> ready);
   void StepState();
-  std::function<QByteArray()> StateJob(corvane::Pane::Kept hanzi, corvane::Pane::Kept code) const;
+  corvane::StateKeeper::Job StateJob(corvane::Pane::Kept hanzi, corvane::Pane::Kept code) const;
   // Writes the state now and ends the program: SIGTERM, SIGHUP.
   void OnQuitSignal();
 
@@ -251,7 +251,7 @@ class CTranslatorDlg : public QDialog {
   std::unique_ptr<corvane::StateKeeper> keeper_;
   std::unique_ptr<corvane::PaneSnapshot> hanziSnapshot_;
   std::unique_ptr<corvane::PaneSnapshot> codeSnapshot_;
-  std::function<void(std::function<QByteArray()>)> stateReady_;
+  std::function<void(corvane::StateKeeper::Job)> stateReady_;
   QTimer* stateStep_ = nullptr;
   // Where the file dialogs start once a file has been chosen in this run.
   QString lastFileFolder_;

@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QtEndian>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,7 +155,7 @@ StateKeeper::Found StateKeeper::TakeNewest() {
   }
   if (version == 0 || size != static_cast<quint64>(bytes.size() - kHeaderSize - kHashSize)) return damaged();
   QByteArray payload = bytes.mid(kHeaderSize, static_cast<qsizetype>(size));
-  if (QCryptographicHash::hash(payload, QCryptographicHash::Sha256) != bytes.right(kHashSize)) return damaged();
+  if (QCryptographicHash::hash(payload, QCryptographicHash::Blake2b_256) != bytes.right(kHashSize)) return damaged();
   found.payload = std::move(payload);
   return found;
 }
@@ -200,18 +202,20 @@ void StateKeeper::StartBackgroundWrite() {
 void StateKeeper::QueueJob(Job job) {
   {
     const std::lock_guard lock(mutex_);
-    pending_ = job ? std::move(job) : [] { return QByteArray(); };
+    pending_ = std::move(job);
     hasPending_ = true;
   }
   wake_.notify_one();
 }
 
 void StateKeeper::WorkerLoop() {
+  // Typing comes first: the window's thread wins the processor from this one.
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || hasPending_; });
     if (!hasPending_) return;
-    std::function<QByteArray()> job = std::move(pending_);
+    Job job = std::move(pending_);
     pending_ = nullptr;
     hasPending_ = false;
     writing_ = true;
@@ -221,7 +225,7 @@ void StateKeeper::WorkerLoop() {
       const std::lock_guard write(writeMutex_);
       lock.unlock();
       try {
-        if (job) WriteFile(job());
+        WriteFile(job);
       } catch (const std::bad_alloc&) {
         qWarning("not enough memory to keep the window's state");
       }
@@ -251,28 +255,58 @@ void StateKeeper::WriteNow() {
   }
   const std::lock_guard write(writeMutex_);
   try {
-    std::function<QByteArray()> job = Take();
-    WriteFile(job ? job() : QByteArray());
+    WriteFile(Take());
   } catch (const std::bad_alloc&) {
     // The last copy written stays.
     qWarning("not enough memory to keep the window's state");
   }
 }
 
-void StateKeeper::WriteFile(const QByteArray& payload) {
+void StateKeeper::SetUp(QDataStream& stream) {
+  stream.setVersion(QDataStream::Qt_6_4);
+  // The host's order on this platform: a long text goes out as it is held,
+  // without a swapped copy of it.
+  stream.setByteOrder(QDataStream::LittleEndian);
+}
+
+namespace {
+
+// The payload's way into the file: written through, and hashed on the way.
+class HashingFile : public QIODevice {
+ public:
+  explicit HashingFile(int fd) : fd_(fd), hash_(QCryptographicHash::Blake2b_256) { open(WriteOnly | Unbuffered); }
+  qint64 written = 0;
+  bool failed = false;
+  QByteArray Hash() const { return hash_.result(); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (failed || !WriteAll(fd_, data, size)) {
+      failed = true;
+      return -1;
+    }
+    hash_.addData(QByteArrayView(data, size));
+    written += size;
+    return size;
+  }
+
+ private:
+  int fd_;
+  QCryptographicHash hash_;
+};
+
+}  // namespace
+
+void StateKeeper::WriteFile(const Job& job) {
   const QByteArray target = Native(path_);
-  if (payload.isEmpty()) {
+  if (!job) {
     ::unlink(target.constData());
     return;
   }
   // The job may have been taken before the keeping was turned off.
   if (!enabled_) return;
   if (QDir().mkpath(folder_)) ::chmod(Native(folder_).constData(), 0700);
-  QByteArray header(kHeaderSize, Qt::Uninitialized);
-  std::memcpy(header.data(), kMagic, kMagicSize);
-  qToBigEndian<quint32>(kVersion, header.data() + kMagicSize);
-  qToBigEndian<quint64>(static_cast<quint64>(payload.size()), header.data() + kMagicSize + 4);
-  const QByteArray hash = QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
 
   // A crash part way leaves the last whole copy.
   const QByteArray temp = target + ".tmp";
@@ -282,9 +316,22 @@ void StateKeeper::WriteFile(const QByteArray& payload) {
     return;
   }
   ::fchmod(fd, 0600);
-  const bool written = WriteAll(fd, header.constData(), header.size()) &&
-                       WriteAll(fd, payload.constData(), payload.size()) &&
-                       WriteAll(fd, hash.constData(), hash.size()) && ::fdatasync(fd) == 0;
+  QByteArray header(kHeaderSize, '\0');
+  std::memcpy(header.data(), kMagic, kMagicSize);
+  qToBigEndian<quint32>(kVersion, header.data() + kMagicSize);
+  bool written = WriteAll(fd, header.constData(), header.size());
+  if (written) {
+    HashingFile payload(fd);
+    QDataStream out(&payload);
+    SetUp(out);
+    job(out);
+    // The size, known now, into the header.
+    qToBigEndian<quint64>(static_cast<quint64>(payload.written), header.data() + kMagicSize + 4);
+    const QByteArray hash = payload.Hash();
+    written = !payload.failed && out.status() == QDataStream::Ok &&
+              ::pwrite(fd, header.constData() + kMagicSize + 4, 8, kMagicSize + 4) == 8 &&
+              WriteAll(fd, hash.constData(), hash.size()) && ::fdatasync(fd) == 0;
+  }
   const int error = errno;
   ::close(fd);
   if (!written || ::rename(temp.constData(), target.constData()) != 0) {

@@ -13,10 +13,11 @@
 // the latter over by renaming it to its own name, and leaves the former.
 //
 // The file: a magic line, a version, the payload's size, the payload (the
-// program's own encoding of its state) and the payload's SHA-256; a copy
+// program's own encoding of its state) and the payload's BLAKE2b-256; a copy
 // that fails any check, or has a newer version, is set aside, not read.
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -52,13 +53,16 @@ class StateKeeper : public QObject {
   };
   // Takes over the newest copy of a window no longer running.
   Found TakeNewest();
+  // How a payload is read: the stream's version and byte order.
+  static void SetUp(QDataStream& stream);
   // Sets the copy taken over aside, for a payload the program cannot read;
   // returns where it now is.
   QString SetAside();
 
   // Takes the state on this thread; the function it returns encodes it on
-  // the writing thread. An empty payload removes the copy.
-  using Job = std::function<QByteArray()>;
+  // the writing thread, straight into the file. No function (an empty
+  // window) removes the copy.
+  using Job = std::function<void(QDataStream& out)>;
   std::function<Job()> Take;
   // For the background writes, when set: takes the state over several turns
   // of the event loop and hands the job to ready (a long text copied at
@@ -89,8 +93,8 @@ class StateKeeper : public QObject {
   void StartBackgroundWrite();
   void QueueJob(Job job);
   void WorkerLoop();
-  // Writes the payload (or removes the copy) under writeMutex_.
-  void WriteFile(const QByteArray& payload);
+  // Writes the copy (or removes it, for no job) under writeMutex_.
+  void WriteFile(const Job& job);
   // Files of this program's windows no longer running, newest first.
   QStringList DeadCopies() const;
 
@@ -109,7 +113,7 @@ class StateKeeper : public QObject {
   std::mutex mutex_;       // guards what follows
   std::condition_variable wake_;
   std::condition_variable done_;
-  std::function<QByteArray()> pending_;
+  Job pending_;
   bool hasPending_ = false;
   bool writing_ = false;
   bool stop_ = false;

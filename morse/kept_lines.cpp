@@ -22,15 +22,11 @@ KeptLines::KeptLines(QDialog* dialog, QLineEdit* plain, QLineEdit* morse)
       plain_(plain),
       morse_(morse),
       keeper_(std::make_unique<StateKeeper>(QStringLiteral("morse"))) {
-  keeper_->Take = [this]() -> std::function<QByteArray()> {
+  keeper_->Take = [this]() -> StateKeeper::Job {
     if (plain_->text().isEmpty() && morse_->text().isEmpty()) return {};
     return [plain = plain_->text(), morse = morse_->text(), plainAt = plain_->cursorPosition(),
-            morseAt = morse_->cursorPosition()] {
-      QByteArray payload;
-      QDataStream out(&payload, QIODevice::WriteOnly);
-      out.setVersion(QDataStream::Qt_6_4);
+            morseAt = morse_->cursorPosition()](QDataStream& out) {
       out << plain << morse << qint32(plainAt) << qint32(morseAt);
-      return payload;
     };
   };
   Restore();
@@ -54,7 +50,7 @@ void KeptLines::Restore() {
   using What = StateKeeper::Found::What;
   if (found.what == What::Copy) {
     QDataStream in(found.payload);
-    in.setVersion(QDataStream::Qt_6_4);
+    StateKeeper::SetUp(in);
     QString plain;
     QString morse;
     qint32 plainAt = 0;
