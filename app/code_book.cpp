@@ -13,6 +13,7 @@ constexpr const char* kOrganisation = "Corvane";
 constexpr const char* kApplication = "brannic";
 constexpr const char* kKey = "codeBook";
 constexpr const char* kMarksKey = "markDifferentCodes";
+constexpr const char* kKeepKey = "keepOnClose";
 
 }  // namespace
 
@@ -32,7 +33,6 @@ void SaveCodeBook(CodeBook book) {
                     book == CodeBook::Taiwan ? QStringLiteral("taiwan") : QStringLiteral("mainland"));
 }
 
-
 bool SavedMarkDifferentCodes() {
   const QSettings settings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kApplication));
   return settings.value(QString::fromUtf8(kMarksKey), true).toBool();
@@ -41,6 +41,16 @@ bool SavedMarkDifferentCodes() {
 void SaveMarkDifferentCodes(bool on) {
   QSettings settings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kApplication));
   settings.setValue(QString::fromUtf8(kMarksKey), on);
+}
+
+bool SavedKeepOnClose() {
+  const QSettings settings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kApplication));
+  return settings.value(QString::fromUtf8(kKeepKey), true).toBool();
+}
+
+void SaveKeepOnClose(bool on) {
+  QSettings settings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kApplication));
+  settings.setValue(QString::fromUtf8(kKeepKey), on);
 }
 
 }  // namespace corvane

@@ -23,4 +23,8 @@ void SaveCodeBook(CodeBook book);
 bool SavedMarkDifferentCodes();
 void SaveMarkDifferentCodes(bool on);
 
+// Whether closing keeps the panes for the next start; on until turned off.
+bool SavedKeepOnClose();
+void SaveKeepOnClose(bool on);
+
 }  // namespace corvane

@@ -1,33 +1,59 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
+// The window: its panes and controls, the window menu, the notes on the
+// code books, the live translation between the panes, closing, and keeping
+// the panes' state for the next start. The commands are in
+// translator_dlg_commands.cpp.
+//
+// Live translation: a change is noted by the pane's mirror and handled
+// here: the mirror folds it into its bytes, LiveTranslation translates what
+// it can reach, and the other pane's mirror writes the patch into that
+// pane. While a translation runs, the pump lets the user go on editing
+// either pane; when it ends, whatever changed meanwhile is translated in
+// turn, from the pane changed last, and a result is never written over a
+// pane edited since.
 #include "app/translator_dlg.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <array>
+#include <new>
+#include <utility>
 
 #include "app/about_dlg.h"
-#include "edge/byte_file.h"
 #include "app/dialog_template.h"
-#include "edge/file_exception.h"
 #include "app/pane_edit.h"
 #include "app/pane_mirror.h"
 #include "app/program_icon.h"
 #include "app/pump.h"
 #include "app/template_builder.h"
+#include "edge/byte_file.h"
 #include "edge/data_files.h"
+#include "edge/file_exception.h"
+#include "edge/quit_signals.h"
+#include "edge/state_keeper.h"
 #include "translate/live_translation.h"
 
 namespace {
 
 constexpr int kScClose = 0xF060;
+
+const QString kFactsFile = QStringLiteral("telex-books.tsv");
 
 // Disabled and enabled in this order.
 constexpr const char* kCommandIds[13] = {
@@ -49,17 +75,20 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
   HanziEdit = findChild<corvane::PaneEdit*>(QStringLiteral("IDC_HANZI_EDIT"));
   for (std::size_t i = 0; i < commands_.size(); ++i) commands_[i] = Button(kCommandIds[i]);
 
-  hanziMirror_ = new corvane::PaneMirror(HanziEdit);
-  codeMirror_ = new corvane::PaneMirror(CodeEdit);
-  lastChanged_ = hanziMirror_;
-  for (corvane::PaneMirror* mirror : {hanziMirror_, codeMirror_}) {
-    connect(mirror->Pane()->document(), &QTextDocument::contentsChange, this, [this, mirror] {
-      if (mirror->HasChanges()) lastChanged_ = mirror;
+  hanzi_ = new corvane::Pane(HanziEdit, corvane::Direction::kTextToCodes, this);
+  code_ = new corvane::Pane(CodeEdit, corvane::Direction::kCodesToText, this);
+  lastChanged_ = hanzi_;
+  for (corvane::Pane* pane : {hanzi_, code_}) {
+    corvane::PaneEdit* edit = pane->Edit();
+    connect(edit->document(), &QTextDocument::contentsChange, this, [this, pane] {
+      if (pane->Mirror()->HasChanges()) lastChanged_ = pane;
+      if (keeper_ != nullptr) keeper_->NoteChange();
     });
-    connect(mirror->Pane(), &corvane::PaneEdit::LongPasteStarting, this, &CTranslatorDlg::OnLongPaste);
-    mirror->Pane()->PasteGuard = [this, pane = mirror->Pane()](QStringView text, const std::function<void()>& insert) {
+    connect(edit, &corvane::PaneEdit::LongPasteStarting, this, &CTranslatorDlg::OnLongPaste);
+    edit->PasteGuard = [this, pane](QStringView text, const std::function<void()>& insert) {
       Paste(pane, text, insert);
     };
+    typingHold_.Watch(edit);
   }
   corvane::SetProgressDisplay([this](int percent) {
     Hint->setText(BusyHint() + QStringLiteral(" %1%").arg(percent));
@@ -124,6 +153,7 @@ bool CTranslatorDlg::OnInitDialog() {
   markDifferent_->setObjectName(QStringLiteral("IDM_MARK_DIFFERENT"));
   markDifferent_->setCheckable(true);
   connect(markDifferent_, &QAction::triggered, this, &CTranslatorDlg::OnMarkDifferentCodes);
+  AddKeepItem();
   systemMenu_->addSeparator();
   AddReloadMenu();
   systemMenu_->addSeparator();
@@ -141,6 +171,7 @@ bool CTranslatorDlg::OnInitDialog() {
   CheckBookItem(book_);
   ReadTable(corvane::CodeBookFile(book_));
   AddNotes();
+  RestoreKept();
   HanziEdit->setFocus();
   return true;
 }
@@ -231,6 +262,11 @@ void CTranslatorDlg::reject() {
     closeRequested_ = true;
     return;
   }
+  Close();
+}
+
+void CTranslatorDlg::Close() {
+  if (keeper_ != nullptr) keeper_->WriteNow();
   QDialog::reject();
 }
 
@@ -240,4 +276,328 @@ void CTranslatorDlg::DisableCommands() {
 
 void CTranslatorDlg::EnableCommands() {
   for (QPushButton* button : commands_) button->setEnabled(true);
+}
+
+// Live translation.
+
+void CTranslatorDlg::OnHanziChange() { Translate(hanzi_); }
+
+void CTranslatorDlg::OnCodeChange() { Translate(code_); }
+
+void CTranslatorDlg::RetranslateFromLastChanged() {
+  // During a translation the running loop takes it up when it ends.
+  wholeRequested_ = true;
+  Translate(lastChanged_);
+}
+
+void CTranslatorDlg::OnLongPaste() {
+  // The paste itself takes a while before the change arrives: say so first.
+  if (Busy != 0) return;
+  BeginBusy();
+  Hint->repaint();
+}
+
+void CTranslatorDlg::BeginBusy() {
+  if (busyShown_) return;
+  busyShown_ = true;
+  Hint->setText(BusyHint());
+  DisableCommands();
+  corvane::RestartProgress();
+}
+
+void CTranslatorDlg::EndBusy() {
+  if (!busyShown_) return;
+  busyShown_ = false;
+  Hint->setText(StandingHint());
+  EnableCommands();
+}
+
+void CTranslatorDlg::Translate(corvane::Pane* from) {
+  // A call of the load and help commands (or a textChanged the mirror
+  // already holds) names the pane to translate from.
+  if (from->Mirror()->HasChanges() || !inSync_ || wholeRequested_ || live_ == nullptr ||
+      live_->GetDirection() != from->TranslatesTo()) {
+    lastChanged_ = from;
+  } else if (!hanzi_->Mirror()->HasChanges() && !code_->Mirror()->HasChanges()) {
+    return;  // nothing left to translate
+  }
+  // A change let through by the pump: the running translation's loop below
+  // takes it when that translation ends.
+  if (Busy != 0) return;
+
+  // Inside a command (a load, a paste) the command's edge ends the busy state.
+  const bool ownBusy = !busyShown_;
+  BeginBusy();
+  Busy = 1;
+  corvane::RestartPumpClock();
+  corvane::Pane* source = lastChanged_;
+  try {
+    for (;;) {
+      source = lastChanged_;
+      if (!TranslateOnce(*source, Other(*source))) continue;
+      if (!hanzi_->Mirror()->HasChanges() && !code_->Mirror()->HasChanges() && !wholeRequested_) break;
+    }
+  } catch (const std::bad_alloc&) {
+    // The target pane holds what it held (PaneMirror::Write); both mirrors
+    // read their panes afresh, and the next change translates whole.
+    hanzi_->Mirror()->Invalidate();
+    code_->Mirror()->Invalidate();
+    live_.reset();
+    inSync_ = false;
+    wholeRequested_ = false;
+    Busy = 0;
+    if (ownBusy) EndBusy();
+    if (commandDepth_ > 0) {
+      outOfMemory_ = true;
+    } else {
+      ShowOutOfMemory();
+    }
+    if (closeRequested_) {
+      closeRequested_ = false;
+      Close();
+    }
+    return;
+  }
+  Busy = 0;
+  if (ownBusy) EndBusy();
+  FollowView(source->Edit(), Other(*source).Edit());
+  if (closeRequested_) {
+    closeRequested_ = false;
+    Close();
+  }
+}
+
+bool CTranslatorDlg::TranslateOnce(corvane::Pane& sourcePane, corvane::Pane& targetPane) {
+  const corvane::Direction direction = sourcePane.TranslatesTo();
+  corvane::PaneMirror& source = *sourcePane.Mirror();
+  corvane::PaneMirror& target = *targetPane.Mirror();
+  if (target.HasChanges() || wholeRequested_) inSync_ = false;
+  wholeRequested_ = false;
+  const bool patch = inSync_ && live_ != nullptr && live_->GetDirection() == direction;
+  auto lineStart = [&](const corvane::PaneMirror& mirror) -> corvane::PaneMirror::LineStart {
+    if (patch) {
+      if (&mirror == &source) return [&](std::size_t line) { return live_->SourceLineStart(mirror.Bytes(), line); };
+      return [&](std::size_t line) { return live_->TargetLineStart(mirror.Bytes(), line); };
+    }
+    return [&](std::size_t line) { return corvane::SkipLineBreaks(mirror.Bytes(), 0, line); };
+  };
+  corvane::PaneMirror::Splice splice;
+  {
+    const corvane::ProgressSpan reading(0, 0.2);
+    target.TakeChanges(lineStart(target));
+    splice = source.TakeChanges(lineStart(source), corvane::PumpPendingMessages);
+  }
+
+  corvane::LiveTranslation::Patch result;
+  {
+    const corvane::ProgressSpan translating(0.2, 0.6);
+    if (!patch) {
+      live_ = std::make_unique<corvane::LiveTranslation>(TelegraphTable, direction);
+      inSync_ = false;
+    }
+    live_->SetProgress([](std::size_t done, std::size_t total) { corvane::ReportProgress(done, total); });
+    if (patch) {
+      result = live_->Update(source.Bytes(), target.Bytes(), splice.begin, splice.removed, splice.added,
+                             corvane::PumpPendingMessages);
+    } else {
+      result = corvane::DiffLines(target.Bytes(), live_->Translate(source.Bytes(), corvane::PumpPendingMessages));
+    }
+  }
+  // The user edited the target meanwhile: that edit wins over the result.
+  if (target.HasChanges()) {
+    inSync_ = false;
+    return false;
+  }
+  const corvane::ProgressSpan writing(0.6, 1);
+  inSync_ = target.Write(std::move(result), corvane::PumpPendingMessages);
+  return true;
+}
+
+void CTranslatorDlg::FollowView(corvane::PaneEdit* source, corvane::PaneEdit* target) {
+  // Once the source pane has scrolled to the edit, line k of it stands
+  // beside line k of the other pane.
+  QTimer::singleShot(0, target, [source, target] {
+    target->verticalScrollBar()->setValue(source->verticalScrollBar()->value());
+  });
+}
+
+// Notes on the code books: hover texts in both panes and the marks in the
+// code pane, asked for only while painting or hovering.
+
+void CTranslatorDlg::ReadBookFacts() {
+  try {
+    corvane::BookFactsError error;
+    auto facts = corvane::BookFacts::Parse(corvane::ByteFile::Read(corvane::LocateDataFile(kFactsFile)), &error);
+    if (facts) {
+      notes_.SetFacts(std::move(*facts));
+    } else {
+      notes_.SetUnreadable(QString::fromUtf8("%1 第 %2 行有误").arg(kFactsFile).arg(error.line));
+    }
+  } catch (const corvane::FileException& error) {
+    notes_.SetUnreadable(QString::fromUtf8("无法读取 ") + kFactsFile + QString::fromUtf8("：") + error.ErrorMessage());
+  }
+}
+
+void CTranslatorDlg::AddNotes() {
+  ReadBookFacts();
+  hanzi_->ShowNotes(notes_);
+  code_->ShowNotes(notes_);
+  const bool on = corvane::SavedMarkDifferentCodes();
+  markDifferent_->setChecked(on);
+  ShowMarks(on);
+}
+
+void CTranslatorDlg::OnMarkDifferentCodes(bool on) {
+  markDifferent_->setChecked(on);
+  corvane::SaveMarkDifferentCodes(on);
+  ShowMarks(on);
+}
+
+void CTranslatorDlg::ShowMarks(bool on) { code_->ShowMarks(on ? &notes_ : nullptr); }
+
+void CTranslatorDlg::AddShortcuts() {
+  // A shortcut presses its button, so it does nothing while a translation
+  // has the buttons disabled.
+  const auto press = [this](const QKeySequence& keys, QWidget* on, Qt::ShortcutContext context, const char* id) {
+    auto* shortcut = new QShortcut(keys, on);
+    shortcut->setContext(context);
+    connect(shortcut, &QShortcut::activated, Button(id), &QPushButton::click);
+  };
+  const std::pair<corvane::PaneEdit*, std::array<const char*, 3>> panes[] = {
+      {HanziEdit, {"IDC_HANZI_LOAD", "IDC_HANZI_SAVE", "IDC_HANZI_PRINT"}},
+      {CodeEdit, {"IDC_CODE_LOAD", "IDC_CODE_SAVE", "IDC_CODE_PRINT"}},
+  };
+  for (const auto& [pane, ids] : panes) {
+    press(QKeySequence(Qt::CTRL | Qt::Key_O), pane, Qt::WidgetShortcut, ids[0]);
+    press(QKeySequence(Qt::CTRL | Qt::Key_S), pane, Qt::WidgetShortcut, ids[1]);
+    press(QKeySequence(Qt::CTRL | Qt::Key_P), pane, Qt::WidgetShortcut, ids[2]);
+  }
+  press(QKeySequence(Qt::CTRL | Qt::Key_Q), this, Qt::WindowShortcut, "IDC_EXIT");
+}
+
+// Keeping the panes' state.
+
+void CTranslatorDlg::AddKeepItem() {
+  keepOnClose_ = systemMenu_->addAction(QString::fromUtf8("关闭时保留内容"));
+  keepOnClose_->setObjectName(QStringLiteral("IDM_KEEP_ON_CLOSE"));
+  keepOnClose_->setCheckable(true);
+  keepOnClose_->setChecked(corvane::SavedKeepOnClose());
+  connect(keepOnClose_, &QAction::triggered, this, &CTranslatorDlg::OnKeepOnClose);
+}
+
+void CTranslatorDlg::OnKeepOnClose(bool on) {
+  keepOnClose_->setChecked(on);
+  corvane::SaveKeepOnClose(on);
+  keeper_->SetEnabled(on);
+}
+
+corvane::StateKeeper::Job CTranslatorDlg::TakeState() const {
+  // An empty window keeps nothing.
+  if (HanziEdit->document()->isEmpty() && CodeEdit->document()->isEmpty()) return {};
+  return StateJob(hanzi_->Keep(), code_->Keep());
+}
+
+void CTranslatorDlg::PrepareState(std::function<void(corvane::StateKeeper::Job)> ready) {
+  stateReady_ = std::move(ready);
+  hanziSnapshot_ = std::make_unique<corvane::PaneSnapshot>(HanziEdit);
+  codeSnapshot_ = std::make_unique<corvane::PaneSnapshot>(CodeEdit);
+  if (stateStep_ == nullptr) {
+    stateStep_ = new QTimer(this);
+    stateStep_->setInterval(0);
+    connect(stateStep_, &QTimer::timeout, this, &CTranslatorDlg::StepState);
+  }
+  stateStep_->start();
+}
+
+void CTranslatorDlg::StepState() {
+  // Both whole in the same turn: the copies are the panes as they are now.
+  if (!hanziSnapshot_->Step() || !codeSnapshot_->Step()) return;
+  stateStep_->stop();
+  QString hanzi = hanziSnapshot_->Take();
+  QString code = codeSnapshot_->Take();
+  hanziSnapshot_.reset();
+  codeSnapshot_.reset();
+  corvane::StateKeeper::Job job;
+  if (!hanzi.isEmpty() || !code.isEmpty()) job = StateJob(hanzi_->Keep(std::move(hanzi)), code_->Keep(std::move(code)));
+  // The keeper may ask again from here.
+  std::exchange(stateReady_, nullptr)(std::move(job));
+}
+
+corvane::StateKeeper::Job CTranslatorDlg::StateJob(corvane::Pane::Kept hanzi, corvane::Pane::Kept code) const {
+  // Copies of the texts share their data: the pane's next edit, not this,
+  // pays for the copy, and the encoding runs on the writing thread.
+  const qint32 loaded = lastLoaded_ == nullptr ? 0 : lastLoaded_ == hanzi_ ? 1 : 2;
+  return [hanzi = std::move(hanzi), code = std::move(code), book = book_, codeLast = lastChanged_ == code_,
+          loaded](QDataStream& out) {
+    out << static_cast<qint32>(book) << codeLast << loaded;
+    corvane::Pane::Write(out, hanzi);
+    corvane::Pane::Write(out, code);
+  };
+}
+
+void CTranslatorDlg::RestoreKept() {
+  keeper_ = std::make_unique<corvane::StateKeeper>(QStringLiteral("brannic"));
+  keeper_->Take = [this] { return TakeState(); };
+  keeper_->Prepare = [this](std::function<void(corvane::StateKeeper::Job)> ready) {
+    PrepareState(std::move(ready));
+  };
+  keeper_->SetEnabled(keepOnClose_->isChecked());
+  corvane::OnQuitSignals(this, [this] { OnQuitSignal(); });
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    // Logging out: the session may end the program without closing it.
+    connect(gui, &QGuiApplication::commitDataRequest, this, [this] { keeper_->WriteNow(); });
+    connect(gui, &QGuiApplication::saveStateRequest, this, [this] { keeper_->WriteNow(); });
+  }
+  if (!keeper_->Enabled()) return;
+
+  corvane::StateKeeper::Found found = keeper_->TakeNewest();
+  using What = corvane::StateKeeper::Found::What;
+  if (found.what == What::Nothing) return;
+  qint32 book = 0;
+  bool codeLast = false;
+  qint32 loaded = 0;
+  corvane::Pane::Kept hanzi;
+  corvane::Pane::Kept code;
+  if (found.what == What::Copy) {
+    QDataStream in(found.payload);
+    corvane::StateKeeper::SetUp(in);
+    in >> book >> codeLast >> loaded;
+    if (!corvane::Pane::Read(in, hanzi) || !corvane::Pane::Read(in, code) || !in.atEnd() || book < 0 || book > 1 ||
+        loaded < 0 || loaded > 2) {
+      found.what = What::Damaged;
+      found.setAside = keeper_->SetAside();
+    }
+  }
+  if (found.what != What::Copy) {
+    const QString why = found.what == What::Newer ? QString::fromUtf8("它来自较新的版本，")
+                                                   : QString::fromUtf8("它已损坏，");
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    QString::fromUtf8("上次关闭时保留的内容无法读取：") + why +
+                        QString::fromUtf8("已移到\n%1\n窗口从空白开始。").arg(found.setAside),
+                    QMessageBox::Ok, this);
+    box.exec();
+    return;
+  }
+  // The book the panes were translated with, if its table can be read.
+  const auto keptBook = static_cast<corvane::CodeBook>(book);
+  if (keptBook != book_ && ReadTable(corvane::CodeBookFile(keptBook))) {
+    book_ = keptBook;
+    CheckBookItem(book_);
+  }
+  hanzi_->Restore(hanzi);
+  code_->Restore(code);
+  lastChanged_ = codeLast ? code_ : hanzi_;
+  if (loaded != 0) {
+    lastLoaded_ = loaded == 1 ? hanzi_ : code_;
+    reloadMenu_->setEnabled(true);
+  }
+  live_.reset();
+  inSync_ = false;
+  Hint->setText(QString::fromUtf8(kRestoredHint));
+}
+
+void CTranslatorDlg::OnQuitSignal() {
+  keeper_->WriteNow();
+  // Closes at once, or when a running translation has written its result.
+  reject();
 }

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
-// The main window of brannic. Two panes follow each other: every change the
-// user makes to one is translated into the other, as far as the change can
-// reach (LiveTranslation), and patched into it. Translations run on this
-// thread and keep the window alive through the event pump; a change that
-// arrives meanwhile is noted by the pane's mirror and translated when the
-// running translation ends, from the pane changed last.
+// The main window of brannic. It owns two panes (Pane: an edit with its
+// file, format, notes and commands) and the translation between them:
+// every change the user makes to one is translated into the other, as far
+// as the change can reach (LiveTranslation), and patched into it.
+// Translations run on this thread and keep the window alive through the
+// event pump; a change that arrives meanwhile is noted by the pane's mirror
+// and translated when the running translation ends, from the pane changed
+// last.
 // The pane commands load, save, copy and paste a pane; a file error leaves
 // the command and is shown in one box. A load or paste that would not fit in
 // memory is refused before it starts; one that runs out of memory all the
-// same is undone at the command's edge, both panes as they were before it.
+// same is undone at the command's edge, both panes as they were before it,
+// and keys typed meanwhile are typed after it (TypingHold).
+// What the panes hold is kept when the window closes, and written in the
+// background while the user types (StateKeeper); the next start puts it back.
+// This file's class is in two parts: the window (translator_dlg.cpp) and the
+// commands (translator_dlg_commands.cpp).
 
 #include <QDialog>
 #include <QIcon>
@@ -25,8 +32,12 @@
 
 #include "app/book_notes.h"
 #include "app/code_book.h"
+#include "app/pane.h"
 #include "app/pane_edit.h"
+#include "app/pane_snapshot.h"
+#include "app/typing_hold.h"
 #include "edge/memory_room.h"
+#include "edge/state_keeper.h"
 #include "edge/text_format.h"
 #include "print/print_queue.h"
 #include "translate/telegraph_table.h"
@@ -35,12 +46,11 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace corvane {
 class FileException;
 class LiveTranslation;
-class PaneMirror;
-struct TextFile;
 }  // namespace corvane
 
 class CTranslatorDlg : public QDialog {
@@ -125,6 +135,11 @@ class CTranslatorDlg : public QDialog {
   corvane::PaneEdit* HanziEdit = nullptr;
   QIcon Icon;
 
+  // The hint line after a start that put back what a window kept.
+  static constexpr const char* kRestoredHint = "提示：上次关闭时两个窗口的内容已恢复。";
+  // Keeps the panes' state for the next start (null before OnInitDialog).
+  corvane::StateKeeper* Keeper() const { return keeper_.get(); }
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -138,10 +153,11 @@ class CTranslatorDlg : public QDialog {
   void ReadBookFacts();
   void AddNotes();
   void ShowMarks(bool on);
-  void Translate(corvane::PaneMirror* from);
+  corvane::Pane& Other(const corvane::Pane& pane) const { return &pane == hanzi_ ? *code_ : *hanzi_; }
+  void Translate(corvane::Pane* from);
   // One translation from source into target: as a patch when the last one
   // went the same way, else whole. False when the target changed meanwhile.
-  bool TranslateOnce(corvane::PaneMirror& source, corvane::PaneMirror& target);
+  bool TranslateOnce(corvane::Pane& source, corvane::Pane& target);
   void FollowView(corvane::PaneEdit* source, corvane::PaneEdit* target);
   void OnLongPaste();
   // The busy hint and disabled commands, from the start of a command or a
@@ -150,15 +166,33 @@ class CTranslatorDlg : public QDialog {
   void EndBusy();
   static QString BusyHint();
   static QString StandingHint();
-  void Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)());
-  // The loaded text into its pane, translated; its encoding, for the hint
+  // Closes the window once the state is kept.
+  void Close();
+
+  // Keeping the panes' state (translator_dlg.cpp).
+  void AddKeepItem();
+  void OnKeepOnClose(bool on);
+  // Starts keeping, and puts back the state kept by a window no longer
+  // running, if any.
+  void RestoreKept();
+  // The state as the writing thread encodes it from copies taken here;
+  // empty when the window holds nothing to keep. At once, or (for the
+  // background writes) a block of text per turn of the event loop.
+  corvane::StateKeeper::Job TakeState() const;
+  void PrepareState(std::function<void(corvane::StateKeeper::Job)> ready);
+  void StepState();
+  corvane::StateKeeper::Job StateJob(corvane::Pane::Kept hanzi, corvane::Pane::Kept code) const;
+  // Writes the state now and ends the program: SIGTERM, SIGHUP.
+  void OnQuitSignal();
+
+  // The commands (translator_dlg_commands.cpp).
+  void Load(corvane::Pane* pane);
+  // Translates the file just shown in pane; its encoding, for the hint
   // that ShowEncodingHint gives once the command has ended.
-  std::optional<corvane::TextEncoding> ShowLoadedFile(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)(),
-                                                      corvane::TextFile file);
+  corvane::TextEncoding TranslateLoaded(corvane::Pane* pane);
   void ShowEncodingHint(std::optional<corvane::TextEncoding> encoding);
   void AddReloadMenu();
-  void Save(corvane::PaneEdit* pane);
-  void Copy(corvane::PaneEdit* pane);
+  void Save(corvane::Pane* pane);
   // Without a default printer, the box that says so offers the pages as a
   // PDF file, named pdfName (UTF-8) at first.
   void Print(std::string text, const char* titleFormat, const char* pdfName);
@@ -173,16 +207,12 @@ class CTranslatorDlg : public QDialog {
   bool RoomFor(const corvane::MemorySize& need, std::uint64_t size, const QString& what);
   void ShowOutOfMemory();
   // The paste of text into pane, refused when it would not fit.
-  void Paste(corvane::PaneEdit* pane, QStringView text, const std::function<void()>& insert);
-  // Both panes' text and format as a command found them.
+  void Paste(corvane::Pane* pane, QStringView text, const std::function<void()>& insert);
+  // Both panes as a command found them.
   struct PanesBefore {
-    QString hanzi;
-    QString code;
-    corvane::TextFormat hanziFormat;
-    corvane::TextFormat codeFormat;
-    corvane::PaneEdit::View hanziView;
-    corvane::PaneEdit::View codeView;
-    corvane::PaneMirror* lastChanged = nullptr;
+    corvane::Pane::Kept hanzi;
+    corvane::Pane::Kept code;
+    corvane::Pane* lastChanged = nullptr;
   };
   PanesBefore TakePanes();
   void RestorePanes(PanesBefore& before);
@@ -197,6 +227,7 @@ class CTranslatorDlg : public QDialog {
   QAction* mainlandBook_ = nullptr;
   QAction* taiwanBook_ = nullptr;
   QAction* markDifferent_ = nullptr;
+  QAction* keepOnClose_ = nullptr;
   corvane::BookNotes notes_;
   corvane::CodeBook book_ = corvane::CodeBook::Mainland;
   bool closeRequested_ = false;
@@ -206,24 +237,26 @@ class CTranslatorDlg : public QDialog {
   // undoes the command (no exception crosses the signals that started it).
   bool outOfMemory_ = false;
 
-  corvane::PaneMirror* hanziMirror_ = nullptr;
-  corvane::PaneMirror* codeMirror_ = nullptr;
+  corvane::Pane* hanzi_ = nullptr;
+  corvane::Pane* code_ = nullptr;
   // The pane the user changed last: translated again after a translation
   // that changes let through, and when the book changes.
-  corvane::PaneMirror* lastChanged_ = nullptr;
+  corvane::Pane* lastChanged_ = nullptr;
   // Its anchors hold while inSync_: the target pane is the translation of
   // the source pane as their mirrors hold them.
   std::unique_ptr<corvane::LiveTranslation> live_;
   bool inSync_ = false;
   bool wholeRequested_ = false;  // RetranslateFromLastChanged
+  corvane::TypingHold typingHold_;
+  std::unique_ptr<corvane::StateKeeper> keeper_;
+  std::unique_ptr<corvane::PaneSnapshot> hanziSnapshot_;
+  std::unique_ptr<corvane::PaneSnapshot> codeSnapshot_;
+  std::function<void(corvane::StateKeeper::Job)> stateReady_;
+  QTimer* stateStep_ = nullptr;
   // Where the file dialogs start once a file has been chosen in this run.
   QString lastFileFolder_;
-  // The file loaded last, for reading it again in another encoding.
-  struct LoadedFile {
-    QString path;
-    corvane::PaneEdit* pane = nullptr;
-    void (CTranslatorDlg::*onChange)() = nullptr;
-  };
-  LoadedFile lastLoaded_;
+  // The pane a file was loaded into last, for reading it again in another
+  // encoding.
+  corvane::Pane* lastLoaded_ = nullptr;
   QMenu* reloadMenu_ = nullptr;
 };

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-// The pane commands and print commands of the main window.
+// The main window's commands: the pane commands, which leave each pane's
+// own part to its Pane, and the print commands. A load or paste is measured
+// against the memory the process can get before it starts, and a command
+// that runs out of memory all the same is undone, both panes as they were
+// before it.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +27,7 @@
 #include "app/encoding_choice.h"
 #include "edge/file_exception.h"
 #include "app/pane_edit.h"
+#include "app/pane_mirror.h"
 #include "app/pane_memory.h"
 #include "app/pump.h"
 #include "app/translator_dlg.h"
@@ -56,8 +61,10 @@ void CTranslatorDlg::RunCommand(const std::function<void()>& command, bool chang
   const bool outermost = commandDepth_ == 0 && Busy == 0;
   std::optional<PanesBefore> before;
   bool failed = false;
+  const bool hold = changesPanes && outermost;
+  if (hold) typingHold_.Hold();
   try {
-    if (changesPanes && outermost) before = TakePanes();
+    if (hold) before = TakePanes();
     ++commandDepth_;
     try {
       command();
@@ -69,6 +76,7 @@ void CTranslatorDlg::RunCommand(const std::function<void()>& command, bool chang
   } catch (const corvane::FileException& error) {
     if (outermost) EndBusy();
     ShowFileError(error);
+    if (hold) typingHold_.Release();
     return;
   } catch (const std::bad_alloc&) {
     failed = true;
@@ -81,6 +89,8 @@ void CTranslatorDlg::RunCommand(const std::function<void()>& command, bool chang
   before.reset();
   if (outermost) EndBusy();
   if (failed) ShowOutOfMemory();
+  // Typed into the panes as they are now, undone or not.
+  if (hold) typingHold_.Release();
 }
 
 void CTranslatorDlg::ShowFileError(const corvane::FileException& error) {
@@ -118,7 +128,7 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
   return chosen;
 }
 
-void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChange)()) {
+void CTranslatorDlg::Load(corvane::Pane* pane) {
   const QString path = ChooseOpenPath();
   if (path.isEmpty()) return;
   const std::optional<corvane::TextEncoding> chosen = OpenEncoding;
@@ -127,48 +137,27 @@ void CTranslatorDlg::Load(corvane::PaneEdit* pane, void (CTranslatorDlg::*onChan
   BeginBusy();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   repaint();
-  const corvane::Direction direction =
-      pane == HanziEdit ? corvane::Direction::kTextToCodes : corvane::Direction::kCodesToText;
   const QString tooBig =
       QString::fromUtf8("文件“%1”太大，可用内存不够，没有载入。").arg(QFileInfo(path).fileName());
   std::optional<corvane::TextEncoding> shown;
   RunCommand(
       [&] {
-        // Its size before it is read; its lines, which cost the panes as
-        // much as its bytes, once it is.
-        const auto size = static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), 0));
-        if (!RoomFor(corvane::PaneTextNeed(direction, size, 0), size, tooBig)) return;
-        corvane::TextFile file;
-        {
-          const corvane::ProgressSpan reading(0, 0.1);
-          std::string bytes = corvane::ByteFile::Read(path);
-          const corvane::MemorySize need = corvane::PaneTextNeed(direction, bytes.size(), corvane::FileLineCount(bytes));
-          if (!RoomFor({need.resident - bytes.size(), need.addressSpace - bytes.size()}, bytes.size(), tooBig)) return;
-          corvane::ReportProgress(1, 2);
-          file = chosen ? corvane::DecodeTextFileAs(bytes, *chosen) : corvane::DecodeTextFile(bytes);
-        }
-        shown = ShowLoadedFile(pane, onChange, std::move(file));
-        lastLoaded_ = {path, pane, onChange};
+        const auto roomFor = [&](const corvane::MemorySize& need, std::uint64_t size) {
+          return RoomFor(need, size, tooBig);
+        };
+        if (!pane->Load(path, chosen, roomFor)) return;
+        shown = TranslateLoaded(pane);
+        lastLoaded_ = pane;
         if (reloadMenu_ != nullptr) reloadMenu_->setEnabled(true);
       },
       true);
   ShowEncodingHint(shown);
 }
 
-std::optional<corvane::TextEncoding> CTranslatorDlg::ShowLoadedFile(corvane::PaneEdit* pane,
-                                                                    void (CTranslatorDlg::*onChange)(),
-                                                                    corvane::TextFile file) {
-  {
-    const corvane::ProgressSpan filling(0.1, 0.3);
-    corvane::EnsureRoom(corvane::PaneInsertNeed(static_cast<std::uint64_t>(file.text.size()),
-                                                static_cast<std::uint64_t>(file.text.count(QLatin1Char('\n')))));
-    pane->ReplaceText(file);
-  }
-  const corvane::TextEncoding encoding = file.format.encoding;
-  file = {};
+corvane::TextEncoding CTranslatorDlg::TranslateLoaded(corvane::Pane* pane) {
   const corvane::ProgressSpan translating(0.3, 1);
-  (this->*onChange)();
-  return encoding;
+  Translate(pane);
+  return pane->Format().encoding;
 }
 
 void CTranslatorDlg::ShowEncodingHint(std::optional<corvane::TextEncoding> encoding) {
@@ -177,13 +166,14 @@ void CTranslatorDlg::ShowEncodingHint(std::optional<corvane::TextEncoding> encod
 }
 
 void CTranslatorDlg::ReloadAs(corvane::TextEncoding encoding) {
-  if (lastLoaded_.pane == nullptr || Busy != 0) return;
+  if (lastLoaded_ == nullptr || Busy != 0) return;
   BeginBusy();
   std::optional<corvane::TextEncoding> shown;
   RunCommand(
       [&] {
-        shown = ShowLoadedFile(lastLoaded_.pane, lastLoaded_.onChange,
-                               corvane::DecodeTextFileAs(corvane::ByteFile::Read(lastLoaded_.path), encoding));
+        const QString path = lastLoaded_->FileName();
+        lastLoaded_->ShowFile(corvane::DecodeTextFileAs(corvane::ByteFile::Read(path), encoding), path);
+        shown = TranslateLoaded(lastLoaded_);
       },
       true);
   ShowEncodingHint(shown);
@@ -203,41 +193,83 @@ void CTranslatorDlg::AddReloadMenu() {
   }
 }
 
-void CTranslatorDlg::Save(corvane::PaneEdit* pane) {
+void CTranslatorDlg::Save(corvane::Pane* pane) {
   RunCommand([&] {
-    // Saved as it was loaded; new text as code page 936 unless that would
-    // lose a character, which no '?' may stand for in a file.
-    const QString text = pane->Text();
-    const corvane::TextFormat format = corvane::SaveFormat(text, pane->Format());
-    const std::string bytes = corvane::EncodeTextFile(text, format);
+    const corvane::Pane::FileBytes file = pane->SaveBytes();
     const QString path = ChooseSavePath();
     if (path.isEmpty()) return;
-    corvane::ByteFile::Save(path, bytes);
-    if (format.encoding != pane->Format().encoding) Hint->setText(Utf8SaveHint(pane->Format().encoding));
+    corvane::ByteFile::Save(path, file.bytes);
+    if (file.format.encoding != pane->Format().encoding) Hint->setText(Utf8SaveHint(pane->Format().encoding));
   });
 }
 
-void CTranslatorDlg::Copy(corvane::PaneEdit* pane) {
-  pane->selectAll();
-  pane->ensureCursorVisible();
-  pane->copy();
+void CTranslatorDlg::OnHanziLoad() { Load(hanzi_); }
+void CTranslatorDlg::OnCodeLoad() { Load(code_); }
+void CTranslatorDlg::OnHanziSave() { Save(hanzi_); }
+void CTranslatorDlg::OnCodeSave() { Save(code_); }
+void CTranslatorDlg::OnHanziCopy() { hanzi_->Copy(); }
+void CTranslatorDlg::OnCodeCopy() { code_->Copy(); }
+// The pane's own paste raises textChanged, which starts the translation.
+void CTranslatorDlg::OnHanziPaste() { hanzi_->Paste(); }
+void CTranslatorDlg::OnCodePaste() { code_->Paste(); }
+
+CTranslatorDlg::PanesBefore CTranslatorDlg::TakePanes() { return {hanzi_->Keep(), code_->Keep(), lastChanged_}; }
+
+void CTranslatorDlg::RestorePanes(PanesBefore& before) {
+  // Both panes are emptied before either gets its text back, so that all
+  // the failed command left is free for them.
+  hanzi_->Clear();
+  code_->Clear();
+  hanzi_->Restore(before.hanzi);
+  before.hanzi.text = QString();
+  code_->Restore(before.code);
+  before.code.text = QString();
+  lastChanged_ = before.lastChanged;
+  live_.reset();
+  inSync_ = false;
+  wholeRequested_ = false;
 }
 
-void CTranslatorDlg::OnHanziLoad() { Load(HanziEdit, &CTranslatorDlg::OnHanziChange); }
-void CTranslatorDlg::OnCodeLoad() { Load(CodeEdit, &CTranslatorDlg::OnCodeChange); }
-void CTranslatorDlg::OnHanziSave() { Save(HanziEdit); }
-void CTranslatorDlg::OnCodeSave() { Save(CodeEdit); }
-void CTranslatorDlg::OnHanziCopy() { Copy(HanziEdit); }
-void CTranslatorDlg::OnCodeCopy() { Copy(CodeEdit); }
-// The pane's own paste raises textChanged, which starts the translation.
-void CTranslatorDlg::OnHanziPaste() { HanziEdit->paste(); }
-void CTranslatorDlg::OnCodePaste() { CodeEdit->paste(); }
+bool CTranslatorDlg::RoomFor(const corvane::MemorySize& need, std::uint64_t size, const QString& what) {
+  // The panes' present text is held aside while the command runs.
+  const auto held = static_cast<std::uint64_t>(HanziEdit->document()->characterCount() +
+                                                CodeEdit->document()->characterCount()) * 2;
+  const corvane::MemorySize total{need.resident + held, need.addressSpace + held};
+  const corvane::MemorySize room = corvane::MemoryRoom();
+  if (corvane::FitsIn(total, room)) return true;
+  const QString text = what + QString::fromUtf8("两个窗口的内容保持不变。\n\n") +
+                       corvane::NeedAndRoomText(size, total, room);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvane"), text, QMessageBox::Ok, this);
+  box.exec();
+  return false;
+}
+
+void CTranslatorDlg::ShowOutOfMemory() {
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), QString::fromUtf8("内存不足。"),
+                  QMessageBox::Ok, this);
+  box.setInformativeText(QString::fromUtf8("操作已撤销，两个窗口的内容与操作前相同。"));
+  box.exec();
+}
+
+void CTranslatorDlg::Paste(corvane::Pane* pane, QStringView text, const std::function<void()>& insert) {
+  const corvane::TextExtent extent = corvane::PastedTextExtent(text);
+  if (!RoomFor(corvane::PaneTextNeed(pane->TranslatesTo(), extent.bytes, extent.lines), extent.bytes,
+               QString::fromUtf8("剪贴板中的文本太大，可用内存不够，没有粘贴。")))
+    return;
+  RunCommand(
+      [&] {
+        corvane::EnsureRoom(corvane::PaneInsertNeed(static_cast<std::uint64_t>(text.size()), extent.lines));
+        insert();
+      },
+      true);
+}
 
 void CTranslatorDlg::OnHelpText() {
   RunCommand(
       [&] {
-        HanziEdit->ReplaceText(corvane::DecodeCp936TextFile(
-            corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP.TXT")))));
+        hanzi_->ShowFile(corvane::DecodeCp936TextFile(
+                             corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP.TXT")))),
+                         QString());
         OnHanziChange();
       },
       true);

@@ -22,6 +22,7 @@
 #include "morse/dialog_units.h"
 #include "morse/encode_morse.h"
 #include "morse/morse_sound.h"
+#include "morse/kept_lines.h"
 
 // Resources of a static library must be registered by name, outside any
 // namespace.
@@ -121,6 +122,7 @@ MorseDialog::MorseDialog(QWidget* parent)
   connect(encode_, &QPushButton::clicked, this, &MorseDialog::OnEncode);
   connect(decode_, &QPushButton::clicked, this, &MorseDialog::OnDecode);
   encode_->setFocus();
+  new KeptLines(this, plain_edit_, morse_edit_);  // the lines come back at the next start
 }
 
 void MorseDialog::resizeEvent(QResizeEvent* event) {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QSettings>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -30,7 +32,9 @@
 #include "app/gbk_text.h"
 #include "edge/memory_room.h"
 #include "app/pane_edit.h"
+#include "app/pane_snapshot.h"
 #include "app/translator_dlg.h"
+#include "edge/state_keeper.h"
 #include "edge/text_file.h"
 
 namespace {
@@ -282,6 +286,119 @@ void BM_CodeBytesToText(benchmark::State& state) {
 }
 BENCHMARK(BM_CodeBytesToText)->Arg(2560 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Keeping the panes (range(1) == 1, else off) while the user types, at range(0) bytes in the hanzi
+// pane (and its codes in the other): each iteration waits for the pause in
+// typing that starts a recovery copy, then types keystrokes, letting the
+// event loop turn after each, until the copy has been read block by block
+// and written on its own thread. The counters: the keystrokes meanwhile,
+// the longest turn of the event loop between them (painting, and the
+// blocks the copy reads: the pause the keeping adds is within it), and how
+// long the writing thread took to encode a copy.
+void BM_KeystrokeWhileKeeping(benchmark::State& state) {
+  auto dlg = OpenWindow();
+  corvane::StateKeeper* keeper = dlg->Keeper();
+  const auto size = static_cast<std::size_t>(state.range(0));
+  dlg->HanziEdit->SetBytes(HanziText(size));
+  dlg->OnHanziChange();
+  dlg->HanziEdit->moveCursor(QTextCursor::End);
+  int prepared = 0;
+  std::atomic<double> encodeMs{0};
+  keeper->Prepare = [&, prepare = keeper->Prepare](std::function<void(corvane::StateKeeper::Job)> ready) {
+    ++prepared;
+    prepare([&encodeMs, ready](corvane::StateKeeper::Job job) {
+      if (!job) return ready(nullptr);
+      ready([job, &encodeMs](QDataStream& out) {
+        const Clock::time_point begun = Clock::now();
+        job(out);
+        encodeMs = std::max(encodeMs.load(), Ms(Clock::now() - begun));
+      });
+    });
+  };
+  int written = 0;
+  QObject::connect(keeper, &corvane::StateKeeper::Written, [&] { ++written; });
+  // Keeping off: the same typing, for comparison.
+  const bool keeping = state.range(1) != 0;
+  if (!keeping) {
+    keeper->SetEnabled(false);
+  }
+  std::vector<double> times;
+  double longestTurn = 0;
+  for (auto _ : state) {
+    if (!keeping) {
+      // As many keystrokes as a copy took to read and write.
+      double slowest = 0;
+      for (int i = 0; i < 300; ++i) {
+        Clock::time_point start = Clock::now();
+        Keystroke(dlg->HanziEdit, QString::fromUtf8("中"));
+        const double ms = Ms(Clock::now() - start);
+        times.push_back(ms);
+        slowest = std::max(slowest, ms);
+        start = Clock::now();
+        QApplication::processEvents();
+        longestTurn = std::max(longestTurn, Ms(Clock::now() - start));
+      }
+      state.SetIterationTime(slowest / 1000.0);
+      continue;
+    }
+    const int before = prepared;
+    QElapsedTimer waited;
+    waited.start();
+    while (prepared == before && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const int writes = written;
+    double slowest = 0;
+    for (int i = 0; i < 20 || (written == writes && i < 20000); ++i) {
+      Clock::time_point start = Clock::now();
+      Keystroke(dlg->HanziEdit, QString::fromUtf8("中"));
+      const double ms = Ms(Clock::now() - start);
+      times.push_back(ms);
+      slowest = std::max(slowest, ms);
+      start = Clock::now();
+      QApplication::processEvents();
+      longestTurn = std::max(longestTurn, Ms(Clock::now() - start));
+    }
+    state.SetIterationTime(slowest / 1000.0);
+    keeper->WaitForWrites();
+  }
+  state.counters["median_ms"] = Median(times);
+  state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+  state.counters["turn_max_ms"] = longestTurn;
+  state.counters["encode_ms"] = encodeMs.load();
+  state.counters["keystrokes"] = static_cast<double>(times.size());
+  keeper->SetEnabled(false);  // leaves no copy behind
+}
+BENCHMARK(BM_KeystrokeWhileKeeping)
+    ->ArgNames({"bytes", "keeping"})
+    ->Args({10L * 1024 * 1024, 0})
+    ->Args({10L * 1024 * 1024, 1})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One block of a pane's text read for a recovery copy, and reading it
+// whole at once for comparison (the pause a copy taken at once would be),
+// in a code pane of range(0) bytes.
+void BM_PaneSnapshotStep(benchmark::State& state) {
+  corvane::PaneEdit edit;
+  edit.SetBytes(CodeText(static_cast<std::size_t>(state.range(0))));
+  double slowest = 0;
+  double whole = 0;
+  for (auto _ : state) {
+    corvane::PaneSnapshot snapshot(&edit);
+    for (;;) {
+      const Clock::time_point start = Clock::now();
+      const bool done = snapshot.Step();
+      slowest = std::max(slowest, Ms(Clock::now() - start));
+      if (done) break;
+    }
+    const Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(edit.Text());
+    whole = Ms(Clock::now() - start);
+  }
+  state.counters["step_max_ms"] = slowest;
+  state.counters["whole_ms"] = whole;
+}
+BENCHMARK(BM_PaneSnapshotStep)->Arg(25L * 1024 * 1024)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // Construction, reading telex.dat and showing the window until it is exposed.
 void BM_StartUpToShownWindow(benchmark::State& state) {
   for (auto _ : state) {
@@ -304,6 +421,9 @@ int main(int argc, char** argv) {
   // from the user's own.
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  // So do the copies the windows keep.
+  const QTemporaryDir state;
+  qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

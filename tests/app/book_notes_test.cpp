@@ -23,6 +23,7 @@
 #include "app/translator_dlg.h"
 #include "edge/data_files.h"
 #include "open_window.h"
+#include "state_folder.h"
 
 namespace {
 
@@ -98,12 +99,15 @@ class BookNotesTest : public QObject {
   void unreadableFactsSaySo();
 
  private:
+  std::unique_ptr<StateFolder> stateFolder_;
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<QTemporaryDir> settings_;
   QString oldCwd_;
 };
 
 void BookNotesTest::init() {
+  stateFolder_.reset();  // gives the environment back before the next takes it
+  stateFolder_ = std::make_unique<StateFolder>();
   // The shipped tables and facts, found as an installed program finds them.
   dir_ = std::make_unique<QTemporaryDir>();
   oldCwd_ = QDir::currentPath();

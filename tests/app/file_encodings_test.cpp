@@ -25,6 +25,7 @@
 #include "open_window.h"
 #include "test_files.h"
 #include "translate/text_to_codes.h"
+#include "state_folder.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ class FileEncodingsTest : public QObject {
   void typedCharacterBig5LacksSavesAsUtf8();
 
  private:
+  std::unique_ptr<StateFolder> stateFolder_;
   QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<QTemporaryDir> settings_;
@@ -97,6 +99,8 @@ class FileEncodingsTest : public QObject {
 };
 
 void FileEncodingsTest::init() {
+  stateFolder_.reset();  // gives the environment back before the next takes it
+  stateFolder_ = std::make_unique<StateFolder>();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   oldCwd_ = QDir::currentPath();

@@ -21,6 +21,7 @@
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
 #include "test_files.h"
+#include "state_folder.h"
 
 namespace {
 
@@ -68,11 +69,14 @@ class FileErrorsTest : public QObject {
   void lockedTableShowsSharingViolation();
 
  private:
+  std::unique_ptr<StateFolder> stateFolder_;
   std::unique_ptr<QTemporaryDir> dir_;
   QString oldCwd_;
 };
 
 void FileErrorsTest::init() {
+  stateFolder_.reset();  // gives the environment back before the next takes it
+  stateFolder_ = std::make_unique<StateFolder>();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   oldCwd_ = QDir::currentPath();

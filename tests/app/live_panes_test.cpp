@@ -24,6 +24,7 @@
 #include "app/pump.h"
 #include "edge/code_page_936.h"
 #include "app/translator_dlg.h"
+#include "state_folder.h"
 #include "test_files.h"
 #include "translate/codes_to_text.h"
 #include "translate/text_to_codes.h"
@@ -43,11 +44,14 @@ class LivePanesTest : public QObject {
   void hintShowsRisingPercentageDuringLongTranslation();
 
  private:
+  std::unique_ptr<StateFolder> stateFolder_;
   std::unique_ptr<QTemporaryDir> dir_;
   QString oldCwd_;
 };
 
 void LivePanesTest::init() {
+  stateFolder_.reset();  // gives the environment back before the next takes it
+  stateFolder_ = std::make_unique<StateFolder>();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   oldCwd_ = QDir::currentPath();

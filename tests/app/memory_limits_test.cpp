@@ -30,6 +30,7 @@
 #include "test_files.h"
 #include "translate/codes_to_text.h"
 #include "translate/telegraph_table.h"
+#include "state_folder.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ class MemoryLimitsTest : public QObject {
   void runningOutPartWayIsUndone();
 
  private:
+  std::unique_ptr<StateFolder> stateFolder_;
   void Columns();
   // Types into the other pane, runs the command on a text of `bytes`, and
   // checks that both panes are as they were and the window goes on.
@@ -82,6 +84,8 @@ class MemoryLimitsTest : public QObject {
 };
 
 void MemoryLimitsTest::init() {
+  stateFolder_.reset();  // gives the environment back before the next takes it
+  stateFolder_ = std::make_unique<StateFolder>();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   oldCwd_ = QDir::currentPath();

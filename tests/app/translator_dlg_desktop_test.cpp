@@ -21,6 +21,7 @@
 #include "open_window.h"
 #include "edge/data_files.h"
 #include "test_files.h"
+#include "state_folder.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ class DesktopTest : public QObject {
   void ctrlOLoadsAndCtrlQExits();
 
  private:
+  std::unique_ptr<StateFolder> stateFolder_;
   QString Path(const QString& name) const { return dir_->filePath(name); }
 
   std::unique_ptr<QTemporaryDir> dir_;
@@ -81,6 +83,8 @@ class DesktopTest : public QObject {
 };
 
 void DesktopTest::init() {
+  stateFolder_.reset();  // gives the environment back before the next takes it
+  stateFolder_ = std::make_unique<StateFolder>();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("work")));

@@ -23,6 +23,7 @@
 #include "test_files.h"
 #include "translate/codes_to_text.h"
 #include "translate/text_to_codes.h"
+#include "state_folder.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ class TranslatorDlgTest : public QObject {
   void missingBookTableShowsBoxAndKeepsTable();
 
  private:
+  std::unique_ptr<StateFolder> stateFolder_;
   QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
 
   std::unique_ptr<QTemporaryDir> dir_;
@@ -92,6 +94,8 @@ class TranslatorDlgTest : public QObject {
 };
 
 void TranslatorDlgTest::init() {
+  stateFolder_.reset();  // gives the environment back before the next takes it
+  stateFolder_ = std::make_unique<StateFolder>();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   oldCwd_ = QDir::currentPath();
@@ -570,16 +574,17 @@ void TranslatorDlgTest::codeBookRetranslatesFromPaneChangedLast() {
   WriteFile(Path("telex-tw.dat"), SmallTaiwanTable());
   auto dlg = OpenWindow();
   // Between the close item and the About item's separator, mainland first and
-  // chosen, then the marks' item.
+  // chosen, then the marks' item and the keeping item.
   const QList<QAction*> actions = dlg->SystemMenu()->actions();
   // Then the read-again submenu between separators, and About.
-  QCOMPARE(actions.size(), 9);
+  QCOMPARE(actions.size(), 10);
   QCOMPARE(actions.at(2), MenuItem(*dlg, "IDM_BOOK_MAINLAND"));
   QCOMPARE(actions.at(3), MenuItem(*dlg, "IDM_BOOK_TAIWAN"));
   QCOMPARE(actions.at(2)->text(), QString::fromUtf8("大陆码本"));
   QCOMPARE(actions.at(3)->text(), QString::fromUtf8("台湾码本"));
   QCOMPARE(actions.at(4), MenuItem(*dlg, "IDM_MARK_DIFFERENT"));
-  QVERIFY(actions.at(1)->isSeparator() && actions.at(5)->isSeparator());
+  QCOMPARE(actions.at(5), MenuItem(*dlg, "IDM_KEEP_ON_CLOSE"));
+  QVERIFY(actions.at(1)->isSeparator() && actions.at(6)->isSeparator());
   QVERIFY(actions.at(2)->isChecked() && !actions.at(3)->isChecked());
 
   corvane::PaneEdit* source = typeIntoCodes ? dlg->CodeEdit : dlg->HanziEdit;

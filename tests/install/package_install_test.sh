@@ -122,7 +122,7 @@ exec_cmd=$(sed -n 's/^Exec=//p' /usr/share/applications/org.corvane.brannic.desk
 # "window" for the main window. The code book is the first start's (mainland):
 # a book chosen in this machine's own settings stays out.
 first_shown() {
-  (cd "$1" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" exec $exec_cmd) > "$work/brannic.log" 2>&1 &
+  (cd "$1" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" exec $exec_cmd) > "$work/brannic.log" 2>&1 &
   local pid=$! seen=
   for _ in $(seq 100); do
     if DISPLAY=$display xdotool search --onlyvisible --name '^brannic$' > /dev/null 2>&1; then seen=box; break; fi

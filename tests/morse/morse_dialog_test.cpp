@@ -13,9 +13,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 #include "morse/dialog_units.h"
 #include "morse/morse_dialog.h"
 #include "morse/morse_sound.h"
+#include "tests/app/state_folder.h"
 
 using corvane::DialogUnits;
 using corvane::MorseDialog;
@@ -25,6 +28,11 @@ class MorseDialogTest : public QObject {
 
  private slots:
   void initTestCase();
+  // The dialog keeps its lines when it closes: none may come back in the next case.
+  void init() {
+    stateFolder_.reset();
+    stateFolder_ = std::make_unique<StateFolder>();
+  }
   void windowFollowsTemplate();
   void windowGrowsAndKeepsItsSize();
   void controlsFollowTemplate_data();
@@ -48,6 +56,9 @@ class MorseDialogTest : public QObject {
   void escapeAndCloseBoxEndTheDialog_data();
   void escapeAndCloseBoxEndTheDialog();
   void focusStartsOnEnAndFollowsTemplateOrder();
+
+ private:
+  std::unique_ptr<StateFolder> stateFolder_;
 };
 
 namespace {

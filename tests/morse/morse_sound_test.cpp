@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "morse/sound/morse_decoder.h"
 #include "morse/sound/tone_generator.h"
 #include "morse/sound/wav_file.h"
+#include "tests/app/state_folder.h"
 
 using corvane::MorseDialog;
 
@@ -32,8 +34,16 @@ class MorseSoundTest : public QObject {
 
  private slots:
   void initTestCase();
+  // Lines kept by one case must not come back in the next.
+  void init() {
+    stateFolder_.reset();
+    stateFolder_ = std::make_unique<StateFolder>();
+  }
   void playSoundsTheMorseLine();
   void listenReadsTheSoundInput();
+
+ private:
+  std::unique_ptr<StateFolder> stateFolder_;
 };
 
 namespace {

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "app/pane.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+
+#include "app/book_notes.h"
+#include "app/pane_memory.h"
+#include "app/pane_mirror.h"
+#include "app/pump.h"
+#include "edge/byte_file.h"
+
+namespace corvane {
+
+Pane::Pane(PaneEdit* edit, Direction direction, QObject* parent)
+    : QObject(parent), edit_(edit), mirror_(new PaneMirror(edit)), direction_(direction) {}
+
+bool Pane::Load(const QString& path, std::optional<TextEncoding> encoding, const RoomCheck& roomFor) {
+  // Its size before it is read; its lines, which cost the panes as much as
+  // its bytes, once it is.
+  const auto size = static_cast<std::uint64_t>(std::max<qint64>(QFileInfo(path).size(), 0));
+  if (!roomFor(PaneTextNeed(direction_, size, 0), size)) return false;
+  TextFile file;
+  {
+    const ProgressSpan reading(0, 0.1);
+    std::string bytes = ByteFile::Read(path);
+    const MemorySize need = PaneTextNeed(direction_, bytes.size(), FileLineCount(bytes));
+    if (!roomFor({need.resident - bytes.size(), need.addressSpace - bytes.size()}, bytes.size())) return false;
+    ReportProgress(1, 2);
+    file = encoding ? DecodeTextFileAs(bytes, *encoding) : DecodeTextFile(bytes);
+  }
+  ShowFile(std::move(file), path);
+  return true;
+}
+
+void Pane::ShowFile(TextFile file, const QString& path) {
+  const ProgressSpan filling(0.1, 0.3);
+  EnsureRoom(PaneInsertNeed(static_cast<std::uint64_t>(file.text.size()),
+                            static_cast<std::uint64_t>(file.text.count(QLatin1Char('\n')))));
+  edit_->ReplaceText(file);
+  fileName_ = path;
+}
+
+Pane::FileBytes Pane::SaveBytes() const {
+  // No '?' may stand for a character in a file.
+  const QString text = edit_->Text();
+  const TextFormat format = SaveFormat(text, edit_->Format());
+  return {EncodeTextFile(text, format), format};
+}
+
+void Pane::Copy() {
+  edit_->selectAll();
+  edit_->ensureCursorVisible();
+  edit_->copy();
+}
+
+void Pane::Paste() { edit_->paste(); }
+
+void Pane::ShowNotes(const BookNotes& notes) {
+  if (direction_ == Direction::kTextToCodes) {
+    edit_->SetExplainer(
+        [&notes](const PaneEdit::LineWindow& window, int index) { return notes.CharNote(window, index); });
+  } else {
+    edit_->SetExplainer(
+        [&notes](const PaneEdit::LineWindow& window, int index) { return notes.CodeNote(window, index); });
+  }
+}
+
+void Pane::ShowMarks(const BookNotes* notes) {
+  if (notes == nullptr) {
+    edit_->SetMarker({}, nullptr);
+    return;
+  }
+  edit_->SetMarker([notes](const PaneEdit::LineWindow& window,
+                           std::vector<std::pair<int, int>>& spans) { notes->DifferentCodes(window, spans); },
+                   &BookNotes::MarkColor);
+}
+
+Pane::Kept Pane::Keep(QString text) const {
+  return {std::move(text), fileName_, edit_->Format(), edit_->CurrentView()};
+}
+
+void Pane::Clear() { edit_->RestoreText(QString(), edit_->Format()); }
+
+void Pane::Restore(const Kept& kept) {
+  try {
+    edit_->RestoreText(kept.text, kept.format);
+  } catch (const std::bad_alloc&) {
+    edit_->RestoreText(QString(), kept.format);  // empty rather than a part
+  }
+  edit_->RestoreView(kept.view);
+  fileName_ = kept.fileName;
+  mirror_->Invalidate();
+}
+
+void Pane::Write(QDataStream& out, const Kept& kept) {
+  // QString goes as UTF-16 code units, so byte escapes and any lone
+  // surrogate come back as they were.
+  out << kept.text << kept.fileName << static_cast<qint32>(kept.format.encoding) << kept.format.bom
+      << static_cast<qint32>(kept.format.lineBreak) << qint32(kept.view.anchor) << qint32(kept.view.position)
+      << qint32(kept.view.horizontal) << qint32(kept.view.vertical);
+}
+
+bool Pane::Read(QDataStream& in, Kept& kept) {
+  qint32 encoding = 0;
+  qint32 lineBreak = 0;
+  qint32 view[4] = {};
+  in >> kept.text >> kept.fileName >> encoding >> kept.format.bom >> lineBreak >> view[0] >> view[1] >> view[2] >>
+      view[3];
+  if (in.status() != QDataStream::Ok) return false;
+  if (encoding < 0 || encoding > static_cast<qint32>(TextEncoding::Big5Hkscs)) return false;
+  if (lineBreak < 0 || lineBreak > static_cast<qint32>(LineBreak::Cr)) return false;
+  if (std::any_of(std::begin(view), std::end(view), [](qint32 v) { return v < 0; })) return false;
+  kept.format.encoding = static_cast<TextEncoding>(encoding);
+  kept.format.lineBreak = static_cast<LineBreak>(lineBreak);
+  kept.view = {view[0], view[1], view[2], view[3]};
+  return true;
+}
+
+}  // namespace corvane
