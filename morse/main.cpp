@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "morse: unknown option %s (see morse --help)\n", qPrintable(app.arguments().at(1)));
     return 2;
   }
-  corvane::InstallQtChinese(app);
+  corvane::InstallTranslations(app);
   corvane::MorseDialog dialog;
   // However the dialog ends (Escape, the close box), the program ends with 0.
   dialog.exec();
