@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 
 #include "edge/data_files.h"
@@ -218,9 +219,15 @@ class MorseLanguageTest : public QObject {
     const QSet<char32_t> simplifiedOnly = SimplifiedOnly();
     QVERIFY(simplifiedOnly.contains(U'码') && !simplifiedOnly.contains(U'台'));
     QStringList wrong;
-    for (const Shown& s : shown) {
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      const Shown& s = shown[i];
       const QString foreign = Foreign(s.text, Expected(), simplifiedOnly);
       if (!foreign.isEmpty()) wrong << s.key + QStringLiteral(": ") + s.text + QStringLiteral(" [") + foreign + u']';
+      // A Chinese text that came out in English lacks its translation (or
+      // Qt's own file for the language).
+      auto chinese = [](const QString& text) { return std::ranges::any_of(text.toUcs4(), IsChinese); };
+      if (Expected() == Language::Traditional && chinese(today[i]) && !chinese(s.text))
+        wrong << s.key + QStringLiteral(": ") + s.text + QStringLiteral(" [not Chinese]");
     }
     const QString file = Expected() == Language::Traditional ? QStringLiteral("corvane_zh_TW.ts")
                                                              : QStringLiteral("corvane_en.ts");
