@@ -217,7 +217,7 @@ class MorseLanguageTest : public QObject {
     QCOMPARE(lines.size(), today.size());  // the same controls and texts, translated
     QVERIFY(lines != today);
     const QSet<char32_t> simplifiedOnly = SimplifiedOnly();
-    QVERIFY(simplifiedOnly.contains(U'码') && !simplifiedOnly.contains(U'台'));
+    QVERIFY(simplifiedOnly.contains(U'码') && simplifiedOnly.contains(U'电') && !simplifiedOnly.contains(U'台'));
     QStringList wrong;
     for (qsizetype i = 0; i < shown.size(); ++i) {
       const Shown& s = shown[i];
