@@ -12,7 +12,7 @@ CTranslatorApp::CTranslatorApp(int& argc, char** argv) : QApplication(argc, argv
   // The boxes' caption is the executable's name, whatever it was started as.
   setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
   corvane::RegisterSongSubstitution();
-  corvane::InstallQtChinese(*this);
+  corvane::InstallTranslations(*this);
 }
 
 bool CTranslatorApp::InitInstance() {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "edge/file_exception.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,22 +15,22 @@ namespace corvane {
 
 namespace {
 
-// Indexed by cause - 1.
+// Indexed by cause - 1; translated where they are shown.
 constexpr std::array<const char*, 14> kTexts = {
-    "在对 %1 进行访问时发生了一个不明错误。",
-    "没有找到 %1。",
-    "%1 中包含无效的路径。",
-    "无法打开 %1 因为太多文件已被打开。",
-    "对 %1 的存取被拒绝。",
-    "一个无效的文件柄与 %1 相关联。",
-    "无法删除 %1 因为它是当前目录。",
-    "该目录已满，无法创建 %1。",
-    "对 %1 进行查找失败。",
-    "在存取 %1 时一个硬件输入/输出错误被报告。",
-    "在存取 %1 时发生共享违例。",
-    "在存取 %1 时发生锁违例。",
-    "在存取 %1 时磁盘已满。",
-    "试图越过其尾端对 %1 进行读写。",
+    QT_TRANSLATE_NOOP("corvane::FileException", "在对 %1 进行访问时发生了一个不明错误。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "没有找到 %1。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "%1 中包含无效的路径。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "无法打开 %1 因为太多文件已被打开。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "对 %1 的存取被拒绝。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "一个无效的文件柄与 %1 相关联。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "无法删除 %1 因为它是当前目录。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "该目录已满，无法创建 %1。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "对 %1 进行查找失败。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "在存取 %1 时一个硬件输入/输出错误被报告。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "在存取 %1 时发生共享违例。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "在存取 %1 时发生锁违例。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "在存取 %1 时磁盘已满。"),
+    QT_TRANSLATE_NOOP("corvane::FileException", "试图越过其尾端对 %1 进行读写。"),
 };
 
 // ENOENT means a missing directory when the path's parent is not there.
@@ -84,8 +85,9 @@ FileException FileException::FromErrno(int systemError, const QString& fileName)
 QString FileException::ErrorMessage() const {
   const int index = static_cast<int>(cause_) - 1;
   const char* text = index >= 0 && index < static_cast<int>(kTexts.size()) ? kTexts[index] : kTexts[0];
-  const QString name = fileName_.isEmpty() ? QString::fromUtf8("一未命名文件") : fileName_;
-  return QString::fromUtf8(text).arg(name);
+  const QString name = fileName_.isEmpty() ? QCoreApplication::translate("corvane::FileException", "一未命名文件")
+                                           : fileName_;
+  return QCoreApplication::translate("corvane::FileException", text).arg(name);
 }
 
 }  // namespace corvane

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "edge/memory_room.h"
 
+#include <QCoreApplication>
+
 #include <sys/resource.h>
 
 #include <fstream>
@@ -81,7 +83,7 @@ QString NeedAndRoomText(std::uint64_t size, const MemorySize& need, const Memory
   const bool address = !FitsIn({0, need.addressSpace}, {kUnlimited, room.addressSpace});
   const std::uint64_t needed = address ? need.addressSpace : need.resident;
   const std::uint64_t available = address ? room.addressSpace : room.resident;
-  return QString::fromUtf8("文本大小：%1\n约需内存：%2\n可用内存：%3")
+  return QCoreApplication::translate("corvane::MemoryRoom", "文本大小：%1\n约需内存：%2\n可用内存：%3")
       .arg(FormatBytes(size), FormatBytes(needed), FormatBytes(available));
 }
 

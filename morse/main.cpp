@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
                  program.c_str());
     return 2;
   }
-  corvane::InstallQtChinese(app);
+  corvane::InstallTranslations(app);
   corvane::MorseDialog dialog;
   // However the dialog ends (Escape, the close box), the program ends with 0.
   dialog.exec();

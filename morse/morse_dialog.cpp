@@ -87,16 +87,16 @@ MorseDialog::MorseDialog(QWidget* parent)
 
   // Template order is the tab order: en, de, plain edit, Morse edit.
   encode_ = MakeButton(this, QStringLiteral("IDC_ENCODE"), QStringLiteral("en"),
-                       QString::fromUtf8("编码为莫尔斯码"),
-                       QString::fromUtf8("把明文转换为莫尔斯码，结果显示在莫尔斯码框"),
+                       tr("编码为莫尔斯码"),
+                       tr("把明文转换为莫尔斯码，结果显示在莫尔斯码框"),
                        units.ToPixels(QRect(158, 13, 25, 10)));
   decode_ = MakeButton(this, QStringLiteral("IDC_DECODE"), QStringLiteral("de"),
-                       QString::fromUtf8("解码为明文"),
-                       QString::fromUtf8("把莫尔斯码转换为明文，结果显示在明文框"),
+                       tr("解码为明文"),
+                       tr("把莫尔斯码转换为明文，结果显示在明文框"),
                        units.ToPixels(QRect(159, 35, 25, 10)));
-  plain_edit_ = MakeEdit(this, QStringLiteral("IDC_PLAIN_EDIT"), QString::fromUtf8("明文"),
+  plain_edit_ = MakeEdit(this, QStringLiteral("IDC_PLAIN_EDIT"), tr("明文"),
                          units.ToPixels(QRect(12, 10, 137, 14)));
-  morse_edit_ = MakeEdit(this, QStringLiteral("IDC_MORSE_EDIT"), QString::fromUtf8("莫尔斯码"),
+  morse_edit_ = MakeEdit(this, QStringLiteral("IDC_MORSE_EDIT"), tr("莫尔斯码"),
                          units.ToPixels(QRect(12, 33, 137, 14)));
   setTabOrder(encode_, decode_);
   setTabOrder(decode_, plain_edit_);
@@ -173,7 +173,7 @@ void MorseDialog::Convert(QLineEdit* from, QLineEdit* to, bool encode) {
   const MemorySize need = encode ? MemorySize{chars * 450, chars * 470} : MemorySize{chars * 60, chars * 60};
   const MemorySize room = MemoryRoom();
   if (!FitsIn(need, room)) {
-    const QString text = QString::fromUtf8("文本太大，可用内存不够，没有转换。两行的内容保持不变。\n\n") +
+    const QString text = tr("文本太大，可用内存不够，没有转换。两行的内容保持不变。") + QStringLiteral("\n\n") +
                          NeedAndRoomText(chars, need, room);
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box.exec();
@@ -192,9 +192,9 @@ void MorseDialog::Convert(QLineEdit* from, QLineEdit* to, bool encode) {
     to->setText(QString());  // its memory first, for the text that comes back
     to->setText(before);
     to->setCursorPosition(0);
-    QMessageBox box(QMessageBox::Warning, windowTitle(), QString::fromUtf8("内存不足。"),
+    QMessageBox box(QMessageBox::Warning, windowTitle(), tr("内存不足。"),
                     QMessageBox::Ok, this);
-    box.setInformativeText(QString::fromUtf8("转换已撤销，两行的内容与转换前相同。"));
+    box.setInformativeText(tr("转换已撤销，两行的内容与转换前相同。"));
     box.exec();
   }
 }

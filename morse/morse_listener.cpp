@@ -22,7 +22,7 @@ bool MorseListener::Start() {
   error_.clear();
   const QAudioDevice device = QMediaDevices::defaultAudioInput();
   if (device.isNull()) {
-    error_ = QString::fromUtf8("没有声音输入设备，无法收听。");
+    error_ = tr("没有声音输入设备，无法收听。");
     return false;
   }
   QAudioFormat format;
@@ -31,14 +31,14 @@ bool MorseListener::Start() {
   format.setSampleRate(16000);  // ample for a tone below 2,000 Hz
   if (!device.isFormatSupported(format)) format.setSampleRate(device.preferredFormat().sampleRate());
   if (!device.isFormatSupported(format)) {
-    error_ = QString::fromUtf8("声音输入设备不提供单声道 16 位的声音，无法收听。");
+    error_ = tr("声音输入设备不提供单声道 16 位的声音，无法收听。");
     return false;
   }
   decoder_ = std::make_unique<MorseDecoder>(format.sampleRate());
   source_ = new QAudioSource(device, format, this);
   input_ = source_->start();
   if (!input_ || source_->error() != QAudio::NoError) {
-    error_ = QString::fromUtf8("无法打开声音输入设备，无法收听。");
+    error_ = tr("无法打开声音输入设备，无法收听。");
     delete source_;
     source_ = nullptr;
     input_ = nullptr;

@@ -82,7 +82,7 @@ bool MorsePlayer::Play(const std::string& morse, const KeyingSettings& requested
   error_.clear();
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) {
-    error_ = QString::fromUtf8("没有声音设备，无法播放。");
+    error_ = tr("没有声音设备，无法播放。");
     return false;
   }
   QAudioFormat format;
@@ -91,7 +91,7 @@ bool MorsePlayer::Play(const std::string& morse, const KeyingSettings& requested
   format.setSampleRate(48000);
   if (!device.isFormatSupported(format)) format.setSampleRate(device.preferredFormat().sampleRate());
   if (!device.isFormatSupported(format)) {
-    error_ = QString::fromUtf8("声音设备不接受单声道 16 位的声音，无法播放。");
+    error_ = tr("声音设备不接受单声道 16 位的声音，无法播放。");
     return false;
   }
   KeyingSettings settings = requested;
@@ -108,13 +108,13 @@ bool MorsePlayer::Play(const std::string& morse, const KeyingSettings& requested
     if (state == QAudio::IdleState && source_->atEnd()) {
       Stop();
     } else if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
-      error_ = QString::fromUtf8("声音设备出错，播放停止。");
+      error_ = tr("声音设备出错，播放停止。");
       Stop();
     }
   });
   sink_->start(source_.get());
   if (sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) {
-    error_ = QString::fromUtf8("无法打开声音设备，无法播放。");
+    error_ = tr("无法打开声音设备，无法播放。");
     delete sink_;
     sink_ = nullptr;
     source_.reset();

@@ -27,45 +27,40 @@
 namespace corvane {
 namespace {
 
-const char* const kPlay = "播放";
-const char* const kStop = "停止";
-const char* const kListen = "收听";
-const char* const kStopListening = "停止收听";
-const char* const kOpenRecording = "打开录音";
-const char* const kStopReading = "停止读取";
-
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+// The buttons that change their text while they run, found again by lupdate
+// where they are translated.
+const char* const kPlay = QT_TRANSLATE_NOOP("corvane::MorseSound", "播放");
+const char* const kStop = QT_TRANSLATE_NOOP("corvane::MorseSound", "停止");
+const char* const kListen = QT_TRANSLATE_NOOP("corvane::MorseSound", "收听");
+const char* const kStopListening = QT_TRANSLATE_NOOP("corvane::MorseSound", "停止收听");
+const char* const kOpenRecording = QT_TRANSLATE_NOOP("corvane::MorseSound", "打开录音");
+const char* const kStopReading = QT_TRANSLATE_NOOP("corvane::MorseSound", "停止读取");
 
 template <typename Widget>
-Widget* Place(Widget* widget, const char* id, const char* accessibleName, const QRect& geometry) {
+Widget* Place(Widget* widget, const char* id, const QString& accessibleName, const QRect& geometry) {
   widget->setObjectName(QLatin1String(id));
-  widget->setAccessibleName(Utf8(accessibleName));
+  widget->setAccessibleName(accessibleName);
   widget->setGeometry(geometry);
   return widget;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* id, const char* text, const char* description,
+QPushButton* MakeButton(QWidget* parent, const char* id, const QString& text, const QString& description,
                         const QRect& geometry) {
-  auto* button = Place(new QPushButton(Utf8(text), parent), id, text, geometry);
-  button->setAccessibleDescription(Utf8(description));
+  auto* button = Place(new QPushButton(text, parent), id, text, geometry);
+  button->setAccessibleDescription(description);
   button->setAutoDefault(false);
   button->setDefault(false);
   return button;
 }
 
-void SetButton(QPushButton* button, const char* text) {
-  button->setText(Utf8(text));
-  button->setAccessibleName(Utf8(text));
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* text, QWidget* buddy, const QRect& geometry) {
-  auto* label = new QLabel(Utf8(text), parent);
+QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy, const QRect& geometry) {
+  auto* label = new QLabel(text, parent);
   label->setBuddy(buddy);
   label->setGeometry(geometry);
   return label;
 }
 
-QSpinBox* MakeSpin(QWidget* parent, const char* id, const char* name, int min, int max, int value,
+QSpinBox* MakeSpin(QWidget* parent, const char* id, const QString& name, int min, int max, int value,
                    const char* suffix, const QRect& geometry) {
   auto* spin = Place(new QSpinBox(parent), id, name, geometry);
   spin->setRange(min, max);
@@ -87,6 +82,13 @@ std::vector<qsizetype> LinePositions(const std::string& utf8) {
   return at;
 }
 
+// A button whose text changes names itself by it.
+void SetButton(QPushButton* button, const char* text) {
+  const QString translated = MorseSound::tr(text);
+  button->setText(translated);
+  button->setAccessibleName(translated);
+}
+
 }  // namespace
 
 MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, const DialogUnits& units, int top)
@@ -100,42 +102,43 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
       settings_(MorseSettings::Load()) {
   auto at = [&units, top](int x, int y, int w, int h) { return units.ToPixels(QRect(x, top + y, w, h)); };
 
-  alphabet_ = Place(new QComboBox(window), "IDC_ALPHABET", "解码用的字母表", at(44, 3, 80, 12));
-  for (const char* name : {"拉丁字母（国际）", "西里尔字母（俄文）", "希腊字母", "日文假名（和文）"})
-    alphabet_->addItem(Utf8(name));
+  alphabet_ = Place(new QComboBox(window), "IDC_ALPHABET", tr("解码用的字母表"), at(44, 3, 96, 12));
+  alphabet_->addItems({tr("拉丁字母（国际）"), tr("西里尔字母（俄文）"), tr("希腊字母"), tr("日文假名（和文）")});
   alphabet_->setCurrentIndex(static_cast<int>(settings_.alphabet));
-  MakeLabel(window, "字母表", alphabet_, at(12, 5, 30, 8));
+  MakeLabel(window, tr("字母表"), alphabet_, at(12, 5, 30, 8));
 
-  lamp_ = Place(new QLabel(window), "IDC_LAMP", "信号灯", at(168, 4, 10, 10));
-  lamp_->setAccessibleDescription(Utf8("随音调闪亮"));
+  lamp_ = Place(new QLabel(window), "IDC_LAMP", tr("信号灯"), at(168, 4, 10, 10));
+  lamp_->setAccessibleDescription(tr("随音调闪亮"));
   lamp_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   lamp_->setAutoFillBackground(true);
   SetLamp(false);
 
   const KeyingSettings& k = settings_.keying;
-  wpm_ = MakeSpin(window, "IDC_WPM", "字符速度（每分钟字数）", kMinWpm, kMaxWpm, static_cast<int>(k.wpm), " WPM",
+  wpm_ = MakeSpin(window, "IDC_WPM", tr("字符速度（每分钟字数）"), kMinWpm, kMaxWpm, static_cast<int>(k.wpm), " WPM",
                   at(38, 19, 44, 12));
-  MakeLabel(window, "速度", wpm_, at(12, 21, 24, 8));
-  farnsworth_ = MakeSpin(window, "IDC_FARNSWORTH", "总速度（加长字间和词间的间隔）", kMinWpm,
+  MakeLabel(window, tr("速度"), wpm_, at(12, 21, 24, 8));
+  farnsworth_ = MakeSpin(window, "IDC_FARNSWORTH", tr("总速度（加长字间和词间的间隔）"), kMinWpm,
                          static_cast<int>(k.wpm), static_cast<int>(k.farnsworthWpm), " WPM", at(124, 19, 44, 12));
-  MakeLabel(window, "总速度", farnsworth_, at(92, 21, 30, 8));
-  tone_ = MakeSpin(window, "IDC_TONE", "音调（赫兹）", kMinToneHz, kMaxToneHz, static_cast<int>(k.toneHz), " Hz",
+  MakeLabel(window, tr("总速度"), farnsworth_, at(92, 21, 30, 8));
+  tone_ = MakeSpin(window, "IDC_TONE", tr("音调（赫兹）"), kMinToneHz, kMaxToneHz, static_cast<int>(k.toneHz), " Hz",
                    at(38, 35, 44, 12));
   tone_->setSingleStep(10);
-  MakeLabel(window, "音调", tone_, at(12, 37, 24, 8));
-  volume_ = Place(new QSlider(Qt::Horizontal, window), "IDC_VOLUME", "音量", at(124, 35, 54, 12));
+  MakeLabel(window, tr("音调"), tone_, at(12, 37, 24, 8));
+  volume_ = Place(new QSlider(Qt::Horizontal, window), "IDC_VOLUME", tr("音量"), at(124, 35, 54, 12));
   volume_->setRange(0, 100);
   volume_->setValue(static_cast<int>(k.volume * 100 + 0.5));
-  MakeLabel(window, "音量", volume_, at(92, 37, 30, 8));
+  MakeLabel(window, tr("音量"), volume_, at(92, 37, 30, 8));
 
-  play_ = MakeButton(window, "IDC_PLAY", kPlay, "把莫尔斯码框的内容播放成声音", at(12, 51, 40, 13));
-  saveWav_ = MakeButton(window, "IDC_SAVE_WAV", "存为 WAV", "把莫尔斯码的声音存为 WAV 文件", at(55, 51, 40, 13));
-  saveWav_->setAccessibleName(Utf8("存为 WAV 声音文件"));
-  openRecording_ = MakeButton(window, "IDC_OPEN_RECORDING", kOpenRecording,
-                              "从录音文件读出莫尔斯码和明文", at(98, 51, 40, 13));
-  listen_ = MakeButton(window, "IDC_LISTEN", kListen, "从声音输入收听莫尔斯码", at(141, 51, 42, 13));
+  // Widths fit each language's longest text, the running ones included
+  // ("Open recording", "Stop listening").
+  play_ = MakeButton(window, "IDC_PLAY", tr(kPlay), tr("把莫尔斯码框的内容播放成声音"), at(12, 51, 26, 13));
+  saveWav_ = MakeButton(window, "IDC_SAVE_WAV", tr("存为 WAV"), tr("把莫尔斯码的声音存为 WAV 文件"), at(41, 51, 38, 13));
+  saveWav_->setAccessibleName(tr("存为 WAV 声音文件"));
+  openRecording_ = MakeButton(window, "IDC_OPEN_RECORDING", tr(kOpenRecording),
+                              tr("从录音文件读出莫尔斯码和明文"), at(82, 51, 52, 13));
+  listen_ = MakeButton(window, "IDC_LISTEN", tr(kListen), tr("从声音输入收听莫尔斯码"), at(137, 51, 46, 13));
 
-  status_ = Place(new QLabel(window), "IDC_SOUND_STATUS", "声音状态", at(12, 68, 171, 18));
+  status_ = Place(new QLabel(window), "IDC_SOUND_STATUS", tr("声音状态"), at(12, 68, 171, 18));
   status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   status_->setWordWrap(true);
 
@@ -179,7 +182,7 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
   connect(listener_, &MorseListener::MorseHeard, this, &MorseSound::AppendMorse);
   connect(listener_, &MorseListener::Stopped, this, [this] { SetButton(listen_, kListen); });
   connect(reader_, &RecordingReader::Progress, this,
-          [this](int percent) { SetStatus(Utf8("正在读取录音：%1%").arg(percent)); });
+          [this](int percent) { SetStatus(tr("正在读取录音：%1%").arg(percent)); });
   connect(reader_, &RecordingReader::MorseRead, this, &MorseSound::AppendMorse);
   connect(reader_, &RecordingReader::Finished, this, [this](bool heard, bool stopped, const QString& error) {
     SetButton(openRecording_, kOpenRecording);
@@ -187,26 +190,26 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
     if (!error.isEmpty()) {
       SetStatus(error);
     } else if (!heard) {
-      SetStatus(Utf8("录音里没有找到莫尔斯码。"));
+      SetStatus(tr("录音里没有找到莫尔斯码。"));
     } else {
-      SetStatus(stopped ? Utf8("读取已停止。") : Utf8("录音已读完。"));
+      SetStatus(stopped ? tr("读取已停止。") : tr("录音已读完。"));
     }
   });
 
   ChooseWavPath = [this] {
-    QFileDialog dialog(window_, Utf8("存为 WAV 声音文件"),
+    QFileDialog dialog(window_, tr("存为 WAV 声音文件"),
                        QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({Utf8("WAV 声音文件 (*.wav)"), Utf8("所有文件 (*)")});
+    dialog.setNameFilters({tr("WAV 声音文件 (*.wav)"), tr("所有文件 (*)")});
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };
   ChooseRecordingPath = [this] {
-    QFileDialog dialog(window_, Utf8("打开录音"), QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
+    QFileDialog dialog(window_, tr("打开录音"), QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({Utf8("声音文件 (*.wav *.flac *.ogg *.oga *.mp3)"), Utf8("所有文件 (*)")});
+    dialog.setNameFilters({tr("声音文件 (*.wav *.flac *.ogg *.oga *.mp3)"), tr("所有文件 (*)")});
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };
 }
@@ -245,7 +248,7 @@ void MorseSound::OnPlay() {
   ReadSettings();
   const std::string morse = MorseToSound();
   if (morse.find_first_of(".-") == std::string::npos) {
-    SetStatus(Utf8("莫尔斯码框里没有可播放的点和划。"));
+    SetStatus(tr("莫尔斯码框里没有可播放的点和划。"));
     return;
   }
   charAt_ = LinePositions(morse);
@@ -254,7 +257,7 @@ void MorseSound::OnPlay() {
     return;
   }
   SetButton(play_, kStop);
-  SetStatus(Utf8("正在播放：%1 WPM，%2 Hz。").arg(wpm_->value()).arg(tone_->value()));
+  SetStatus(tr("正在播放：%1 WPM，%2 Hz。").arg(wpm_->value()).arg(tone_->value()));
 }
 
 void MorseSound::ShowSounding(qsizetype begin, qsizetype end, bool keyDown) {
@@ -275,7 +278,7 @@ void MorseSound::OnSaveWav() {
   ReadSettings();
   const std::string morse = MorseToSound();
   if (morse.find_first_of(".-") == std::string::npos) {
-    SetStatus(Utf8("莫尔斯码框里没有可保存的点和划。"));
+    SetStatus(tr("莫尔斯码框里没有可保存的点和划。"));
     return;
   }
   const QString path = ChooseWavPath ? ChooseWavPath() : QString();
@@ -283,7 +286,7 @@ void MorseSound::OnSaveWav() {
   try {
     const std::string wav = WavBytes(RenderMorse(morse, settings_.keying), settings_.keying.sampleRate);
     ByteFile::Save(path, wav);
-    SetStatus(Utf8("已存为 %1。").arg(path));
+    SetStatus(tr("已存为 %1。").arg(path));
   } catch (const FileException& e) {
     QMessageBox box(QMessageBox::Critical, window_->windowTitle(), e.ErrorMessage(), QMessageBox::Ok, window_);
     box.exec();
@@ -304,14 +307,14 @@ void MorseSound::OnOpenRecording() {
   plain_->clear();
   SetButton(openRecording_, kStopReading);
   SetBusy(true);
-  SetStatus(Utf8("正在读取录音：0%"));
+  SetStatus(tr("正在读取录音：%1%").arg(0));
   reader_->Start(path);
 }
 
 void MorseSound::OnListen() {
   if (listener_->Listening()) {
     listener_->Stop();
-    SetStatus(Utf8("收听已停止。"));
+    SetStatus(tr("收听已停止。"));
     return;
   }
   player_->Stop();
@@ -321,7 +324,7 @@ void MorseSound::OnListen() {
     return;
   }
   SetButton(listen_, kStopListening);
-  SetStatus(Utf8("正在收听声音输入……"));
+  SetStatus(tr("正在收听声音输入……"));
 }
 
 void MorseSound::AppendMorse(const QString& morse) {

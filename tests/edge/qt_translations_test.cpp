@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-// Qt's own texts in the real widgets, in Chinese under the C locale.
+// The language chosen from the desktop's, and Qt's own texts in the real
+// widgets: in Simplified Chinese under the C locale, as the programs' own.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -15,13 +16,44 @@
 
 #include "edge/qt_translations.h"
 
+Q_DECLARE_METATYPE(corvane::Language)
+
 class QtTranslationsTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
     QCOMPARE(QLocale().language(), QLocale::C);  // the test means a desktop not set to Chinese
-    QVERIFY(corvane::InstallQtChinese(*qApp));
+    QVERIFY(corvane::InstallTranslations(*qApp));
+    QCOMPARE(corvane::InstalledLanguage(), corvane::Language::Simplified);
+  }
+
+  // The lists are as QLocale::uiLanguages gives them for LANG, LANGUAGE and
+  // LC_MESSAGES.
+  void languageFollowsTheDesktop_data() {
+    using corvane::Language;
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<Language>("language");
+    auto list = [](const char* tags) { return QString::fromLatin1(tags).split(u',', Qt::SkipEmptyParts); };
+    QTest::newRow("zh_TW") << list("zh-TW,zh-Hant-TW") << Language::Traditional;
+    QTest::newRow("zh_HK") << list("zh-HK,zh-Hant-HK") << Language::Traditional;
+    QTest::newRow("zh_MO") << list("zh-MO,zh-Hant-MO") << Language::Traditional;
+    QTest::newRow("zh_Hant") << list("zh-Hant,zh-Hant-TW") << Language::Traditional;
+    QTest::newRow("zh_CN") << list("zh-CN,zh-Hans-CN,zh") << Language::Simplified;
+    QTest::newRow("zh_SG") << list("zh-SG,zh-Hans-SG") << Language::Simplified;
+    QTest::newRow("zh") << list("zh") << Language::Simplified;
+    QTest::newRow("C") << list("C") << Language::Simplified;
+    QTest::newRow("nothing") << list("") << Language::Simplified;
+    QTest::newRow("en_US") << list("en-US,en-Latn-US,en") << Language::English;
+    QTest::newRow("de_DE") << list("de-DE,de-Latn-DE,de") << Language::English;
+    // LANGUAGE=fr:zh_TW: the first language the programs have.
+    QTest::newRow("fr then zh_TW") << list("fr,fr-Latn-FR,fr-FR,zh-TW,zh-Hant-TW") << Language::Traditional;
+    QTest::newRow("en then zh_TW") << list("en-GB,zh-TW") << Language::English;
+  }
+  void languageFollowsTheDesktop() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(corvane::Language, language);
+    QCOMPARE(corvane::ChooseLanguage(uiLanguages), language);
   }
 
   void standardButtons_data() {
