@@ -16,6 +16,7 @@
 
 #include "block_pipe.h"
 #include "edge/charset_stream.h"
+#include "edge/utf8_codes.h"
 #include "edge/utf8_cp936.h"
 #include "gbk_check.h"
 #include "translate/byte_buffer.h"
@@ -186,8 +187,48 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   corvane::CodesToTextStream decoder(table, facts);
   corvane::ByteBuffer text, translated, converted;
 
+  // UTF-8 goes straight to codes and back, without code page 936 bytes
+  // between, unless the table's codes or texts could meet the conversions'
+  // rules; the way through code page 936 is the reference it keeps to.
+  std::optional<corvane::Utf8CodeTables> fusedTables;
+  if (utf8) fusedTables.emplace(table);
+  const bool fused = utf8 && (encode ? fusedTables->encodes() : fusedTables->decodes());
+  std::optional<corvane::Utf8Reader> reader;
+  std::optional<corvane::Utf8TextToCodes> fusedEncoder;
+  std::optional<corvane::Utf8CodesToText> fusedDecoder;
+  if (fused) {
+    reader.emplace(inOptions);
+    if (encode) {
+      fusedEncoder.emplace(*fusedTables);
+    } else {
+      fusedDecoder.emplace(*fusedTables);
+    }
+  }
+  struct TranslateSink final : corvane::Utf8Reader::Sink {
+    corvane::Utf8TextToCodes* encoder;
+    corvane::Utf8CodesToText* decoder;
+    corvane::ByteBuffer* into = nullptr;
+    void Piece(std::string_view utf8) override {
+      if (encoder != nullptr) {
+        encoder->Feed(utf8, *into);
+      } else {
+        decoder->Feed(utf8, *into);
+      }
+    }
+  } sink;
+  sink.encoder = fusedEncoder ? &*fusedEncoder : nullptr;
+  sink.decoder = fusedDecoder ? &*fusedDecoder : nullptr;
+  const auto failUtf8 = [&](corvane::Utf8ToCp936::Failure failure, std::uint64_t offset) {
+    if (failure == corvane::Utf8ToCp936::Failure::kNotHeld) {
+      fail("input has a character without a code page 936 form" + At(offset) + utf8Form);
+    } else {
+      fail("input is not valid UTF-8" + At(offset));
+    }
+  };
+
   // First stage: the input checked or made code page 936. UTF-8 is written
-  // into `into`; GBK is checked and given back as it came.
+  // into `into`; GBK is checked and given back as it came. On the fused way
+  // the stage translates too, into `into`.
   const auto convert = [&](std::string_view input, bool final,
                            corvane::ByteBuffer& into) -> std::optional<std::string_view> {
     if (other) {
@@ -205,12 +246,23 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       }
       return input;
     }
-    if (!(final ? toCp936.Finish(into) : toCp936.Feed(input, into))) {
-      if (toCp936.failure() == corvane::Utf8ToCp936::Failure::kNotHeld) {
-        fail("input has a character without a code page 936 form" + At(toCp936.failureOffset()) + utf8Form);
-      } else {
-        fail("input is not valid UTF-8" + At(toCp936.failureOffset()));
+    if (fused) {
+      sink.into = &into;
+      if (!(final ? reader->Finish() : reader->Feed(input, sink))) {
+        failUtf8(reader->failure(), reader->failureOffset());
+        return std::nullopt;
       }
+      if (final) {
+        if (fusedEncoder) {
+          fusedEncoder->Finish(into);
+        } else {
+          fusedDecoder->Finish(into);
+        }
+      }
+      return into.View();
+    }
+    if (!(final ? toCp936.Finish(into) : toCp936.Feed(input, into))) {
+      failUtf8(toCp936.failure(), toCp936.failureOffset());
       return std::nullopt;
     }
     return into.View();
@@ -230,7 +282,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   // Third stage: the translation made UTF-8 again, and written.
   std::string deliverError;
   const auto deliver = [&](std::string_view bytes, bool final) {
-    if (utf8) {
+    if (utf8 && !fused) {
       converted.clear();
       if (!toUtf8.Feed(bytes, converted) || (final && !toUtf8.Finish(converted))) {
         deliverError = "the translation holds a byte that is no code page 936 character, at byte " +
@@ -254,11 +306,13 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   // With UTF-8 the stages run on three threads, handing blocks on through
   // two small fixed sets of buffers. The translation is the longest stage;
   // on two processors the other two share the second one. In GBK there is
-  // no conversion to share the work with.
+  // no conversion to share the work with. On the fused way the first stage
+  // translates as well and hands its blocks straight to the writer.
   const bool pipelined = utf8 && MoreThreads();
   BlockPipe toTranslate(kPipeBuffers), toDeliver(kPipeBuffers);
+  BlockPipe& firstOut = fused ? toDeliver : toTranslate;
   std::thread translator, deliverer;
-  if (pipelined) {
+  if (pipelined && !fused) {
     translator = std::thread([&] {
       for (;;) {
         // No block more: the translation's end follows if the input ended well.
@@ -277,6 +331,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       }
       toDeliver.Close(toTranslate.Complete());
     });
+  }
+  if (pipelined) {
     deliverer = std::thread([&] {
       while (corvane::ByteBuffer* b = toDeliver.TakeFull()) {
         const bool ok = deliver(b->View(), false);
@@ -295,15 +351,19 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       text.clear();
       const std::optional<std::string_view> cp936 = convert(input, final, text);
       if (!cp936) return false;
+      if (fused) {
+        if (!deliver(*cp936, final)) return fail(deliverError);
+        return true;
+      }
       translated.clear();
       translate(*cp936, final, translated);
       if (!deliver(translated.View(), final)) return fail(deliverError);
       return true;
     }
-    corvane::ByteBuffer* b = toTranslate.TakeEmpty();
+    corvane::ByteBuffer* b = firstOut.TakeEmpty();
     if (b == nullptr) return false;  // a later stage failed: its error stands
     if (!convert(input, final, *b)) return false;
-    toTranslate.PutFull(b);
+    firstOut.PutFull(b);
     return true;
   };
 
@@ -342,8 +402,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   const bool read = readAll();
   if (spool >= 0) ::close(spool);
   if (pipelined) {
-    toTranslate.Close(read);
-    translator.join();
+    firstOut.Close(read);
+    if (translator.joinable()) translator.join();
     deliverer.join();
     // The third stage works on earlier input than the first: its failure
     // comes first.
@@ -351,7 +411,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   }
   if (!result.ok) return result;
 
-  const corvane::EncodeReport& report = toCp936.report();
+  const corvane::EncodeReport& report = fused ? reader->report() : toCp936.report();
   if (report.replaced > 0) {
     result.warning = std::to_string(report.replaced) +
                      (report.replaced == 1 ? " character" : " characters") +
