@@ -209,22 +209,34 @@ bool Utf8Reader::Feed(std::string_view utf8, Sink& sink) {
 
   const unsigned char* run = p;
   const CodePage936& cp = cp_;
+  const bool fast = sink.HasFast();
   while (p < end) {
-    if (*p < 0x80) {
-      p = AsciiRunEnd(p, end);
-      continue;
-    }
-    // Characters the code page holds go on in the run unchanged.
-    if (static_cast<unsigned char>(*p - 0xE1) <= 0xEF - 0xE1 && *p != 0xED && end - p >= 3 &&
-        (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-      if (cp.Encode(DecodeWellFormed(p)) != 0) {
-        p += 3;
+    if (fast) {
+      if (p > run) sink.Piece(std::string_view(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run)));
+      p = sink.Fast(p, end);
+      run = p;
+      if (p == end) break;
+      if (*p < 0x80) {
+        ++p;
         continue;
       }
-    } else if (*p >= 0xC2 && *p <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-      if (cp.Encode(DecodeWellFormed(p)) != 0) {
-        p += 2;
+    } else {
+      if (*p < 0x80) {
+        p = AsciiRunEnd(p, end);
         continue;
+      }
+      // Characters the code page holds go on in the run unchanged.
+      if (static_cast<unsigned char>(*p - 0xE1) <= 0xEF - 0xE1 && *p != 0xED && end - p >= 3 &&
+          (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+        if (cp.Encode(DecodeWellFormed(p)) != 0) {
+          p += 3;
+          continue;
+        }
+      } else if (*p >= 0xC2 && *p <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+        if (cp.Encode(DecodeWellFormed(p)) != 0) {
+          p += 2;
+          continue;
+        }
       }
     }
     std::size_t length = 0;
@@ -318,6 +330,39 @@ Utf8Reader::Step Utf8Reader::General(const unsigned char* p, const unsigned char
 }
 
 // ---------------------------------------------------------------------------
+
+const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigned char* end, ByteBuffer& out) {
+  if (pending_ >= 0 || crHeld_ || p == end) return p;
+  char* o = out.Reserve(3 * static_cast<std::size_t>(end - p) + 8 + kAsciiCopySlack);
+  const std::uint64_t* const units = tables_.Units();
+  const unsigned char* const start = p;
+  while (p < end) {
+    const unsigned char b = *p;
+    if (b < 0x80) {
+      if (b == '\r') break;
+      p = CopyAsciiUntil(p, end, '\r', o);
+      continue;
+    }
+    std::uint64_t unit;
+    if (static_cast<unsigned char>(b - 0xE1) <= 0xEF - 0xE1 && b != 0xED && end - p >= 3 &&
+        (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+      unit = units[(b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F)];
+      if (unit == 0) break;
+      p += 3;
+    } else if (b >= 0xC2 && b <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+      unit = units[(b & 0x1F) << 6 | (p[1] & 0x3F)];
+      if (unit == 0) break;
+      p += 2;
+    } else {
+      break;
+    }
+    std::memcpy(o, &unit, 8);
+    o += UnitLength(unit);
+  }
+  if (p > start) afterCr_ = false;
+  out.CommitUpTo(o);
+  return p;
+}
 
 void Utf8TextToCodes::Feed(std::string_view utf8, ByteBuffer& out) {
   if (utf8.empty()) return;

@@ -38,6 +38,7 @@ class Utf8CodeTables {
   // up to six bytes, the count in the top byte; 0 when the character takes
   // the general way (it is no two-byte character, or its output holds a CR).
   std::uint64_t UnitFor(char32_t c) const { return units_[c]; }
+  const std::uint64_t* Units() const { return units_.data(); }
   // The UTF-8 text of a code (0 to 9999): up to three bytes, the count in
   // the top byte; 0: none; kLongText: see LongText.
   static constexpr std::uint32_t kLongText = 0xFF000000u;
@@ -70,10 +71,15 @@ class Utf8Reader {
   using Options = Utf8ToCp936::Options;
   using Failure = Utf8ToCp936::Failure;
 
-  // Receives the pieces in order.
+  // Receives the pieces in order. A sink with a fast way of its own is
+  // offered the input first, and gives back how far it took it: it takes
+  // only what the reader would hand on unchanged, so the reader reads one
+  // pass over the text, not two.
   class Sink {
    public:
     virtual void Piece(std::string_view utf8) = 0;
+    virtual bool HasFast() const { return false; }
+    virtual const unsigned char* Fast(const unsigned char* p, const unsigned char*) { return p; }
 
    protected:
     ~Sink() = default;
@@ -120,6 +126,10 @@ class Utf8TextToCodes {
 
   void Feed(std::string_view utf8, ByteBuffer& out);
   void Finish(ByteBuffer& out);
+  // Translates from p on while the text is ASCII other than CR, or
+  // characters with a two-byte code page 936 form, and nothing waits;
+  // gives where it stopped. The bytes need not be checked UTF-8.
+  const unsigned char* Fast(const unsigned char* p, const unsigned char* end, ByteBuffer& out);
 
  private:
   // One unit the fast loop leaves, through the three stages' rules.

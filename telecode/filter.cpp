@@ -215,6 +215,10 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
         decoder->Feed(utf8, *into);
       }
     }
+    bool HasFast() const override { return encoder != nullptr; }
+    const unsigned char* Fast(const unsigned char* p, const unsigned char* end) override {
+      return encoder->Fast(p, end, *into);
+    }
   } sink;
   sink.encoder = fusedEncoder ? &*fusedEncoder : nullptr;
   sink.decoder = fusedDecoder ? &*fusedDecoder : nullptr;

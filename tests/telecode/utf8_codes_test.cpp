@@ -118,6 +118,10 @@ Outcome Straight(const Utf8CodeTables& tables, const std::vector<std::string>& b
         decoder->Feed(utf8, *out);
       }
     }
+    bool HasFast() const override { return encoder != nullptr; }
+    const unsigned char* Fast(const unsigned char* p, const unsigned char* end) override {
+      return encoder->Fast(p, end, *out);
+    }
   } sink;
   sink.encoder = encode ? &encoder : nullptr;
   sink.decoder = encode ? nullptr : &decoder;
