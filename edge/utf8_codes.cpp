@@ -73,6 +73,31 @@ const unsigned char* FindSeparator(const unsigned char* p, const unsigned char* 
   return p;
 }
 
+#if defined(__SSE2__)
+// Copies from p to o up to the first space, CR or LF, sixteen bytes at a
+// time, storing up to kAsciiCopySlack bytes past them; gives where it
+// stopped, with o as far on. Stops short of end when fewer than sixteen are
+// left, for the caller to finish.
+const unsigned char* CopyUntilSeparator(const unsigned char* p, const unsigned char* end, char*& o) {
+  const __m128i space = _mm_set1_epi8(' '), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  while (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, cr)),
+                                     _mm_cmpeq_epi8(v, lf));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+    if (mask != 0) {
+      const unsigned n = static_cast<unsigned>(__builtin_ctz(mask));
+      o += n;
+      return p + n;
+    }
+    p += 16;
+    o += 16;
+  }
+  return p;
+}
+#endif
+
 // Unit and text entries: the bytes first, their count in the last byte.
 std::uint64_t PackUnit(const char* bytes, std::size_t length) {
   unsigned char packed[8] = {};
@@ -536,6 +561,36 @@ void Utf8CodesToText::Feed(std::string_view utf8, ByteBuffer& out) {
         continue;
       }
     }
+#if defined(__SSE2__)
+    if (length_ == 0 && !first_) {
+      // A token that starts and ends here is copied as its end is looked
+      // for; four digits at its end are then taken back for their text.
+      char* const tokenOut = o;
+      const unsigned char* s = CopyUntilSeparator(p, end, o);
+      if (s < end && (*s == ' ' || *s == '\n' || (*s == '\r' && s + 1 < end))) {
+        const std::size_t length = static_cast<std::size_t>(s - p);
+        const bool space = *s == ' ';
+        const bool pair = *s == '\r' && s[1] == '\n';
+        bool translated = false;
+        if (length >= 4) {
+          const std::uint32_t digits = FourBytes(s - 4);
+          if (FourDigits(digits) && (length == 4 || !IsBlocking(s[-5]))) {
+            const int value = FourDigitsValue(digits);
+            if (texts[value] != 0) {
+              o -= 4;
+              PutText(value, o);
+              if (!space) *o++ = '\n';
+              translated = true;
+            }
+          }
+        }
+        if (!translated) *o++ = static_cast<char>(space ? ' ' : *s == '\n' || pair ? '\n' : '\r');
+        p = s + (pair ? 2 : 1);
+        continue;
+      }
+      o = tokenOut;  // the general way below decides
+    }
+#endif
     const unsigned char* const token = p;
     const unsigned char* q = p;
     for (;;) {
