@@ -496,16 +496,92 @@ void Utf8TextToCodes::Finish(ByteBuffer& out) {
 
 Utf8CodesToText::Utf8CodesToText(const Utf8CodeTables& tables) : tables_(tables) {}
 
-void Utf8CodesToText::PutText(int value, char*& o) const {
+char* Utf8CodesToText::PutText(int value, char* o) const {
   const std::uint32_t text = tables_.TextFor(value);
   if ((text & Utf8CodeTables::kLongText) == Utf8CodeTables::kLongText) {
     const std::string_view s = tables_.LongText(value);
     std::memcpy(o, s.data(), s.size());
-    o += s.size();
-    return;
+    return o + s.size();
   }
   std::memcpy(o, &text, 4);
-  o += TextLength(text);
+  return o + TextLength(text);
+}
+
+// Most code text is four digits and a space, or an LF or CR LF at a line's
+// end, token after token, and the rest short ASCII words: whole tokens that
+// start and end in the bytes given are taken here, in locals that no store
+// through o can touch. Gives where it stopped: at a token that goes on past
+// the bytes given, or ends at a CR whose next byte is not given, or within
+// sixteen bytes of their end.
+const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const unsigned char* const end,
+                                                 char*& out) const {
+  char* o = out;
+  const std::uint32_t* const texts = tables_.Texts();
+  for (;;) {
+    if (end - p >= 6) {
+      const std::uint32_t digits = FourBytes(p);
+      const unsigned char sep = p[4];
+      const bool space = sep == ' ';
+      const bool pair = (sep == '\r') & (p[5] == '\n');
+      if (FourDigits(digits) && (space | (sep == '\n') | pair)) {
+        const int value = FourDigitsValue(digits);
+        const std::uint32_t text = texts[value];
+        if (text != 0 && (text & Utf8CodeTables::kLongText) != Utf8CodeTables::kLongText) {
+          std::memcpy(o, &text, 4);
+          o += TextLength(text);
+          *o = '\n';
+          o += space ? 0 : 1;
+        } else if (text != 0) {
+          o = PutText(value, o);
+          if (!space) *o++ = '\n';
+        } else {
+          std::memcpy(o, p, 4);
+          o[4] = static_cast<char>(space ? ' ' : '\n');
+          o += 5;
+        }
+        p += pair ? 6 : 5;
+        continue;
+      }
+      // Empty tokens, where a space follows a code's space or comes before
+      // a line break.
+      if (*p == ' ' || *p == '\n') {
+        *o++ = static_cast<char>(*p++);
+        continue;
+      }
+    }
+#if defined(__SSE2__)
+    // Any other token is copied as its end is looked for; four digits at
+    // its end are then taken back for their text.
+    char* const tokenOut = o;
+    const unsigned char* s = CopyUntilSeparator(p, end, o);
+    if (s == end || (*s != ' ' && *s != '\n' && (*s != '\r' || s + 1 == end))) {
+      o = tokenOut;
+      break;
+    }
+    const std::size_t length = static_cast<std::size_t>(s - p);
+    const bool space = *s == ' ';
+    const bool pair = *s == '\r' && s[1] == '\n';
+    bool translated = false;
+    if (length >= 4) {
+      const std::uint32_t digits = FourBytes(s - 4);
+      if (FourDigits(digits) && (length == 4 || !IsBlocking(s[-5]))) {
+        const int value = FourDigitsValue(digits);
+        if (texts[value] != 0) {
+          o -= 4;
+          o = PutText(value, o);
+          if (!space) *o++ = '\n';
+          translated = true;
+        }
+      }
+    }
+    if (!translated) *o++ = static_cast<char>(space ? ' ' : *s == '\n' || pair ? '\n' : '\r');
+    p = s + (pair ? 2 : 1);
+#else
+    break;
+#endif
+  }
+  out = o;
+  return p;
 }
 
 void Utf8CodesToText::Feed(std::string_view utf8, ByteBuffer& out) {
@@ -519,7 +595,6 @@ void Utf8CodesToText::Feed(std::string_view utf8, ByteBuffer& out) {
   char* const afterHeld = o;
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const auto* const end = p + n;
-  const std::uint32_t* const texts = tables_.Texts();
 
   if (crPending_) {
     crPending_ = false;
@@ -535,62 +610,10 @@ void Utf8CodesToText::Feed(std::string_view utf8, ByteBuffer& out) {
   }
 
   while (p < end) {
-    if (length_ == 0 && end - p >= 6) {
-      // Most code text: four digits and a space, or an LF or CR LF at a
-      // line's end.
-      const std::uint32_t digits = FourBytes(p);
-      const unsigned char sep = p[4];
-      if (FourDigits(digits) && (sep == ' ' || sep == '\n' || (sep == '\r' && p[5] == '\n'))) {
-        const int value = FourDigitsValue(digits);
-        const std::uint32_t text = texts[value];
-        if (text == 0) {
-          std::memcpy(o, p, 4);
-          o[4] = static_cast<char>(sep == ' ' ? ' ' : '\n');
-          o += 5;
-        } else {
-          if ((text & Utf8CodeTables::kLongText) == Utf8CodeTables::kLongText) {
-            PutText(value, o);
-          } else {
-            std::memcpy(o, &text, 4);
-            o += TextLength(text);
-          }
-          if (sep != ' ') *o++ = '\n';
-        }
-        p += sep == '\r' ? 6 : 5;
-        first_ = false;
-        continue;
-      }
-    }
-#if defined(__SSE2__)
     if (length_ == 0 && !first_) {
-      // A token that starts and ends here is copied as its end is looked
-      // for; four digits at its end are then taken back for their text.
-      char* const tokenOut = o;
-      const unsigned char* s = CopyUntilSeparator(p, end, o);
-      if (s < end && (*s == ' ' || *s == '\n' || (*s == '\r' && s + 1 < end))) {
-        const std::size_t length = static_cast<std::size_t>(s - p);
-        const bool space = *s == ' ';
-        const bool pair = *s == '\r' && s[1] == '\n';
-        bool translated = false;
-        if (length >= 4) {
-          const std::uint32_t digits = FourBytes(s - 4);
-          if (FourDigits(digits) && (length == 4 || !IsBlocking(s[-5]))) {
-            const int value = FourDigitsValue(digits);
-            if (texts[value] != 0) {
-              o -= 4;
-              PutText(value, o);
-              if (!space) *o++ = '\n';
-              translated = true;
-            }
-          }
-        }
-        if (!translated) *o++ = static_cast<char>(space ? ' ' : *s == '\n' || pair ? '\n' : '\r');
-        p = s + (pair ? 2 : 1);
-        continue;
-      }
-      o = tokenOut;  // the general way below decides
+      p = TakeTokens(p, end, o);
+      if (p == end) break;
     }
-#endif
     const unsigned char* const token = p;
     const unsigned char* q = p;
     for (;;) {
@@ -725,7 +748,7 @@ void Utf8CodesToText::EndToken(const unsigned char* begin, const unsigned char* 
     o += fromTail;
   }
   if (translated) {
-    PutText(value, o);
+    o = PutText(value, o);
     if (kind != Kind::kSpace) *o++ = '\n';
   } else if (kind == Kind::kSpace) {
     *o++ = ' ';

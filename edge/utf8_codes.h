@@ -156,9 +156,10 @@ class Utf8CodesToText {
  private:
   enum class Kind { kSpace, kBreak, kLoneCr, kEnd };
 
+  const unsigned char* TakeTokens(const unsigned char* p, const unsigned char* end, char*& o) const;
   void EndToken(const unsigned char* begin, const unsigned char* end, Kind kind, char*& o);
   void Extend(const unsigned char* begin, const unsigned char* end, char*& o);
-  void PutText(int value, char*& o) const;
+  char* PutText(int value, char* o) const;
 
   const Utf8CodeTables& tables_;
   bool first_ = true;         // the first token, which a lone CR does not end
