@@ -545,6 +545,24 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
       o += TextLength(t2);
       p += 15;
     }
+    // Words with no digit before their separator: nothing in them can be a
+    // code, so they go out as they came, up to the last separator of
+    // sixteen bytes. A CR, or a window without a separator, goes the
+    // scalar way.
+    while (end - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i isCr = _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'));
+      const __m128i isSep = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));
+      const unsigned digitBits = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
+                                          _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)))));
+      const unsigned sepBits = static_cast<unsigned>(_mm_movemask_epi8(isSep));
+      if (_mm_movemask_epi8(isCr) != 0 || sepBits == 0 || ((digitBits << 1) & sepBits) != 0) break;
+      const unsigned n = 32 - static_cast<unsigned>(__builtin_clz(sepBits));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+      o += n;
+      p += n;
+    }
 #endif
     if (end - p >= 6) {
       const std::uint32_t digits = FourBytes(p);
