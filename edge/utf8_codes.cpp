@@ -283,6 +283,35 @@ bool Utf8Reader::Feed(std::string_view utf8, Sink& sink) {
   return true;
 }
 
+Utf8Reader Utf8Reader::After(std::uint64_t offset) const {
+  Utf8Reader later(options_);
+  later.offset_ = offset;
+  return later;
+}
+
+void Utf8Reader::Continue(const Utf8Reader& later) {
+  std::memcpy(carry_, later.carry_, sizeof carry_);
+  carryLength_ = later.carryLength_;
+  offset_ = later.offset_;
+  failure_ = later.failure_;
+  failureOffset_ = later.failureOffset_;
+  report_.folded += later.report_.folded;
+  if (report_.replaced == 0) report_.firstReplaced = later.report_.firstReplaced;
+  report_.replaced += later.report_.replaced;
+}
+
+std::size_t Utf8SplitPoint(std::string_view block) {
+  if (block.size() < 2) return std::string_view::npos;
+  const std::size_t middle = block.size() / 2;
+  const void* lf = std::memchr(block.data() + middle, '\n', block.size() - 1 - middle);
+  if (lf == nullptr) {
+    const std::size_t last = block.substr(0, middle).rfind('\n');
+    if (last == std::string_view::npos) return last;
+    return last + 1;
+  }
+  return static_cast<std::size_t>(static_cast<const char*>(lf) - block.data()) + 1;
+}
+
 bool Utf8Reader::Finish() {
   if (failure_ != Failure::kNone) return false;
   if (carryLength_ != 0) return Fail(Failure::kInvalidUtf8, offset_ - carryLength_);
@@ -495,6 +524,17 @@ void Utf8TextToCodes::Finish(ByteBuffer& out) {
 // ---------------------------------------------------------------------------
 
 Utf8CodesToText::Utf8CodesToText(const Utf8CodeTables& tables) : tables_(tables) {}
+
+void Utf8CodesToText::Continue(const Utf8CodesToText& later) {
+  first_ = later.first_;
+  crPending_ = later.crPending_;
+  length_ = later.length_;
+  std::memcpy(tail_, later.tail_, sizeof tail_);
+  tailLength_ = later.tailLength_;
+  beforeTail_ = later.beforeTail_;
+  crOut_ = later.crOut_;
+  straddles_ = later.straddles_;
+}
 
 char* Utf8CodesToText::PutText(int value, char* o) const {
   const std::uint32_t text = tables_.TextFor(value);

@@ -61,6 +61,10 @@ class Utf8CodeTables {
   std::vector<std::string> longTexts_;  // 10000, filled only where needed
 };
 
+// Where a block may be cut so that its halves translate at once: just after
+// an LF near its middle; npos when it holds none before its last byte.
+std::size_t Utf8SplitPoint(std::string_view block);
+
 // Reads UTF-8 as Utf8ToCp936 does, with the same failures, offsets, folds,
 // '?'s and byte order mark, but hands the text on as UTF-8: runs of the
 // input as they stand, and the UTF-8 of what replaced a character. Every
@@ -89,6 +93,15 @@ class Utf8Reader {
 
   bool Feed(std::string_view utf8, Sink& sink);
   bool Finish();
+
+  // Two halves of a block can be read at once: a reader for the text from
+  // stream offset `offset` on, where an ASCII byte ended what came before,
+  // reads as this one would from there. Continue then takes over where
+  // that reader got to, its counts added to these.
+  Utf8Reader After(std::uint64_t offset) const;
+  void Continue(const Utf8Reader& later);
+  // Stream offset of the next byte to feed.
+  std::uint64_t offset() const { return offset_; }
 
   Failure failure() const { return failure_; }
   std::uint64_t failureOffset() const { return failureOffset_; }
@@ -126,6 +139,13 @@ class Utf8TextToCodes {
 
   void Feed(std::string_view utf8, ByteBuffer& out);
   void Finish(ByteBuffer& out);
+  // A new translation stands where one stands after an LF; this one goes on
+  // from where `later`, begun at an LF's next byte, got to.
+  void Continue(const Utf8TextToCodes& later) {
+    afterCr_ = later.afterCr_;
+    pending_ = later.pending_;
+    crHeld_ = later.crHeld_;
+  }
   // Translates from p on while the text is ASCII other than CR, or
   // characters with a two-byte code page 936 form, and nothing waits;
   // gives where it stopped. The bytes need not be checked UTF-8.
@@ -152,6 +172,14 @@ class Utf8CodesToText {
 
   void Feed(std::string_view utf8, ByteBuffer& out);
   void Finish(ByteBuffer& out);
+  // A translation of the text after an LF, which ended a token, not the
+  // first; this one goes on from where such a translation got to.
+  static Utf8CodesToText AfterBreak(const Utf8CodeTables& tables) {
+    Utf8CodesToText t(tables);
+    t.first_ = false;
+    return t;
+  }
+  void Continue(const Utf8CodesToText& later);
 
  private:
   enum class Kind { kSpace, kBreak, kLoneCr, kEnd };

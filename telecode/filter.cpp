@@ -12,6 +12,9 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "block_pipe.h"
@@ -34,6 +37,62 @@ constexpr std::size_t kBlock = 256 * 1024;
 // Blocks in flight between two stages: one filled, one emptied, one spare,
 // so neither stage waits on the other's every step.
 constexpr std::size_t kPipeBuffers = 3;
+
+// Blocks from this size on are read and translated in two halves at once,
+// where that has a second processor.
+constexpr std::size_t kHalvesFrom = 64 * 1024;
+
+// Runs one job at a time on a thread of its own, for the caller to wait
+// on; without `start` it has no thread and is never asked.
+class Helper {
+ public:
+  explicit Helper(bool start) {
+    if (start) thread_ = std::thread([this] { Loop(); });
+  }
+  ~Helper() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  void Run(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex_);
+      job_ = std::move(job);
+      done_ = false;
+    }
+    changed_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return done_; });
+  }
+
+ private:
+  void Loop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return quit_ || job_ != nullptr; });
+      if (quit_) return;
+      std::function<void()> job = std::move(job_);
+      job_ = nullptr;
+      lock.unlock();
+      job();
+      lock.lock();
+      done_ = true;
+      changed_.notify_all();
+    }
+  }
+
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::function<void()> job_;
+  bool done_ = true, quit_ = false;
+};
 
 // More threads pay only with a second processor to run them.
 bool MoreThreads() {
@@ -205,8 +264,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
   }
   struct TranslateSink final : corvane::Utf8Reader::Sink {
-    corvane::Utf8TextToCodes* encoder;
-    corvane::Utf8CodesToText* decoder;
+    corvane::Utf8TextToCodes* encoder = nullptr;
+    corvane::Utf8CodesToText* decoder = nullptr;
     corvane::ByteBuffer* into = nullptr;
     void Piece(std::string_view utf8) override {
       if (encoder != nullptr) {
@@ -222,6 +281,41 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   } sink;
   sink.encoder = fusedEncoder ? &*fusedEncoder : nullptr;
   sink.decoder = fusedDecoder ? &*fusedDecoder : nullptr;
+  // With a second processor a block's second half, from an LF near its
+  // middle, is read and translated on a helper thread while this one does
+  // the first; the first's reader and translation then go on from where
+  // the second's got to.
+  const bool halves = fused && MoreThreads();
+  Helper helper(halves);
+  corvane::ByteBuffer laterOut;
+  const auto readHalves = [&](std::string_view input, std::size_t cut, corvane::ByteBuffer& into) {
+    corvane::Utf8Reader laterReader = reader->After(reader->offset() + cut);
+    std::optional<corvane::Utf8TextToCodes> laterEncoder;
+    std::optional<corvane::Utf8CodesToText> laterDecoder;
+    TranslateSink laterSink;
+    if (encode) {
+      laterSink.encoder = &laterEncoder.emplace(*fusedTables);
+    } else {
+      laterSink.decoder = &laterDecoder.emplace(corvane::Utf8CodesToText::AfterBreak(*fusedTables));
+    }
+    laterOut.clear();
+    laterSink.into = &laterOut;
+    bool laterOk = false;
+    helper.Run([&] { laterOk = laterReader.Feed(input.substr(cut), laterSink); });
+    sink.into = &into;
+    const bool ok = reader->Feed(input.substr(0, cut), sink);
+    helper.Wait();
+    if (!ok) return false;
+    reader->Continue(laterReader);
+    if (encode) {
+      fusedEncoder->Continue(*laterEncoder);
+    } else {
+      fusedDecoder->Continue(*laterDecoder);
+    }
+    if (!laterOk) return false;
+    into.Append(laterOut.View());
+    return true;
+  };
   const auto failUtf8 = [&](corvane::Utf8ToCp936::Failure failure, std::uint64_t offset) {
     if (failure == corvane::Utf8ToCp936::Failure::kNotHeld) {
       fail("input has a character without a code page 936 form" + At(offset) + utf8Form);
@@ -252,7 +346,11 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
     if (fused) {
       sink.into = &into;
-      if (!(final ? reader->Finish() : reader->Feed(input, sink))) {
+      const std::size_t cut =
+          halves && !final && input.size() >= kHalvesFrom ? corvane::Utf8SplitPoint(input) : std::string_view::npos;
+      if (!(final                                ? reader->Finish()
+            : cut != std::string_view::npos ? readHalves(input, cut, into)
+                                                 : reader->Feed(input, sink))) {
         failUtf8(reader->failure(), reader->failureOffset());
         return std::nullopt;
       }

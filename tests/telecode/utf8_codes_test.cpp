@@ -100,29 +100,36 @@ Outcome ThroughCp936(const TelegraphTable& table, const std::vector<std::string>
   return r;
 }
 
-Outcome Straight(const Utf8CodeTables& tables, const std::vector<std::string>& blocks, bool encode, bool strict) {
+// As telecode sends the pieces on: an encoder's fast loop reads first.
+struct Sink final : Utf8Reader::Sink {
+  Utf8TextToCodes* encoder = nullptr;
+  Utf8CodesToText* decoder = nullptr;
+  ByteBuffer* out = nullptr;
+  void Piece(std::string_view utf8) override {
+    if (encoder != nullptr) {
+      encoder->Feed(utf8, *out);
+    } else {
+      decoder->Feed(utf8, *out);
+    }
+  }
+  bool HasFast() const override { return encoder != nullptr; }
+  const unsigned char* Fast(const unsigned char* p, const unsigned char* end) override {
+    return encoder->Fast(p, end, *out);
+  }
+};
+
+// With `split`, each block is cut after an LF near its middle and the
+// halves go through readers and translations of their own, the second
+// half's then continued, as telecode does on two processors.
+Outcome Straight(const Utf8CodeTables& tables, const std::vector<std::string>& blocks, bool encode, bool strict,
+                 bool split = false) {
   Utf8Reader::Options options;
   options.strict = strict;
   Utf8Reader in(options);
   Utf8TextToCodes encoder(tables);
   Utf8CodesToText decoder(tables);
   ByteBuffer out;
-  struct Sink final : Utf8Reader::Sink {
-    Utf8TextToCodes* encoder;
-    Utf8CodesToText* decoder;
-    ByteBuffer* out;
-    void Piece(std::string_view utf8) override {
-      if (encoder != nullptr) {
-        encoder->Feed(utf8, *out);
-      } else {
-        decoder->Feed(utf8, *out);
-      }
-    }
-    bool HasFast() const override { return encoder != nullptr; }
-    const unsigned char* Fast(const unsigned char* p, const unsigned char* end) override {
-      return encoder->Fast(p, end, *out);
-    }
-  } sink;
+  Sink sink;
   sink.encoder = encode ? &encoder : nullptr;
   sink.decoder = encode ? nullptr : &decoder;
   Outcome r;
@@ -130,6 +137,27 @@ Outcome Straight(const Utf8CodeTables& tables, const std::vector<std::string>& b
   const auto step = [&](const std::string* block) {
     ByteBuffer piece;
     sink.out = &piece;
+    const std::size_t cut = split && block != nullptr ? Utf8SplitPoint(*block) : std::string::npos;
+    if (cut != std::string::npos) {
+      Utf8Reader laterIn = in.After(in.offset() + cut);
+      Utf8TextToCodes laterEncoder(tables);
+      Utf8CodesToText laterDecoder = Utf8CodesToText::AfterBreak(tables);
+      ByteBuffer laterPiece;
+      Sink laterSink;
+      laterSink.encoder = encode ? &laterEncoder : nullptr;
+      laterSink.decoder = encode ? nullptr : &laterDecoder;
+      laterSink.out = &laterPiece;
+      const std::string_view whole(*block);
+      if (!in.Feed(whole.substr(0, cut), sink)) return false;
+      const bool laterOk = laterIn.Feed(whole.substr(cut), laterSink);
+      in.Continue(laterIn);
+      encoder.Continue(laterEncoder);
+      decoder.Continue(laterDecoder);
+      if (!laterOk) return false;
+      piece.Append(laterPiece.View());
+      out.Append(piece.View());
+      return true;
+    }
     if (!(block == nullptr ? in.Finish() : in.Feed(*block, sink))) return false;
     if (block == nullptr) {
       if (encode) {
@@ -168,9 +196,12 @@ void ExpectSameWays(const TelegraphTable& table, const Utf8CodeTables& tables, c
     for (const bool strict : {false, true}) {
       for (const std::size_t size : sizes) {
         const std::vector<std::string> blocks = Blocks(text, size);
-        ASSERT_EQ(Straight(tables, blocks, encode, strict), ThroughCp936(table, blocks, encode, strict))
-            << (encode ? "encode" : "decode") << (strict ? " strict" : "") << ", blocks of " << size << ": "
-            << ::testing::PrintToString(text);
+        const Outcome reference = ThroughCp936(table, blocks, encode, strict);
+        for (const bool split : {false, true}) {
+          ASSERT_EQ(Straight(tables, blocks, encode, strict, split), reference)
+              << (encode ? "encode" : "decode") << (strict ? " strict" : "") << ", blocks of " << size
+              << (split ? ", halves at once" : "") << ": " << ::testing::PrintToString(text);
+        }
       }
     }
   }
