@@ -559,31 +559,36 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
   const std::uint32_t* const texts = tables_.Texts();
   for (;;) {
 #if defined(__SSE2__)
-    // Three codes in a row, each with its space, checked at once.
+    // Codes with a space or an LF after them, and empty tokens, read off
+    // the bit masks of sixteen bytes at a time.
     while (end - p >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
       const unsigned digitBits = static_cast<unsigned>(
           _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
                                           _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)))));
-      const unsigned spaceBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
-      constexpr unsigned kDigits = 0x3DEF, kSpaces = 0x4210;  // dddd dddd dddd_
-      if ((digitBits & kDigits) != kDigits || (spaceBits & kSpaces) != kSpaces) break;
-      const std::uint32_t t0 = texts[FourDigitsValue(FourBytes(p))];
-      const std::uint32_t t1 = texts[FourDigitsValue(FourBytes(p + 5))];
-      const std::uint32_t t2 = texts[FourDigitsValue(FourBytes(p + 10))];
-      // Short texts only: a code without one, or with a long one, goes
-      // the scalar way.
-      const auto shortText = [](std::uint32_t t) {
-        return t != 0 && (t & Utf8CodeTables::kLongText) != Utf8CodeTables::kLongText;
-      };
-      if (!(shortText(t0) && shortText(t1) && shortText(t2))) break;
-      std::memcpy(o, &t0, 4);
-      o += TextLength(t0);
-      std::memcpy(o, &t1, 4);
-      o += TextLength(t1);
-      std::memcpy(o, &t2, 4);
-      o += TextLength(t2);
-      p += 15;
+      const unsigned lfBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+      const unsigned sepBits =
+          lfBits | static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+      unsigned i = 0;
+      for (;;) {
+        if (i <= 11 && ((digitBits >> i) & 0xF) == 0xF && ((sepBits >> (i + 4)) & 1) != 0) {
+          const std::uint32_t text = texts[FourDigitsValue(FourBytes(p + i))];
+          // A code without a text, or with a long one, goes the scalar way.
+          if (text == 0 || (text & Utf8CodeTables::kLongText) == Utf8CodeTables::kLongText) break;
+          std::memcpy(o, &text, 4);
+          o += TextLength(text);
+          *o = '\n';
+          o += (lfBits >> (i + 4)) & 1;
+          i += 5;
+        } else if (i < 16 && ((sepBits >> i) & 1) != 0) {
+          *o++ = static_cast<char>(p[i]);  // an empty token
+          ++i;
+        } else {
+          break;
+        }
+      }
+      p += i;
+      if (i == 0) break;
     }
     // Words with no digit before their separator: nothing in them can be a
     // code, so they go out as they came, up to the last separator of
