@@ -98,6 +98,20 @@ const unsigned char* CopyUntilSeparator(const unsigned char* p, const unsigned c
 }
 #endif
 
+// The end of the ASCII run from p, sixteen bytes at a time: code text is
+// nearly all ASCII.
+const unsigned char* SkipAscii(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+  while (end - p >= 16) {
+    const unsigned mask =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+    if (mask != 0) return p + __builtin_ctz(mask);
+    p += 16;
+  }
+#endif
+  return AsciiRunEnd(p, end);
+}
+
 // Unit and text entries: the bytes first, their count in the last byte.
 std::uint64_t PackUnit(const char* bytes, std::size_t length) {
   unsigned char packed[8] = {};
@@ -247,7 +261,7 @@ bool Utf8Reader::Feed(std::string_view utf8, Sink& sink) {
       }
     } else {
       if (*p < 0x80) {
-        p = AsciiRunEnd(p, end);
+        p = SkipAscii(p, end);
         continue;
       }
       // Characters the code page holds go on in the run unchanged.
