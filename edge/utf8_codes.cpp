@@ -433,40 +433,16 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
 }
 
 void Utf8TextToCodes::Feed(std::string_view utf8, ByteBuffer& out) {
-  if (utf8.empty()) return;
-  // A two-byte character gives at most six bytes; a unit the general way
-  // takes may also let out a held CR.
-  char* o = out.Reserve(4 * utf8.size() + 32 + kAsciiCopySlack);
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const auto* const end = p + utf8.size();
-  const Utf8CodeTables& tables = tables_;
   while (p < end) {
-    if (pending_ >= 0 || crHeld_) {
-      General(p, o);
-      continue;
-    }
-    if (*p < 0x80) {
-      // Without a byte waiting, an LF comes out as LF whether or not it
-      // was CR LF, and only a CR has to wait for the next byte.
-      if (*p == '\r') {
-        General(p, o);
-        continue;
-      }
-      p = CopyAsciiUntil(p, end, '\r', o);
-      afterCr_ = false;
-      continue;
-    }
-    do {
-      const std::uint64_t unit = tables.UnitFor(DecodeWellFormed(p));
-      if (unit == 0) break;
-      std::memcpy(o, &unit, 8);
-      o += UnitLength(unit);
-      p += SequenceLength(*p);
-    } while (p < end && *p >= 0x80);
-    afterCr_ = false;
-    if (p < end && *p >= 0x80) General(p, o);
+    p = Fast(p, end, out);
+    if (p == end) break;
+    // One unit: a pair's output at most, a held CR and the CR of an LF.
+    char* o = out.Reserve(16);
+    General(p, o);
+    out.CommitUpTo(o);
   }
-  out.CommitUpTo(o);
 }
 
 void Utf8TextToCodes::General(const unsigned char*& p, char*& o) {

@@ -34,10 +34,9 @@ class Utf8CodeTables {
   bool encodes() const { return encodes_; }
   bool decodes() const { return decodes_; }
 
-  // What a character from U+0080 on becomes when it meets no held byte:
-  // up to six bytes, the count in the top byte; 0 when the character takes
+  // By character from U+0080 on, what it becomes when no byte waits: up
+  // to six bytes, the count in the last byte; 0 when the character takes
   // the general way (it is no two-byte character, or its output holds a CR).
-  std::uint64_t UnitFor(char32_t c) const { return units_[c]; }
   const std::uint64_t* Units() const { return units_.data(); }
   // The UTF-8 text of a code (0 to 9999): up to three bytes, the count in
   // the top byte; 0: none; kLongText: see LongText.
