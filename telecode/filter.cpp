@@ -12,10 +12,14 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "block_pipe.h"
 #include "edge/charset_stream.h"
+#include "edge/utf8_codes.h"
 #include "edge/utf8_cp936.h"
 #include "gbk_check.h"
 #include "translate/byte_buffer.h"
@@ -33,6 +37,62 @@ constexpr std::size_t kBlock = 256 * 1024;
 // Blocks in flight between two stages: one filled, one emptied, one spare,
 // so neither stage waits on the other's every step.
 constexpr std::size_t kPipeBuffers = 3;
+
+// Blocks from this size on are read and translated in two halves at once,
+// where that has a second processor.
+constexpr std::size_t kHalvesFrom = 64 * 1024;
+
+// Runs one job at a time on a thread of its own, for the caller to wait
+// on; without `start` it has no thread and is never asked.
+class Helper {
+ public:
+  explicit Helper(bool start) {
+    if (start) thread_ = std::thread([this] { Loop(); });
+  }
+  ~Helper() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  void Run(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex_);
+      job_ = std::move(job);
+      done_ = false;
+    }
+    changed_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return done_; });
+  }
+
+ private:
+  void Loop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return quit_ || job_ != nullptr; });
+      if (quit_) return;
+      std::function<void()> job = std::move(job_);
+      job_ = nullptr;
+      lock.unlock();
+      job();
+      lock.lock();
+      done_ = true;
+      changed_.notify_all();
+    }
+  }
+
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::function<void()> job_;
+  bool done_ = true, quit_ = false;
+};
 
 // More threads pay only with a second processor to run them.
 bool MoreThreads() {
@@ -186,8 +246,87 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   corvane::CodesToTextStream decoder(table, facts);
   corvane::ByteBuffer text, translated, converted;
 
+  // UTF-8 goes straight to codes and back, without code page 936 bytes
+  // between, unless the table's codes or texts could meet the conversions'
+  // rules; the way through code page 936 is the reference it keeps to.
+  std::optional<corvane::Utf8CodeTables> fusedTables;
+  if (utf8) fusedTables.emplace(table);
+  const bool fused = utf8 && (encode ? fusedTables->encodes() : fusedTables->decodes());
+  std::optional<corvane::Utf8Reader> reader;
+  std::optional<corvane::Utf8TextToCodes> fusedEncoder;
+  std::optional<corvane::Utf8CodesToText> fusedDecoder;
+  if (fused) {
+    reader.emplace(inOptions);
+    if (encode) {
+      fusedEncoder.emplace(*fusedTables);
+    } else {
+      fusedDecoder.emplace(*fusedTables);
+    }
+  }
+  struct TranslateSink final : corvane::Utf8Reader::Sink {
+    corvane::Utf8TextToCodes* encoder = nullptr;
+    corvane::Utf8CodesToText* decoder = nullptr;
+    corvane::ByteBuffer* into = nullptr;
+    void Piece(std::string_view utf8) override {
+      if (encoder != nullptr) {
+        encoder->Feed(utf8, *into);
+      } else {
+        decoder->Feed(utf8, *into);
+      }
+    }
+    bool HasFast() const override { return encoder != nullptr; }
+    const unsigned char* Fast(const unsigned char* p, const unsigned char* end) override {
+      return encoder->Fast(p, end, *into);
+    }
+  } sink;
+  sink.encoder = fusedEncoder ? &*fusedEncoder : nullptr;
+  sink.decoder = fusedDecoder ? &*fusedDecoder : nullptr;
+  // With a second processor a block's second half, from an LF near its
+  // middle, is read and translated on a helper thread while this one does
+  // the first; the first's reader and translation then go on from where
+  // the second's got to.
+  const bool halves = fused && MoreThreads();
+  Helper helper(halves);
+  corvane::ByteBuffer laterOut;
+  const auto readHalves = [&](std::string_view input, std::size_t cut, corvane::ByteBuffer& into) {
+    corvane::Utf8Reader laterReader = reader->After(reader->offset() + cut);
+    std::optional<corvane::Utf8TextToCodes> laterEncoder;
+    std::optional<corvane::Utf8CodesToText> laterDecoder;
+    TranslateSink laterSink;
+    if (encode) {
+      laterSink.encoder = &laterEncoder.emplace(*fusedTables);
+    } else {
+      laterSink.decoder = &laterDecoder.emplace(corvane::Utf8CodesToText::AfterBreak(*fusedTables));
+    }
+    laterOut.clear();
+    laterSink.into = &laterOut;
+    bool laterOk = false;
+    helper.Run([&] { laterOk = laterReader.Feed(input.substr(cut), laterSink); });
+    sink.into = &into;
+    const bool ok = reader->Feed(input.substr(0, cut), sink);
+    helper.Wait();
+    if (!ok) return false;
+    reader->Continue(laterReader);
+    if (encode) {
+      fusedEncoder->Continue(*laterEncoder);
+    } else {
+      fusedDecoder->Continue(*laterDecoder);
+    }
+    if (!laterOk) return false;
+    into.Append(laterOut.View());
+    return true;
+  };
+  const auto failUtf8 = [&](corvane::Utf8ToCp936::Failure failure, std::uint64_t offset) {
+    if (failure == corvane::Utf8ToCp936::Failure::kNotHeld) {
+      fail("input has a character without a code page 936 form" + At(offset) + utf8Form);
+    } else {
+      fail("input is not valid UTF-8" + At(offset));
+    }
+  };
+
   // First stage: the input checked or made code page 936. UTF-8 is written
-  // into `into`; GBK is checked and given back as it came.
+  // into `into`; GBK is checked and given back as it came. On the fused way
+  // the stage translates too, into `into`.
   const auto convert = [&](std::string_view input, bool final,
                            corvane::ByteBuffer& into) -> std::optional<std::string_view> {
     if (other) {
@@ -205,12 +344,27 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       }
       return input;
     }
-    if (!(final ? toCp936.Finish(into) : toCp936.Feed(input, into))) {
-      if (toCp936.failure() == corvane::Utf8ToCp936::Failure::kNotHeld) {
-        fail("input has a character without a code page 936 form" + At(toCp936.failureOffset()) + utf8Form);
-      } else {
-        fail("input is not valid UTF-8" + At(toCp936.failureOffset()));
+    if (fused) {
+      sink.into = &into;
+      const std::size_t cut =
+          halves && !final && input.size() >= kHalvesFrom ? corvane::Utf8SplitPoint(input) : std::string_view::npos;
+      if (!(final                                ? reader->Finish()
+            : cut != std::string_view::npos ? readHalves(input, cut, into)
+                                                 : reader->Feed(input, sink))) {
+        failUtf8(reader->failure(), reader->failureOffset());
+        return std::nullopt;
       }
+      if (final) {
+        if (fusedEncoder) {
+          fusedEncoder->Finish(into);
+        } else {
+          fusedDecoder->Finish(into);
+        }
+      }
+      return into.View();
+    }
+    if (!(final ? toCp936.Finish(into) : toCp936.Feed(input, into))) {
+      failUtf8(toCp936.failure(), toCp936.failureOffset());
       return std::nullopt;
     }
     return into.View();
@@ -230,7 +384,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   // Third stage: the translation made UTF-8 again, and written.
   std::string deliverError;
   const auto deliver = [&](std::string_view bytes, bool final) {
-    if (utf8) {
+    if (utf8 && !fused) {
       converted.clear();
       if (!toUtf8.Feed(bytes, converted) || (final && !toUtf8.Finish(converted))) {
         deliverError = "the translation holds a byte that is no code page 936 character, at byte " +
@@ -254,11 +408,13 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   // With UTF-8 the stages run on three threads, handing blocks on through
   // two small fixed sets of buffers. The translation is the longest stage;
   // on two processors the other two share the second one. In GBK there is
-  // no conversion to share the work with.
+  // no conversion to share the work with. On the fused way the first stage
+  // translates as well and hands its blocks straight to the writer.
   const bool pipelined = utf8 && MoreThreads();
   BlockPipe toTranslate(kPipeBuffers), toDeliver(kPipeBuffers);
+  BlockPipe& firstOut = fused ? toDeliver : toTranslate;
   std::thread translator, deliverer;
-  if (pipelined) {
+  if (pipelined && !fused) {
     translator = std::thread([&] {
       for (;;) {
         // No block more: the translation's end follows if the input ended well.
@@ -277,6 +433,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       }
       toDeliver.Close(toTranslate.Complete());
     });
+  }
+  if (pipelined) {
     deliverer = std::thread([&] {
       while (corvane::ByteBuffer* b = toDeliver.TakeFull()) {
         const bool ok = deliver(b->View(), false);
@@ -295,15 +453,19 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       text.clear();
       const std::optional<std::string_view> cp936 = convert(input, final, text);
       if (!cp936) return false;
+      if (fused) {
+        if (!deliver(*cp936, final)) return fail(deliverError);
+        return true;
+      }
       translated.clear();
       translate(*cp936, final, translated);
       if (!deliver(translated.View(), final)) return fail(deliverError);
       return true;
     }
-    corvane::ByteBuffer* b = toTranslate.TakeEmpty();
+    corvane::ByteBuffer* b = firstOut.TakeEmpty();
     if (b == nullptr) return false;  // a later stage failed: its error stands
     if (!convert(input, final, *b)) return false;
-    toTranslate.PutFull(b);
+    firstOut.PutFull(b);
     return true;
   };
 
@@ -342,8 +504,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   const bool read = readAll();
   if (spool >= 0) ::close(spool);
   if (pipelined) {
-    toTranslate.Close(read);
-    translator.join();
+    firstOut.Close(read);
+    if (translator.joinable()) translator.join();
     deliverer.join();
     // The third stage works on earlier input than the first: its failure
     // comes first.
@@ -351,7 +513,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   }
   if (!result.ok) return result;
 
-  const corvane::EncodeReport& report = toCp936.report();
+  const corvane::EncodeReport& report = fused ? reader->report() : toCp936.report();
   if (report.replaced > 0) {
     result.warning = std::to_string(report.replaced) +
                      (report.replaced == 1 ? " character" : " characters") +

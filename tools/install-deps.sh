@@ -19,6 +19,7 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   desktop-file-utils appstream dpkg-dev file fakeroot
   qt6-multimedia-dev libsndfile1-dev pulseaudio pulseaudio-utils multimon-ng sox apt-file
+  fortunes-zh  # real traditional text for bench/telecode
 )
 
 missing=()

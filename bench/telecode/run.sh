@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Corvane developers
 #
-# End-to-end benchmark of telecode on two UTF-8 Chinese texts: generated
-# text that is nearly all hanzi, and real text made from the message
-# catalogs Debian packages install (short hanzi runs, ASCII words, many line
-# breaks). Encoding is measured against `iconv -f UTF-8 -t GBK` on the text,
-# decoding its codes against `iconv -f GBK -t UTF-8` on the text's GBK form,
-# and both against `cat`, in one run, with wall time, throughput, peak RSS
-# and the ratio to iconv. telecode runs on three threads where it has two
-# processors or more; TELECODE_THREADS=1 in the environment keeps it to one.
+# End-to-end benchmark of telecode on UTF-8 Chinese texts: generated text
+# that is nearly all hanzi, and three real texts from what Debian packages
+# install (see make_real_input.py): the simplified-Chinese message catalogs
+# (short hanzi runs, ASCII words, many line breaks), the traditional ones
+# with fortunes-zh's fortunes in traditional forms, and whole catalogs with
+# their English originals (mostly ASCII). Encoding is measured against
+# `iconv -f UTF-8 -t GBK` on the text, decoding its codes against
+# `iconv -f GBK -t UTF-8` on the text's GBK form, and both against `cat` of
+# the same input, in one run, with wall time, throughput, peak RSS and the
+# ratios to iconv and cat. telecode runs on more than one thread where it
+# has two processors or more; TELECODE_THREADS=1 in the environment keeps it
+# to one.
 #
 # usage: bench/telecode/run.sh [SIZE_MB ...]          (default: 100 1000)
 # environment:
@@ -19,6 +23,7 @@
 #                 several times over, in memory)
 #   REPEAT        runs of each command; the median is shown (default 3)
 #   WORK          where the inputs are made and kept (default ${TMPDIR:-/tmp}/corvane-telecode-bench)
+#   SOURCES       which texts (default: generated simplified traditional mixed)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 sizes=("$@")
@@ -49,16 +54,17 @@ measure() {
   printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | sed -n "$(((repeat + 1) / 2))p")" "$rss"
 }
 
-row() {  # name input-bytes seconds rss-kib iconv-seconds
-  awk -v name="$1" -v bytes="$2" -v s="$3" -v rss="$4" -v base="$5" 'BEGIN {
+row() {  # name input-bytes seconds rss-kib iconv-seconds [cat-seconds]
+  awk -v name="$1" -v bytes="$2" -v s="$3" -v rss="$4" -v base="$5" -v cat="${6:-}" 'BEGIN {
     mbs = s > 0 ? bytes / 1e6 / s : 0
     printf "  %-22s %8.2f s %9.1f MB/s %8.1f MiB", name, s, mbs, rss / 1024
     if (base != "") printf "   x%.2f of iconv'"'"'s time", s / base
+    if (cat != "" && cat > 0) printf ", x%.2f of cat'"'"'s", s / cat
     printf "\n" }'
 }
 
 for size in "${sizes[@]}"; do
- for source in generated real; do
+ for source in ${SOURCES:-generated simplified traditional mixed}; do
   text="$work/$source-text-${size}MB.txt"
   codes="$work/$source-codes-${size}MB.txt"
   gbk="$work/$source-gbk-${size}MB.txt"
@@ -66,7 +72,7 @@ for size in "${sizes[@]}"; do
     if [ "$source" = generated ]; then
       python3 "$root/bench/telecode/make_input.py" "$size" "$text"
     else
-      python3 "$root/bench/telecode/make_real_input.py" "$size" "$text"
+      python3 "$root/bench/telecode/make_real_input.py" "$size" "$text" "$source"
     fi
   fi
   [ -s "$codes" ] || "$TELECODE" --table "$table" encode <"$text" >"$codes"
@@ -84,11 +90,11 @@ for size in "${sizes[@]}"; do
     read -r t_tc r_tc < <(measure "$input" "$TELECODE" --table "$table" "$kind")
     row "cat" "$bytes" "$t_cat" "$r_cat" "$t_iconv"
     row "iconv ${iconv_args[*]}" "$(stat -c %s "$yardstick")" "$t_iconv" "$r_iconv" ""
-    row "telecode $kind" "$bytes" "$t_tc" "$r_tc" "$t_iconv"
+    row "telecode $kind" "$bytes" "$t_tc" "$r_tc" "$t_iconv" "$t_cat"
     if [ -n "${BEFORE:-}" ]; then
       if [ "$size" -le "${BEFORE_MAX_MB:-100}" ]; then
         read -r t_b r_b < <(measure "$input" "$BEFORE" --table "$table" "$kind")
-        row "before: telecode $kind" "$bytes" "$t_b" "$r_b" "$t_iconv"
+        row "before: telecode $kind" "$bytes" "$t_b" "$r_b" "$t_iconv" "$t_cat"
       else
         echo "  before: skipped above ${BEFORE_MAX_MB:-100} MB"
       fi

@@ -461,10 +461,12 @@ TEST(Telecode, OutputThatIsNotARegularFileIsWrittenInPlace) {
   EXPECT_EQ(r.out, kCodes);
 }
 
-// telecode runs its conversion from UTF-8, its translation and its
-// conversion back on three threads; one thread (TELECODE_THREADS=1) is the
-// reference. Over many blocks both give the same bytes, the same messages
-// and the same status, a failure part way in any stage included.
+// telecode reads and translates UTF-8 in two halves of a block at once and
+// writes on a thread of its own, or, with a table that keeps it on the way
+// through code page 936, runs the conversion from UTF-8, the translation
+// and the conversion back on three threads; one thread (TELECODE_THREADS=1)
+// is the reference. Over many blocks both give the same bytes, the same
+// messages and the same status, a failure part way in any stage included.
 struct ThreadsCase {
   const char* name;
   std::vector<std::string> args;

@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// The straight UTF-8 way against the way through code page 936 that
+// telecode took before it (Utf8ToCp936, the byte-level stream, Cp936ToUtf8),
+// block by block as the filter runs them: the same output after every
+// block (so a failing run writes the same bytes too), the same failure and
+// offset, the same folds and '?'s. Seeded random texts full of odd bytes,
+// the help text and its codes, both code tables and random ones, every
+// small block size.
+#include "edge/utf8_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "edge/code_page_936.h"
+#include "edge/utf8_cp936.h"
+#include "tests/translate/random_texts.h"
+#include "translate/codes_to_text_stream.h"
+#include "translate/text_to_codes_stream.h"
+
+namespace corvane {
+namespace {
+
+struct Outcome {
+  std::string out;  // what was written when the run ended, failed or not
+  bool ok = true;
+  Utf8ToCp936::Failure failure = Utf8ToCp936::Failure::kNone;
+  std::uint64_t offset = 0;
+  std::size_t folded = 0, replaced = 0, firstReplaced = 0;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& r, std::ostream* os) {
+  *os << (r.ok ? "ok" : "failed") << " at " << r.offset << " kind " << static_cast<int>(r.failure) << ", folded "
+      << r.folded << ", replaced " << r.replaced << " first " << r.firstReplaced << ", out \"";
+  for (const unsigned char c : r.out) {
+    if (c >= 0x20 && c < 0x7F) {
+      *os << c;
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      *os << hex;
+    }
+  }
+  *os << '"';
+}
+
+std::vector<std::string> Blocks(const std::string& text, std::size_t size) {
+  std::vector<std::string> blocks;
+  for (std::size_t at = 0; at < text.size(); at += size) blocks.push_back(text.substr(at, size));
+  return blocks;
+}
+
+// The reference: three stages, block after block, as the filter chains them.
+Outcome ThroughCp936(const TelegraphTable& table, const std::vector<std::string>& blocks, bool encode, bool strict) {
+  Utf8ToCp936::Options options;
+  options.strict = strict;
+  Utf8ToCp936 in(options);
+  TextToCodesStream encoder(table);
+  LineBreakFacts facts;
+  facts.everyLfAfterCr = true;
+  CodesToTextStream decoder(table, facts);
+  Cp936ToUtf8 back;
+  ByteBuffer out;
+  Outcome r;
+  const auto step = [&](const std::string* block) {
+    ByteBuffer cp936, translated;
+    if (!(block == nullptr ? in.Finish(cp936) : in.Feed(*block, cp936))) return false;
+    if (encode) {
+      encoder.Feed(cp936.View(), translated);
+      if (block == nullptr) encoder.Finish(translated);
+    } else {
+      decoder.Feed(cp936.View(), translated);
+      if (block == nullptr) decoder.Finish(translated);
+    }
+    EXPECT_TRUE(back.Feed(translated.View(), out));
+    if (block == nullptr) EXPECT_TRUE(back.Finish(out));
+    return true;
+  };
+  for (const std::string& block : blocks) {
+    if (!(r.ok = step(&block))) break;
+  }
+  if (r.ok) r.ok = step(nullptr);
+  if (!r.ok) {
+    r.failure = in.failure();
+    r.offset = in.failureOffset();
+  }
+  r.out = std::string(out.View());
+  r.folded = in.report().folded;
+  r.replaced = in.report().replaced;
+  r.firstReplaced = in.report().firstReplaced;
+  return r;
+}
+
+// As telecode sends the pieces on: an encoder's fast loop reads first.
+struct Sink final : Utf8Reader::Sink {
+  Utf8TextToCodes* encoder = nullptr;
+  Utf8CodesToText* decoder = nullptr;
+  ByteBuffer* out = nullptr;
+  void Piece(std::string_view utf8) override {
+    if (encoder != nullptr) {
+      encoder->Feed(utf8, *out);
+    } else {
+      decoder->Feed(utf8, *out);
+    }
+  }
+  bool HasFast() const override { return encoder != nullptr; }
+  const unsigned char* Fast(const unsigned char* p, const unsigned char* end) override {
+    return encoder->Fast(p, end, *out);
+  }
+};
+
+// With `split`, each block is cut after an LF near its middle and the
+// halves go through readers and translations of their own, the second
+// half's then continued, as telecode does on two processors.
+Outcome Straight(const Utf8CodeTables& tables, const std::vector<std::string>& blocks, bool encode, bool strict,
+                 bool split = false) {
+  Utf8Reader::Options options;
+  options.strict = strict;
+  Utf8Reader in(options);
+  Utf8TextToCodes encoder(tables);
+  Utf8CodesToText decoder(tables);
+  ByteBuffer out;
+  Sink sink;
+  sink.encoder = encode ? &encoder : nullptr;
+  sink.decoder = encode ? nullptr : &decoder;
+  Outcome r;
+  // Output of a failing block is dropped, as the filter drops it.
+  const auto step = [&](const std::string* block) {
+    ByteBuffer piece;
+    sink.out = &piece;
+    const std::size_t cut = split && block != nullptr ? Utf8SplitPoint(*block) : std::string::npos;
+    if (cut != std::string::npos) {
+      Utf8Reader laterIn = in.After(in.offset() + cut);
+      Utf8TextToCodes laterEncoder(tables);
+      Utf8CodesToText laterDecoder = Utf8CodesToText::AfterBreak(tables);
+      ByteBuffer laterPiece;
+      Sink laterSink;
+      laterSink.encoder = encode ? &laterEncoder : nullptr;
+      laterSink.decoder = encode ? nullptr : &laterDecoder;
+      laterSink.out = &laterPiece;
+      const std::string_view whole(*block);
+      if (!in.Feed(whole.substr(0, cut), sink)) return false;
+      const bool laterOk = laterIn.Feed(whole.substr(cut), laterSink);
+      in.Continue(laterIn);
+      encoder.Continue(laterEncoder);
+      decoder.Continue(laterDecoder);
+      if (!laterOk) return false;
+      piece.Append(laterPiece.View());
+      out.Append(piece.View());
+      return true;
+    }
+    if (!(block == nullptr ? in.Finish() : in.Feed(*block, sink))) return false;
+    if (block == nullptr) {
+      if (encode) {
+        encoder.Finish(piece);
+      } else {
+        decoder.Finish(piece);
+      }
+    }
+    out.Append(piece.View());
+    return true;
+  };
+  for (const std::string& block : blocks) {
+    if (!(r.ok = step(&block))) break;
+  }
+  if (r.ok) r.ok = step(nullptr);
+  if (!r.ok) {
+    r.failure = in.failure();
+    r.offset = in.failureOffset();
+  }
+  r.out = std::string(out.View());
+  r.folded = in.report().folded;
+  r.replaced = in.report().replaced;
+  r.firstReplaced = in.report().firstReplaced;
+  return r;
+}
+
+// Every block size up to `upTo`, a few larger, and the whole text.
+void ExpectSameWays(const TelegraphTable& table, const Utf8CodeTables& tables, const std::string& text,
+                    std::size_t upTo) {
+  std::vector<std::size_t> sizes;
+  for (std::size_t s = 1; s <= upTo; ++s) sizes.push_back(s);
+  for (const std::size_t s : {61u, 256u, 4099u}) sizes.push_back(s);
+  sizes.push_back(text.size() + 1);
+  for (const bool encode : {true, false}) {
+    if (!(encode ? tables.encodes() : tables.decodes())) continue;
+    for (const bool strict : {false, true}) {
+      for (const std::size_t size : sizes) {
+        const std::vector<std::string> blocks = Blocks(text, size);
+        const Outcome reference = ThroughCp936(table, blocks, encode, strict);
+        for (const bool split : {false, true}) {
+          ASSERT_EQ(Straight(tables, blocks, encode, strict, split), reference)
+              << (encode ? "encode" : "decode") << (strict ? " strict" : "") << ", blocks of " << size
+              << (split ? ", halves at once" : "") << ": " << ::testing::PrintToString(text);
+        }
+      }
+    }
+  }
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Characters that UTF-8 text brings and code page 936 text cannot: one-byte
+// €, folds (some to digits and spaces), characters with neither, the byte
+// order mark, sequences that are not UTF-8, and line breaks of every kind.
+const std::vector<std::string>& Oddities() {
+  static const std::vector<std::string> odd = {
+      "\xE2\x82\xAC",      // € is one byte in code page 936
+      "\xC2\xB2",          // ² folds to a digit
+      "\xEF\xAC\x81",      // ﬁ folds to two letters
+      "\xE2\x85\xAB",      // Ⅻ
+      "\xE3\x8F\x98",      // ㏘ folds to letters and a dot
+      "\xC2\xA0",          // no-break space folds to a space
+      "\xF0\x9D\x9F\x8E",  // mathematical bold zero folds to 0
+      "\xF0\x9F\x98\x80",  // an emoji: '?'
+      "\xC4\x80",          // Ā: '?'
+      "\xEF\xBB\xBF",      // byte order mark
+      "\xEF\xBC\x90",      // full-width zero, held
+      "\xE3\x80\x80",      // ideographic space, held
+      "\xC2\xB7",          // middle dot, held
+      "\xE4\xB8\xAD",      // 中
+      "\xE5\x9C\x8B",      // 國
+      "\xE9\xBE\x98",      // 龘
+      "\xFF",              // never UTF-8
+      "\xE4\xB8",          // cut short
+      "\xED\xA0\x80",      // a surrogate
+      "\xC0\xAF",          // overlong
+      "\r", "\n", "\r\n", "\n\r", " ", "  ",
+  };
+  return odd;
+}
+
+// A random text in UTF-8: the generator's code page 936 texts (whose stray
+// bytes come out as byte escapes, which code page 936 gives '?'), with
+// oddities put in; bytes that are not UTF-8 only now and then, since the
+// first one ends the run.
+std::string RandomUtf8(testing::Generator& g, bool codes, std::mt19937& rng) {
+  const std::string cp936 = codes ? g.CodeText() : g.HanziText();
+  const QString decoded = DecodeCp936(cp936);
+  const QByteArray utf8 = decoded.toUtf8();
+  std::string text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  const auto& odd = Oddities();
+  const bool mayBeInvalid = std::uniform_int_distribution<int>(0, 5)(rng) == 0;
+  for (int k = std::uniform_int_distribution<int>(0, 6)(rng); k > 0; --k) {
+    // Put an oddity in at a character start.
+    std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size())(rng);
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    std::string o = odd[std::uniform_int_distribution<std::size_t>(0, odd.size() - 1)(rng)];
+    const bool bad = o == "\xFF" || o == "\xE4\xB8" || o == "\xED\xA0\x80" || o == "\xC0\xAF";
+    if (bad && !mayBeInvalid) continue;
+    text.insert(at, o);
+  }
+  if (std::uniform_int_distribution<int>(0, 9)(rng) == 0) text.insert(0, "\xEF\xBB\xBF");
+  return text;
+}
+
+class Utf8CodesTest : public ::testing::Test {
+ protected:
+  static const TelegraphTable& Table(const char* name) {
+    static std::map<std::string, TelegraphTable>* tables = new std::map<std::string, TelegraphTable>;
+    auto it = tables->find(name);
+    if (it == tables->end()) {
+      it = tables->emplace(name, TelegraphTable(ReadFile(std::string(CORVANE_DATA_DIR) + "/" + name))).first;
+    }
+    return it->second;
+  }
+};
+
+// The shipped tables must take the straight way, or telecode is as slow as
+// before without a word.
+TEST_F(Utf8CodesTest, ShippedTablesTakeTheStraightWay) {
+  for (const char* name : {"telex.dat", "telex-tw.dat"}) {
+    const Utf8CodeTables tables(Table(name));
+    EXPECT_TRUE(tables.encodes()) << name;
+    EXPECT_TRUE(tables.decodes()) << name;
+  }
+}
+
+// Small texts where a rule of one of the three stages shows: each is checked
+// cut at every place.
+TEST_F(Utf8CodesTest, EdgeCasesMatchTheWayThroughCodePage936) {
+  const TelegraphTable& table = Table("telex.dat");
+  const Utf8CodeTables tables(table);
+  const std::vector<std::string> cases = {
+      "",
+      "\xE4\xB8\xAD",
+      "\xE4\xB8\xAD\xE5\x9B\xBD \xE5\x9B\xBD",
+      "a\r\nb\nc\rd\r",
+      "\xE2\x82\xAC\xE4\xB8\xAD\xE5\x9B\xBD",   // € pairs with the next byte
+      "\xE2\x82\xAC\n\xE4\xB8\xAD",             // ...with the CR of a CR LF
+      "\xE2\x82\xAC\r\n",
+      "\xE2\x82\xAC\r",
+      "\xE2\x82\xAC",                            // a byte waiting at the end
+      "\r\xE2\x82\xAC\n",
+      "\xEF\xBB\xBF\xE4\xB8\xAD",
+      "\xE4\xB8\xAD\xEF\xBB\xBF",               // a mark not at the start
+      "00\xC2\xB2" "2 0022",                     // a fold makes a code
+      "x\xC2\xA0" "0022",                        // and a separator
+      "0022", "0022\r", "0022\n", "0022\r\n", "0022 ", "a 0022", "a 0022\r", "a 0022\rb",
+      "a\r0022 0022\r\n0022\n\n0022\r\r\n",
+      "-0022 #0022 a0022 \xE4\xB8\xAD" "0022 \xE2\x82\xAC" "0022 ",
+      "\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD",  // a long token of hanzi, held by the stream
+      "ab\rcd\r0022",
+      "9999 0000 00001 1234567 0022\r\r",
+      "\xF0\x9F\x98\x80 \xC4\x80",
+      "\xE4\xB8\xAD\xFF\xE4\xB8\xAD",
+      "\xE4\xB8\xAD\xE4\xB8",
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    ExpectSameWays(table, tables, text, text.size() + 1);
+  }
+}
+
+TEST_F(Utf8CodesTest, HelpTextAndItsCodesMatch) {
+  const std::string help = ReadFile(std::string(CORVANE_DATA_DIR) + "/HELP.utf8.txt");
+  ASSERT_FALSE(help.empty());
+  for (const char* name : {"telex.dat", "telex-tw.dat"}) {
+    SCOPED_TRACE(name);
+    const TelegraphTable& table = Table(name);
+    const Utf8CodeTables tables(table);
+    ExpectSameWays(table, tables, help, 24);
+    // Its codes, with CR LF line breaks and without.
+    const Outcome codes = ThroughCp936(table, {help}, true, false);
+    ASSERT_TRUE(codes.ok);
+    ExpectSameWays(table, tables, codes.out, 24);
+    std::string crlf;
+    for (const char c : codes.out) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ExpectSameWays(table, tables, crlf, 12);
+  }
+}
+
+TEST_F(Utf8CodesTest, RandomTextsMatch) {
+  std::mt19937 rng(27);
+  const TelegraphTable& shipped = Table("telex.dat");
+  const Utf8CodeTables shippedTables(shipped);
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+    SCOPED_TRACE(seed);
+    testing::Generator g(seed);
+    for (const bool codes : {false, true}) {
+      const std::string text = RandomUtf8(g, codes, rng);
+      ExpectSameWays(shipped, shippedTables, text, 9);
+      // A random table too, where it takes the straight way.
+      const TelegraphTable table(g.Table());
+      const Utf8CodeTables tables(table);
+      ExpectSameWays(table, tables, text, 5);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace corvane
