@@ -18,7 +18,7 @@ constexpr double kMostFirst = 15;
 constexpr int kEnoughMarks = 12;
 // Samples kept while no tone is found (the oldest go first).
 constexpr double kMostWaiting = 30;
-constexpr double kLevelSeconds = 1.0;  // how fast the mark and space levels follow fading
+constexpr double kLevelSeconds = 0.5;  // how fast the mark and space levels follow fading
 constexpr double kFollow = 0.15;       // how fast the gap lengths follow the sender
 constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
 
@@ -122,8 +122,12 @@ void MorseDecoder::Stream(std::complex<float> sum) {
 
   const double threshold = spaceLevel_ + 0.5 * (markLevel_ - spaceLevel_);
   const bool down = envelope > threshold;
+  // The mark level learns from everything clearly above the space level, not
+  // only from what passes the threshold: a fading tone would otherwise drop
+  // below the threshold and leave the mark level stuck above it.
   const double follow = stepSeconds_ / kLevelSeconds;
-  (down ? markLevel_ : spaceLevel_) += follow * (envelope - (down ? markLevel_ : spaceLevel_));
+  if (envelope > spaceLevel_ + 0.3 * (markLevel_ - spaceLevel_)) markLevel_ += follow * (envelope - markLevel_);
+  if (!down) spaceLevel_ += follow * (envelope - spaceLevel_);
 
   RunTracker::Run run;
   if (runs_.Push(down, &run)) EndRun(run);
