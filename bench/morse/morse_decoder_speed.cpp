@@ -17,9 +17,9 @@ void DecodeMinute(benchmark::State& state) {
   s.rate = static_cast<int>(state.range(0));
   s.snrDb = 6;
   std::mt19937 random(5);
-  std::string morse;
-  while (morse.size() < 60 * 20 * 5)  // about a minute at 20 WPM
-    morse += corvane::bench::ToMorse(corvane::bench::RandomText(random, 50)) + " ";
+  // 20 WPM is 20 PARIS words (50 units each) a minute; random text has about
+  // 11 units a character with its gap, so some 90 characters make a minute.
+  const std::string morse = corvane::bench::ToMorse(corvane::bench::RandomText(random, 90));
   const std::vector<float> x = corvane::bench::MakeSound(morse, s, random);
   std::size_t heard = 0;
   for (auto _ : state) {

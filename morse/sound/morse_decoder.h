@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "morse/sound/decimator.h"
+#include "morse/sound/pattern_refiner.h"
 #include "morse/sound/pitch_finder.h"
 #include "morse/sound/run_tracker.h"
 #include "morse/sound/timing_estimate.h"
@@ -49,7 +50,12 @@ class MorseDecoder {
   void Stream(std::complex<float> sum);
   void EndRun(const RunTracker::Run& run);
   void SetWindow();
+  void StartPhase(const std::vector<std::complex<float>>& steps);
+  // Compares a value with the midpoint of two tracked levels and updates them.
+  bool Slice(double value, double& mark, double& space, double follow) const;
   void EmitPattern();
+  Refined Refine(std::size_t start, const std::string& heard) const;
+  double HalfMark() const;
   double PatternGap() const;  // seconds: a longer gap ends a pattern
   double WordGap() const;     // and a word
 
@@ -85,8 +91,17 @@ class MorseDecoder {
   RunTracker runs_;
   double dot_ = 0.06;
   double charGapDots_ = 3;  // the gap between patterns, in dots
-  double markLevel_ = 0;
+  double markLevel_ = 0;  // of the envelope
   double spaceLevel_ = 0;
+  std::complex<double> reference_{1, 0};  // the tone's phase
+  double drift_ = 0;                       // its turn per step
+  double coherence_ = 1;
+  double inPhaseMark_ = 0;  // levels of the part in phase
+  double inPhaseSpace_ = 0;
+  std::vector<float> inPhase_;  // each step's part in phase, for the pattern being heard
+  std::size_t inPhaseBase_ = 0;  // the step of inPhase_[0]
+  std::size_t step_ = 0;         // steps streamed so far
+  std::size_t patternStart_ = 0;
   std::string pattern_;
   bool wordGap_ = false;  // a word space is due before the next pattern
   std::array<double, 24> recentMarks_{};

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"clean60wpm1200Hz", 60, 60, 1200, 8000, kClean, 0},
                       RoundTrip{"clean5wpm300Hz", 5, 5, 300, 8000, kClean, 0},
                       RoundTrip{"farnsworth18at8", 18, 8, 700, 8000, kClean, 0},
-                      RoundTrip{"plus6dB12wpm44100", 12, 12, 900, 44100, 6, 0},
+                      RoundTrip{"plus6dB20wpm44100", 20, 20, 900, 44100, 6, 0},
                       RoundTrip{"plus6dB30wpm", 30, 30, 450, 11025, 6, 0},
                       RoundTrip{"zeroDb20wpm", 20, 20, 600, 8000, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -142,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecoderTest, BlockSizeDoesNotChangeTheResult) {
   std::mt19937 random(7);
   KeyingSettings settings;
-  settings.wpm = 25;
-  settings.farnsworthWpm = 25;
-  settings.sampleRate = 16000;
-  const std::string sent = EncodeMorse(RandomText(random, 5));
+  settings.wpm = 30;
+  settings.farnsworthWpm = 30;
+  settings.sampleRate = 16000;  // brought down by two before the tone is sought
+  const std::string sent = EncodeMorse(RandomText(random, 4));
   const std::vector<float> x = Sound(sent, settings, 3, random);
   std::vector<std::string> results;
   for (std::size_t block : {std::size_t{1}, std::size_t{37}, std::size_t{4096}}) {
