@@ -124,6 +124,8 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
   StartPhase(first);
   inPhaseMark_ = markLevel_;
   inPhaseSpace_ = 0;
+  laidDot_ = dot_;
+  fullLevel_ = 0;
   for (std::complex<float> s : first) Stream(s);
 }
 
@@ -258,7 +260,16 @@ double MorseDecoder::WordGap() const { return dot_ * std::max(3.5, charGapDots_ 
 
 void MorseDecoder::EmitPattern() {
   // Only where the phase is followed: the envelope has no Gaussian noise to weigh.
-  if (coherence_ > kCoherent) pattern_ = Refine(patternStart_, pattern_).pattern;
+  if (coherence_ > kCoherent) {
+    const Refined refined = Refine(patternStart_, pattern_);
+    pattern_ = refined.pattern;
+    // The pattern as laid gives the dot and the tone's level without the
+    // slicer's bias (its threshold sits below half the full level).
+    if (refined.dot > 0 && refined.level > 0) {
+      laidDot_ += kFollow * (refined.dot * stepSeconds_ - laidDot_);
+      fullLevel_ = fullLevel_ > 0 ? fullLevel_ + kFollow * (refined.level - fullLevel_) : refined.level;
+    }
+  }
   if (wordGap_) out_ += ' ';
   wordGap_ = false;
   out_ += pattern_;
@@ -267,9 +278,10 @@ void MorseDecoder::EmitPattern() {
   ++patterns_;
 }
 
-// The tracked mark level is an average over the filter's slopes too, about
-// four fifths of the tone's full level.
-double MorseDecoder::HalfMark() const { return kHalfOfMarkLevel * inPhaseMark_; }
+// Half the tone's full level under the marks, as the patterns lay. Until a
+// pattern has been laid, from the tracked mark level, which is an average
+// over the filter's slopes too: about four fifths of the full level.
+double MorseDecoder::HalfMark() const { return fullLevel_ > 0 ? fullLevel_ / 2 : kHalfOfMarkLevel * inPhaseMark_; }
 
 Refined MorseDecoder::Refine(std::size_t start, const std::string& heard) const {
   const double dotSteps = dot_ / stepSeconds_;

@@ -39,7 +39,7 @@ class MorseDecoder {
   // False while nothing that looks like Morse was found.
   bool HeardMorse() const { return patterns_ > 0; }
   double PitchHz() const { return locked_ ? pitch_ : 0; }
-  double Wpm() const { return timed_ ? 1.2 / dot_ : 0; }
+  double Wpm() const { return timed_ ? 1.2 / laidDot_ : 0; }
 
  private:
   void TakeDecimated(const float* x, std::size_t n);
@@ -102,6 +102,8 @@ class MorseDecoder {
   std::size_t inPhaseBase_ = 0;  // the step of inPhase_[0]
   std::size_t step_ = 0;         // steps streamed so far
   std::size_t patternStart_ = 0;
+  double laidDot_ = 0.06;   // the dot as the patterns lay best
+  double fullLevel_ = 0;    // the in-phase level under their marks
   std::string pattern_;
   bool wordGap_ = false;  // a word space is due before the next pattern
   std::array<double, 24> recentMarks_{};

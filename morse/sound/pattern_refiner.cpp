@@ -59,10 +59,18 @@ double Prefix(const std::vector<double>& prefix, double x) {
   return prefix[i] + (x - static_cast<double>(i)) * (prefix[i + 1] - prefix[i]);
 }
 
-// The best score of one sequence over the shifts and stretches allowed.
-double Score(const std::vector<double>& prefix, const std::vector<std::pair<int, int>>& marks, double firstMark,
-             double dot) {
-  double best = -std::numeric_limits<double>::infinity();
+struct Fit {
+  double score = -std::numeric_limits<double>::infinity();
+  double unit = 0;       // steps a dot, as laid
+  double markSteps = 0;  // steps under its marks
+};
+
+// The best placing of one sequence over the shifts and stretches allowed.
+Fit Place(const std::vector<double>& prefix, const std::vector<std::pair<int, int>>& marks, double firstMark,
+          double dot) {
+  Fit best;
+  int units = 0;
+  for (const auto& mark : marks) units += mark.second;
   const double reach = dot / 2, stride = std::max(1.0, dot / 8);
   for (double stretch : kStretches) {
     const double unit = dot * stretch;
@@ -72,7 +80,7 @@ double Score(const std::vector<double>& prefix, const std::vector<std::pair<int,
         const double at = firstMark + shift + start * unit;
         score += Prefix(prefix, at + length * unit) - Prefix(prefix, at);
       }
-      best = std::max(best, score);
+      if (score > best.score) best = {score, unit, units * unit};
     }
   }
   return best;
@@ -82,7 +90,7 @@ double Score(const std::vector<double>& prefix, const std::vector<std::pair<int,
 
 Refined RefinePattern(const float* values, std::size_t n, double firstMark, double threshold, double dot,
                       const std::string& heard) {
-  if (heard.empty() || dot < 1 || n == 0) return {heard, -1e300};
+  if (heard.empty() || dot < 1 || n == 0) return {heard, -1e300, 0, 0};
   std::vector<double> prefix(n + 1, 0.0);
   for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + values[i] - threshold;
 
@@ -94,21 +102,22 @@ Refined RefinePattern(const float* values, std::size_t n, double firstMark, doub
     heardMarks.emplace_back(at, c == '-' ? 3 : 1);
     at += (c == '-' ? 3 : 1) + 1;
   }
-  const double heardScore = Score(prefix, heardMarks, firstMark, dot);
+  const Fit heardFit = Place(prefix, heardMarks, firstMark, dot);
   const Candidate* best = nullptr;
-  double bestScore = heardScore;
+  Fit bestFit = heardFit;
   for (const Candidate& c : Candidates()) {
     if (std::abs(c.units - heardUnits) > std::max(4, heardUnits * 2 / 5)) continue;
     if (c.units * dot > room) continue;
-    const double score = Score(prefix, c.marks, firstMark, dot);
-    if (score > bestScore) {
-      bestScore = score;
+    const Fit fit = Place(prefix, c.marks, firstMark, dot);
+    if (fit.score > bestFit.score) {
+      bestFit = fit;
       best = &c;
     }
   }
-  if (best == nullptr) return {heard, heardScore};
-  if (bestScore - heardScore > kMargin * threshold * dot) return {best->pattern, bestScore};
-  return {heard, heardScore};
+  const bool better = best != nullptr && bestFit.score - heardFit.score > kMargin * threshold * dot;
+  const Fit& fit = better ? bestFit : heardFit;
+  return {better ? best->pattern : heard, fit.score, fit.unit,
+          fit.markSteps > 0 ? fit.score / fit.markSteps + threshold : 0};
 }
 
 }  // namespace corvane

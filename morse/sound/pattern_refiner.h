@@ -22,10 +22,13 @@ namespace corvane {
 // first mark start (steps, into values); threshold: half the mark level;
 // dot: the dot length in steps. Returns `heard` unless another sequence
 // explains the stretch better by a clear margin.
-// The score comes with the pattern, for comparing other readings.
+// The pattern with how well it fits, and as laid: the dot length in steps
+// and the signal's mean level under its marks (0 when nothing was weighed).
 struct Refined {
   std::string pattern;
   double score = 0;
+  double dot = 0;
+  double level = 0;
 };
 Refined RefinePattern(const float* values, std::size_t n, double firstMark, double threshold, double dot,
                       const std::string& heard);

@@ -123,7 +123,7 @@ TEST_P(DecoderRoundTripTest, DecodesWhatWasSent) {
   EXPECT_LE(EditDistance(DecodeMorse(got), text), c.allowedErrors) << DecodeMorse(got) << "\n" << text;
   EXPECT_TRUE(decoder.HeardMorse());
   EXPECT_NEAR(decoder.PitchHz(), c.toneHz, 2);
-  EXPECT_NEAR(decoder.Wpm(), c.wpm, 0.15 * c.wpm);
+  EXPECT_NEAR(decoder.Wpm(), c.wpm, 0.06 * c.wpm);
 }
 
 constexpr double kClean = INFINITY;
