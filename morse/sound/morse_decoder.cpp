@@ -36,6 +36,9 @@ constexpr double kHoldWindows = 0.35;
 // Below this ratio of mark to space level the speed is no longer followed.
 constexpr double kTrustedContrast = 2.6;
 constexpr double kHalfOfMarkLevel = 0.65;
+// How far the dot the patterns lay may drift from the slicer's (which runs
+// some percent long) before it starts again from there.
+constexpr double kLaidDrift = 0.2;
 // In-phase steps kept between patterns (a pattern's own are kept whole).
 constexpr std::size_t kKeptSteps = 8192;
 constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
@@ -261,6 +264,9 @@ double MorseDecoder::WordGap() const { return dot_ * std::max(3.5, charGapDots_ 
 void MorseDecoder::EmitPattern() {
   // Only where the phase is followed: the envelope has no Gaussian noise to weigh.
   if (coherence_ > kCoherent) {
+    // The patterns are laid within a few percent of the dot they last laid;
+    // when the sender changes speed, the slicer's marks lead the way.
+    if (std::abs(laidDot_ - dot_) > kLaidDrift * dot_) laidDot_ = dot_;
     const Refined refined = Refine(patternStart_, pattern_);
     pattern_ = refined.pattern;
     // The pattern as laid gives the dot and the tone's level without the
@@ -284,7 +290,7 @@ void MorseDecoder::EmitPattern() {
 double MorseDecoder::HalfMark() const { return fullLevel_ > 0 ? fullLevel_ / 2 : kHalfOfMarkLevel * inPhaseMark_; }
 
 Refined MorseDecoder::Refine(std::size_t start, const std::string& heard) const {
-  const double dotSteps = dot_ / stepSeconds_;
+  const double dotSteps = laidDot_ / stepSeconds_;
   const std::size_t from = std::max(inPhaseBase_, start - std::min(start, static_cast<std::size_t>(dotSteps)));
   if (from >= step_ || start < from) return {heard, -1e300};
   return RefinePattern(inPhase_.data() + (from - inPhaseBase_), step_ - from, static_cast<double>(start - from),
