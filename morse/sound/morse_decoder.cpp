@@ -195,8 +195,10 @@ void MorseDecoder::Stream(std::complex<float> sum) {
   if (runs_.Push(down, &run)) {
     // A pattern's first mark: the filter's output crosses mid level half a
     // window after the tone starts.
-    if (!run.keyDown && pattern_.empty())
-      patternStart_ = step_ - static_cast<std::size_t>(runs_.Length()) - static_cast<std::size_t>(window_ / 2);
+    if (!run.keyDown && pattern_.empty()) {
+      const std::size_t back = static_cast<std::size_t>(runs_.Length() + window_ / 2);
+      patternStart_ = step_ > back ? step_ - back : 0;
+    }
     EndRun(run);
   }
   if (pattern_.empty() && !runs_.State() && inPhase_.size() > kKeptSteps) {
@@ -262,6 +264,7 @@ double MorseDecoder::PatternGap() const { return dot_ * std::max(2.0, (1 + charG
 double MorseDecoder::WordGap() const { return dot_ * std::max(3.5, charGapDots_ * 5 / 3); }
 
 void MorseDecoder::EmitPattern() {
+  if (coherence_ <= kCoherent) laidDot_ = dot_;
   // Only where the phase is followed: the envelope has no Gaussian noise to weigh.
   if (coherence_ > kCoherent) {
     // The patterns are laid within a few percent of the dot they last laid;

@@ -21,11 +21,14 @@ namespace corvane {
 // The input is brought down to 8..16 kHz, and an averaged spectrum finds the
 // tone (the samples wait meanwhile). The tone is then mixed to zero and summed
 // over 2 ms steps; the first seconds of steps set the speed and the levels
-// (see EstimateTiming), and from there each step's envelope, from a filter
-// matched to the current dot length, is compared with a threshold midway
-// between the tracked mark and space levels. Runs become dots and dashes by
-// length; gaps end patterns and words, their lengths tracked separately so
-// that Farnsworth spacing and changes of speed are followed.
+// (see EstimateTiming) and the tone's phase. From there a filter matched to
+// the current dot gives each step's part in phase with the tone (a phase loop
+// follows it; the envelope stands in when the phase jumps), compared with a
+// threshold midway between the tracked mark and space levels. Runs become
+// dots and dashes by length, and gaps end patterns and words, their lengths
+// tracked so that Farnsworth spacing and changes of speed are followed. Each
+// pattern is then weighed whole against the readings near it
+// (RefinePattern) before it is given out.
 class MorseDecoder {
  public:
   explicit MorseDecoder(int sampleRate);
