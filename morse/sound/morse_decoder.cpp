@@ -18,6 +18,7 @@ constexpr double kStepSeconds = 0.002;
 constexpr double kFirstSeconds = 3;
 constexpr double kMostFirst = 15;
 constexpr int kEnoughMarks = 12;
+constexpr double kClearContrast = 3.0;
 // Samples kept while no tone is found (the oldest go first).
 constexpr double kMostWaiting = 30;
 constexpr double kLevelSeconds = 0.5;  // how fast the mark and space levels follow fading
@@ -108,7 +109,9 @@ void MorseDecoder::Step(std::complex<float> sum) {
   firstSteps_.push_back(sum);
   if (firstSteps_.size() < nextEstimate_) return;
   const TimingEstimate e = EstimateTiming(firstSteps_, stepSeconds_);
-  if ((e.ok && e.marks >= kEnoughMarks) || firstSteps_.size() * stepSeconds_ >= kMostFirst) {
+  // A weak signal gets more time: the estimate improves with every mark.
+  const bool clear = e.ok && e.marks >= kEnoughMarks && e.markLevel > kClearContrast * e.spaceLevel;
+  if (clear || firstSteps_.size() * stepSeconds_ >= kMostFirst) {
     StartStreaming(e);
   } else {
     nextEstimate_ += static_cast<std::size_t>(1.0 / stepSeconds_);

@@ -109,6 +109,7 @@ TimingEstimate Settle(const std::vector<std::complex<float>>& steps, double step
     s = SliceEnvelope(MatchedEnvelope(steps, window), std::max(1, window / 2), stepSeconds);
     if (s.marks.size() < 2) return e;
     dot = DotFromMarks(s.marks);
+    if (dot < 0.02) return e;  // shorter than a dot at 60 WPM: the noise's own blips
     const int next = std::clamp(static_cast<int>(std::lround(0.9 * dot / stepSeconds)), 1, longest);
     if (std::abs(next - window) <= std::max(1, window / 20)) break;
     window = next;
