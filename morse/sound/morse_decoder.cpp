@@ -24,19 +24,22 @@ constexpr double kMostWaiting = 30;
 constexpr double kLevelSeconds = 0.5;  // how fast the mark and space levels follow fading
 constexpr double kFollow = 0.15;       // how fast the gap lengths follow the sender
 // The phase loop: how much of each step's phase error it takes, and of its
-// drift; and how steady the phase must be (mean cosine of the error) for
-// the in-phase part to decide.
+// drift; and how much of the marks' level must lie in phase for the
+// in-phase part to decide.
 constexpr double kPhaseGain = 0.01;
 constexpr double kDriftGain = kPhaseGain * kPhaseGain / 4;
 constexpr double kCoherent = 0.8;
+constexpr int kPhaseSettling = 100;  // steps of marks
 // The filter spans this much of a dot, a little less than all so that a
 // dot sent short still reaches full level; flips shorter than this part of
 // the filter are noise.
 constexpr double kWindowDots = 0.9;
 constexpr double kHoldWindows = 0.35;
+// Until a pattern has been laid, half the full level is taken from the
+// tracked mark level (see HalfMark).
+constexpr double kHalfOfMarkLevel = 0.65;
 // Below this ratio of mark to space level the speed is no longer followed.
 constexpr double kTrustedContrast = 2.6;
-constexpr double kHalfOfMarkLevel = 0.65;
 // How far the dot the patterns lay may drift from the slicer's (which runs
 // some percent long) before it starts again from there.
 constexpr double kLaidDrift = 0.2;
@@ -186,11 +189,15 @@ void MorseDecoder::Stream(std::complex<float> sum) {
     reference_ *= std::polar(1.0, kPhaseGain * error);
     reference_ /= std::abs(reference_);
     drift_ += kDriftGain * error;
-    coherence_ += follow * (std::cos(error) - coherence_);
+    // How much of the marks' level lies in phase; the strong steps weigh
+    // most, so noise that passed for a mark counts for little.
+    inPhaseShare_ += follow * (turned.real() - inPhaseShare_);
+    markShare_ += follow * (std::abs(turned) - markShare_);
+    ++phaseSteps_;
   }
   const bool inPhaseDown = Slice(turned.real() / window_, inPhaseMark_, inPhaseSpace_, follow);
   // A sender whose phase jumps from mark to mark leaves only the envelope.
-  const bool down = coherence_ > kCoherent ? inPhaseDown : envelopeDown;
+  const bool down = Coherent() ? inPhaseDown : envelopeDown;
   inPhase_.push_back(static_cast<float>((std::complex<double>(sum) * std::conj(reference_)).real()));
   ++step_;
 
@@ -262,14 +269,21 @@ void MorseDecoder::EndRun(const RunTracker::Run& run) {
   charGapDots_ = std::max(charGapDots_, 2.5);
 }
 
+// The phase loop's word counts once it has followed a fifth of a second of
+// marks: until then the envelope decides.
+bool MorseDecoder::Coherent() const {
+  return phaseSteps_ >= kPhaseSettling && inPhaseShare_ > kCoherent * markShare_;
+}
+
 double MorseDecoder::PatternGap() const { return dot_ * std::max(2.0, (1 + charGapDots_) / 2); }
 
 double MorseDecoder::WordGap() const { return dot_ * std::max(3.5, charGapDots_ * 5 / 3); }
 
 void MorseDecoder::EmitPattern() {
-  if (coherence_ <= kCoherent) laidDot_ = dot_;
   // Only where the phase is followed: the envelope has no Gaussian noise to weigh.
-  if (coherence_ > kCoherent) {
+  if (!Coherent()) {
+    laidDot_ = dot_;
+  } else {
     // The patterns are laid within a few percent of the dot they last laid;
     // when the sender changes speed, the slicer's marks lead the way.
     if (std::abs(laidDot_ - dot_) > kLaidDrift * dot_) laidDot_ = dot_;

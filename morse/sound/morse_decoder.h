@@ -59,6 +59,7 @@ class MorseDecoder {
   void EmitPattern();
   Refined Refine(std::size_t start, const std::string& heard) const;
   double HalfMark() const;
+  bool Coherent() const;
   double PatternGap() const;  // seconds: a longer gap ends a pattern
   double WordGap() const;     // and a word
 
@@ -98,7 +99,9 @@ class MorseDecoder {
   double spaceLevel_ = 0;
   std::complex<double> reference_{1, 0};  // the tone's phase
   double drift_ = 0;                       // its turn per step
-  double coherence_ = 1;
+  double inPhaseShare_ = 0;  // the marks' level in phase, and whole
+  double markShare_ = 0;
+  int phaseSteps_ = 0;  // steps the loop has learnt from
   double inPhaseMark_ = 0;  // levels of the part in phase
   double inPhaseSpace_ = 0;
   std::vector<float> inPhase_;  // each step's part in phase, for the pattern being heard

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -174,6 +175,29 @@ TEST(DecoderTest, FollowsASpeedChange) {
   EXPECT_LE(EditDistance(Tokens(got), Tokens(first + " " + second)), 6u) << got;
   EXPECT_EQ(got.substr(got.size() - second.size() / 2), second.substr(second.size() / 2));
   EXPECT_NEAR(decoder.Wpm(), 25, 3);
+}
+
+// A sender whose oscillator starts afresh at each key-down: the phase jumps
+// from mark to mark, and the decoder must fall back on the envelope.
+TEST(DecoderTest, PhaseJumpingFromMarkToMark) {
+  std::mt19937 random(13);
+  KeyingSettings settings;
+  settings.sampleRate = 8000;
+  const std::string sent = EncodeMorse(RandomText(random, 8));
+  std::uniform_real_distribution<double> phase(0, 2 * std::numbers::pi);
+  std::normal_distribution<float> noise(0, 0.05f);
+  std::vector<float> x(4000, 0.0f);
+  for (const KeyElement& e : TimeMorse(sent, settings)) {
+    const double start = phase(random);
+    const int n = static_cast<int>(std::lround(e.seconds * settings.sampleRate));
+    for (int i = 0; i < n; ++i)
+      x.push_back(e.keyDown ? static_cast<float>(0.5 * std::sin(start + 2 * std::numbers::pi * 600 * i / 8000.0))
+                            : 0.0f);
+  }
+  x.resize(x.size() + 4000, 0.0f);
+  for (float& v : x) v += noise(random);
+  MorseDecoder decoder(8000);
+  EXPECT_EQ(Decode(decoder, x, 4096), sent);
 }
 
 TEST(DecoderTest, NoMorseInNoiseOrSilence) {
