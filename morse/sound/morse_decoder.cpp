@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "morse/sound/pattern_refiner.h"
+
 namespace corvane {
 
 namespace {
@@ -16,10 +18,33 @@ constexpr double kStepSeconds = 0.002;
 constexpr double kFirstSeconds = 3;
 constexpr double kMostFirst = 15;
 constexpr int kEnoughMarks = 12;
+constexpr double kClearContrast = 3.0;
 // Samples kept while no tone is found (the oldest go first).
 constexpr double kMostWaiting = 30;
-constexpr double kLevelSeconds = 1.0;  // how fast the mark and space levels follow fading
+constexpr double kLevelSeconds = 0.5;  // how fast the mark and space levels follow fading
 constexpr double kFollow = 0.15;       // how fast the gap lengths follow the sender
+// The phase loop: how much of each step's phase error it takes, and of its
+// drift; and how much of the marks' level must lie in phase for the
+// in-phase part to decide.
+constexpr double kPhaseGain = 0.01;
+constexpr double kDriftGain = kPhaseGain * kPhaseGain / 4;
+constexpr double kCoherent = 0.8;
+constexpr int kPhaseSettling = 100;  // steps of marks
+// The filter spans this much of a dot, a little less than all so that a
+// dot sent short still reaches full level; flips shorter than this part of
+// the filter are noise.
+constexpr double kWindowDots = 0.9;
+constexpr double kHoldWindows = 0.35;
+// Until a pattern has been laid, half the full level is taken from the
+// tracked mark level (see HalfMark).
+constexpr double kHalfOfMarkLevel = 0.65;
+// Below this ratio of mark to space level the speed is no longer followed.
+constexpr double kTrustedContrast = 2.6;
+// How far the dot the patterns lay may drift from the slicer's (which runs
+// some percent long) before it starts again from there.
+constexpr double kLaidDrift = 0.2;
+// In-phase steps kept between patterns (a pattern's own are kept whole).
+constexpr std::size_t kKeptSteps = 8192;
 constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
 
 }  // namespace
@@ -87,7 +112,9 @@ void MorseDecoder::Step(std::complex<float> sum) {
   firstSteps_.push_back(sum);
   if (firstSteps_.size() < nextEstimate_) return;
   const TimingEstimate e = EstimateTiming(firstSteps_, stepSeconds_);
-  if ((e.ok && e.marks >= kEnoughMarks) || firstSteps_.size() * stepSeconds_ >= kMostFirst) {
+  // A weak signal gets more time: the estimate improves with every mark.
+  const bool clear = e.ok && e.marks >= kEnoughMarks && e.markLevel > kClearContrast * e.spaceLevel;
+  if (clear || firstSteps_.size() * stepSeconds_ >= kMostFirst) {
     StartStreaming(e);
   } else {
     nextEstimate_ += static_cast<std::size_t>(1.0 / stepSeconds_);
@@ -103,14 +130,43 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
   SetWindow();
   std::vector<std::complex<float>> first;
   first.swap(firstSteps_);
+  StartPhase(first);
+  inPhaseMark_ = markLevel_;
+  inPhaseSpace_ = 0;
+  laidDot_ = dot_;
+  fullLevel_ = 0;
   for (std::complex<float> s : first) Stream(s);
 }
 
+void MorseDecoder::StartPhase(const std::vector<std::complex<float>>& steps) {
+  // The tone's phase and its slow drift (what the pitch is still off by)
+  // from the marks of the first seconds: the matched sums a window apart
+  // turn by the drift, and with that taken out they all point one way.
+  const double threshold = spaceLevel_ + 0.5 * (markLevel_ - spaceLevel_);
+  std::vector<std::complex<double>> sums(steps.size());
+  std::vector<bool> strong(steps.size());
+  std::complex<double> sum = 0;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    sum += std::complex<double>(steps[k]);
+    if (k >= static_cast<std::size_t>(window_)) sum -= std::complex<double>(steps[k - window_]);
+    sums[k] = sum;
+    strong[k] = std::abs(sum) / window_ > threshold;
+  }
+  std::complex<double> turn = 0;
+  for (std::size_t k = window_; k < steps.size(); ++k)
+    if (strong[k] && strong[k - window_]) turn += sums[k] * std::conj(sums[k - window_]);
+  drift_ = std::abs(turn) > 0 ? std::arg(turn) / window_ : 0;
+  std::complex<double> phase = 0;
+  for (std::size_t k = 0; k < steps.size(); ++k)
+    if (strong[k]) phase += sums[k] * std::polar(1.0, -drift_ * static_cast<double>(k));
+  reference_ = std::polar(1.0, (std::abs(phase) > 0 ? std::arg(phase) : 0.0) - drift_);
+}
+
 void MorseDecoder::SetWindow() {
-  window_ = std::clamp(static_cast<int>(std::lround(0.9 * dot_ / stepSeconds_)), 1,
+  window_ = std::clamp(static_cast<int>(std::lround(kWindowDots * dot_ / stepSeconds_)), 1,
                        static_cast<int>(ring_.size()));
   windowDot_ = dot_;
-  runs_.SetHold(std::max(1, window_ / 2));
+  runs_.SetHold(std::max(1, static_cast<int>(window_ * kHoldWindows)));
 }
 
 void MorseDecoder::Stream(std::complex<float> sum) {
@@ -119,14 +175,46 @@ void MorseDecoder::Stream(std::complex<float> sum) {
   std::complex<float> total = 0;
   for (int k = 1; k <= window_; ++k) total += ring_[(ringPos_ + ring_.size() - k) % ring_.size()];
   const double envelope = std::abs(total) / window_;
-
-  const double threshold = spaceLevel_ + 0.5 * (markLevel_ - spaceLevel_);
-  const bool down = envelope > threshold;
   const double follow = stepSeconds_ / kLevelSeconds;
-  (down ? markLevel_ : spaceLevel_) += follow * (envelope - (down ? markLevel_ : spaceLevel_));
+  const bool envelopeDown = Slice(envelope, markLevel_, spaceLevel_, follow);
+
+  // The part of the sum in phase with the tone: in the gaps its noise is
+  // Gaussian about zero, where the envelope's noise is always positive with
+  // a long tail, so far fewer noise peaks pass for marks. The phase follows
+  // the tone through a loop that learns from the marks alone.
+  reference_ *= std::polar(1.0, drift_);
+  const std::complex<double> turned = std::complex<double>(total) * std::conj(reference_);
+  if (envelopeDown && std::abs(turned) > 0) {
+    const double error = std::arg(turned);
+    reference_ *= std::polar(1.0, kPhaseGain * error);
+    reference_ /= std::abs(reference_);
+    drift_ += kDriftGain * error;
+    // How much of the marks' level lies in phase; the strong steps weigh
+    // most, so noise that passed for a mark counts for little.
+    inPhaseShare_ += follow * (turned.real() - inPhaseShare_);
+    markShare_ += follow * (std::abs(turned) - markShare_);
+    ++phaseSteps_;
+  }
+  const bool inPhaseDown = Slice(turned.real() / window_, inPhaseMark_, inPhaseSpace_, follow);
+  // A sender whose phase jumps from mark to mark leaves only the envelope.
+  const bool down = Coherent() ? inPhaseDown : envelopeDown;
+  inPhase_.push_back(static_cast<float>((std::complex<double>(sum) * std::conj(reference_)).real()));
+  ++step_;
 
   RunTracker::Run run;
-  if (runs_.Push(down, &run)) EndRun(run);
+  if (runs_.Push(down, &run)) {
+    // A pattern's first mark: the filter's output crosses mid level half a
+    // window after the tone starts.
+    if (!run.keyDown && pattern_.empty()) {
+      const std::size_t back = static_cast<std::size_t>(runs_.Length() + window_ / 2);
+      patternStart_ = step_ > back ? step_ - back : 0;
+    }
+    EndRun(run);
+  }
+  if (pattern_.empty() && !runs_.State() && inPhase_.size() > kKeptSteps) {
+    inPhaseBase_ += inPhase_.size() - kKeptSteps / 4;
+    inPhase_.erase(inPhase_.begin(), inPhase_.end() - static_cast<std::ptrdiff_t>(kKeptSteps / 4));
+  }
   if (runs_.State()) return;
   // Key up: end the pattern, then the word, as soon as the gap is long enough,
   // so live text shows without waiting for the next mark.
@@ -134,6 +222,17 @@ void MorseDecoder::Stream(std::complex<float> sum) {
   if (!pattern_.empty() && gap > PatternGap()) EmitPattern();
   // The word space waits for the next pattern: the text ends without one.
   if (patterns_ > 0 && pattern_.empty() && gap > WordGap()) wordGap_ = true;
+}
+
+bool MorseDecoder::Slice(double value, double& mark, double& space, double follow) const {
+  const double threshold = (mark + space) / 2;
+  const bool down = value > threshold;
+  // The mark level learns from everything clearly above the space level, not
+  // only from what passes the threshold: a fading tone would otherwise drop
+  // below the threshold and leave the mark level stuck above it.
+  if (value > space + 0.3 * (mark - space)) mark += follow * (value - mark);
+  if (!down) space += follow * (value - space);
+  return down;
 }
 
 void MorseDecoder::EndRun(const RunTracker::Run& run) {
@@ -146,7 +245,10 @@ void MorseDecoder::EndRun(const RunTracker::Run& run) {
     // way. Marks that do not form two clusters 3:1 apart (all dots, all
     // dashes) leave it as it is.
     recentMarks_[recentCount_++ % recentMarks_.size()] = seconds;
-    if (recentCount_ >= 8) {
+    // In a weak signal the noise's own blips are short marks; following them
+    // shortens the filter, which lets more noise through: the estimate holds
+    // while marks stand only a little above the spaces.
+    if (recentCount_ >= 8 && markLevel_ > kTrustedContrast * spaceLevel_) {
       const std::size_t n = std::min(recentCount_, recentMarks_.size());
       const double dot = DotFromMarks(std::vector<double>(recentMarks_.begin(), recentMarks_.begin() + n), true);
       if (dot > 0) dot_ = std::clamp(dot, kShortestDot, kLongestDot);
@@ -167,17 +269,52 @@ void MorseDecoder::EndRun(const RunTracker::Run& run) {
   charGapDots_ = std::max(charGapDots_, 2.5);
 }
 
+// The phase loop's word counts once it has followed a fifth of a second of
+// marks: until then the envelope decides.
+bool MorseDecoder::Coherent() const {
+  return phaseSteps_ >= kPhaseSettling && inPhaseShare_ > kCoherent * markShare_;
+}
+
 double MorseDecoder::PatternGap() const { return dot_ * std::max(2.0, (1 + charGapDots_) / 2); }
 
 double MorseDecoder::WordGap() const { return dot_ * std::max(3.5, charGapDots_ * 5 / 3); }
 
 void MorseDecoder::EmitPattern() {
+  // Only where the phase is followed: the envelope has no Gaussian noise to weigh.
+  if (!Coherent()) {
+    laidDot_ = dot_;
+  } else {
+    // The patterns are laid within a few percent of the dot they last laid;
+    // when the sender changes speed, the slicer's marks lead the way.
+    if (std::abs(laidDot_ - dot_) > kLaidDrift * dot_) laidDot_ = dot_;
+    const Refined refined = Refine(patternStart_, pattern_);
+    pattern_ = refined.pattern;
+    // The pattern as laid gives the dot and the tone's level without the
+    // slicer's bias (its threshold sits below half the full level).
+    if (refined.dot > 0 && refined.level > 0) {
+      laidDot_ += kFollow * (refined.dot * stepSeconds_ - laidDot_);
+      fullLevel_ = fullLevel_ > 0 ? fullLevel_ + kFollow * (refined.level - fullLevel_) : refined.level;
+    }
+  }
   if (wordGap_) out_ += ' ';
   wordGap_ = false;
   out_ += pattern_;
   out_ += ' ';
   pattern_.clear();
   ++patterns_;
+}
+
+// Half the tone's full level under the marks, as the patterns lay. Until a
+// pattern has been laid, from the tracked mark level, which is an average
+// over the filter's slopes too: about four fifths of the full level.
+double MorseDecoder::HalfMark() const { return fullLevel_ > 0 ? fullLevel_ / 2 : kHalfOfMarkLevel * inPhaseMark_; }
+
+Refined MorseDecoder::Refine(std::size_t start, const std::string& heard) const {
+  const double dotSteps = laidDot_ / stepSeconds_;
+  const std::size_t from = std::max(inPhaseBase_, start - std::min(start, static_cast<std::size_t>(dotSteps)));
+  if (from >= step_ || start < from) return {heard, -1e300};
+  return RefinePattern(inPhase_.data() + (from - inPhaseBase_), step_ - from, static_cast<double>(start - from),
+                       HalfMark(), dotSteps, heard);
 }
 
 void MorseDecoder::Finish() {

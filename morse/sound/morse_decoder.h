@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "morse/sound/decimator.h"
+#include "morse/sound/pattern_refiner.h"
 #include "morse/sound/pitch_finder.h"
 #include "morse/sound/run_tracker.h"
 #include "morse/sound/timing_estimate.h"
@@ -20,11 +21,14 @@ namespace corvane {
 // The input is brought down to 8..16 kHz, and an averaged spectrum finds the
 // tone (the samples wait meanwhile). The tone is then mixed to zero and summed
 // over 2 ms steps; the first seconds of steps set the speed and the levels
-// (see EstimateTiming), and from there each step's envelope, from a filter
-// matched to the current dot length, is compared with a threshold midway
-// between the tracked mark and space levels. Runs become dots and dashes by
-// length; gaps end patterns and words, their lengths tracked separately so
-// that Farnsworth spacing and changes of speed are followed.
+// (see EstimateTiming) and the tone's phase. From there a filter matched to
+// the current dot gives each step's part in phase with the tone (a phase loop
+// follows it; the envelope stands in when the phase jumps), compared with a
+// threshold midway between the tracked mark and space levels. Runs become
+// dots and dashes by length, and gaps end patterns and words, their lengths
+// tracked so that Farnsworth spacing and changes of speed are followed. Each
+// pattern is then weighed whole against the readings near it
+// (RefinePattern) before it is given out.
 class MorseDecoder {
  public:
   explicit MorseDecoder(int sampleRate);
@@ -38,7 +42,7 @@ class MorseDecoder {
   // False while nothing that looks like Morse was found.
   bool HeardMorse() const { return patterns_ > 0; }
   double PitchHz() const { return locked_ ? pitch_ : 0; }
-  double Wpm() const { return timed_ ? 1.2 / dot_ : 0; }
+  double Wpm() const { return timed_ ? 1.2 / laidDot_ : 0; }
 
  private:
   void TakeDecimated(const float* x, std::size_t n);
@@ -49,7 +53,13 @@ class MorseDecoder {
   void Stream(std::complex<float> sum);
   void EndRun(const RunTracker::Run& run);
   void SetWindow();
+  void StartPhase(const std::vector<std::complex<float>>& steps);
+  // Compares a value with the midpoint of two tracked levels and updates them.
+  bool Slice(double value, double& mark, double& space, double follow) const;
   void EmitPattern();
+  Refined Refine(std::size_t start, const std::string& heard) const;
+  double HalfMark() const;
+  bool Coherent() const;
   double PatternGap() const;  // seconds: a longer gap ends a pattern
   double WordGap() const;     // and a word
 
@@ -85,8 +95,21 @@ class MorseDecoder {
   RunTracker runs_;
   double dot_ = 0.06;
   double charGapDots_ = 3;  // the gap between patterns, in dots
-  double markLevel_ = 0;
+  double markLevel_ = 0;  // of the envelope
   double spaceLevel_ = 0;
+  std::complex<double> reference_{1, 0};  // the tone's phase
+  double drift_ = 0;                       // its turn per step
+  double inPhaseShare_ = 0;  // the marks' level in phase, and whole
+  double markShare_ = 0;
+  int phaseSteps_ = 0;  // steps the loop has learnt from
+  double inPhaseMark_ = 0;  // levels of the part in phase
+  double inPhaseSpace_ = 0;
+  std::vector<float> inPhase_;  // each step's part in phase, for the pattern being heard
+  std::size_t inPhaseBase_ = 0;  // the step of inPhase_[0]
+  std::size_t step_ = 0;         // steps streamed so far
+  std::size_t patternStart_ = 0;
+  double laidDot_ = 0.06;   // the dot as the patterns lay best
+  double fullLevel_ = 0;    // the in-phase level under their marks
   std::string pattern_;
   bool wordGap_ = false;  // a word space is due before the next pattern
   std::array<double, 24> recentMarks_{};

@@ -23,6 +23,7 @@ PitchFinder::PitchFinder(double sampleRate) : rate_(sampleRate) {
 
 void PitchFinder::Feed(const float* samples, std::size_t n) {
   pending_.insert(pending_.end(), samples, samples + n);
+  if (pending_.size() < size_) return;
   std::size_t used = 0;
   std::vector<std::complex<float>> frame(size_);
   while (pending_.size() - used >= size_) {

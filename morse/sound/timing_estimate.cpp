@@ -30,14 +30,15 @@ double DotFromMarks(std::vector<double> marks, bool needBoth) {
       split = i;
     }
   }
-  double shortSum = 0, longSum = 0;
-  for (std::size_t i = 0; i < n; ++i) (i < split ? shortSum : longSum) += marks[i];
   if (split == 0) return needBoth ? 0 : marks[n / 2];
-  const double shortMean = shortSum / static_cast<double>(split);
-  const double longMean = split < n ? longSum / static_cast<double>(n - split) : shortMean;
-  const double ratio = longMean / shortMean;
-  if (ratio >= 1.8 && ratio <= 5.0) return (shortSum + longSum / 3) / static_cast<double>(n);
-  return needBoth ? 0 : shortMean;
+  // Medians, not means: noise breaks some marks into short pieces.
+  const double shortMedian = marks[split / 2];
+  const double longMedian = marks[split + (n - split) / 2];
+  const double ratio = longMedian / shortMedian;
+  if (ratio >= 1.8 && ratio <= 5.0)
+    return (static_cast<double>(split) * shortMedian + static_cast<double>(n - split) * longMedian / 3) /
+           static_cast<double>(n);
+  return needBoth ? 0 : shortMedian;
 }
 
 std::vector<float> MatchedEnvelope(const std::vector<std::complex<float>>& steps, int window) {
@@ -95,25 +96,20 @@ Slice SliceEnvelope(const std::vector<float>& env, int hold, double stepSeconds)
 
 }  // namespace
 
-TimingEstimate EstimateTiming(const std::vector<std::complex<float>>& steps, double stepSeconds) {
+namespace {
+
+// Lengthens the filter from `start` to the measured dot until it settles.
+TimingEstimate Settle(const std::vector<std::complex<float>>& steps, double stepSeconds, double start) {
   TimingEstimate e;
-  int window = std::max(1, static_cast<int>(std::lround(0.012 / stepSeconds)));
+  int window = std::max(1, static_cast<int>(std::lround(start / stepSeconds)));
   const int longest = std::max(1, static_cast<int>(std::lround(0.25 / stepSeconds)));
   Slice s;
   double dot = 0;
   for (int round = 0; round < 8; ++round) {
     s = SliceEnvelope(MatchedEnvelope(steps, window), std::max(1, window / 2), stepSeconds);
-    if (s.marks.size() < 2) {
-      // Too little to go on: 20 WPM and the levels seen, until marks come.
-      e.dotSeconds = 0.06;
-      e.charGapSeconds = 0.18;
-      e.window = std::max(1, static_cast<int>(std::lround(0.054 / stepSeconds)));
-      s = SliceEnvelope(MatchedEnvelope(steps, e.window), std::max(1, e.window / 2), stepSeconds);
-      e.markLevel = s.markLevel;
-      e.spaceLevel = s.spaceLevel;
-      return e;
-    }
+    if (s.marks.size() < 2) return e;
     dot = DotFromMarks(s.marks);
+    if (dot < 0.02) return e;  // shorter than a dot at 60 WPM: the noise's own blips
     const int next = std::clamp(static_cast<int>(std::lround(0.9 * dot / stepSeconds)), 1, longest);
     if (std::abs(next - window) <= std::max(1, window / 20)) break;
     window = next;
@@ -135,6 +131,31 @@ TimingEstimate EstimateTiming(const std::vector<std::complex<float>>& steps, dou
     e.charGapSeconds = 3 * dot;
   }
   return e;
+}
+
+double Contrast(const TimingEstimate& e) { return e.ok ? e.markLevel / std::max(e.spaceLevel, 1e-30) : 0; }
+
+}  // namespace
+
+TimingEstimate EstimateTiming(const std::vector<std::complex<float>>& steps, double stepSeconds) {
+  // A short first filter suits every speed when the tone is strong; in weak
+  // signals it settles on the noise's own blips, which shows as marks hardly
+  // above the spaces, and a longer first filter does better.
+  TimingEstimate best;
+  for (double start : {0.012, 0.03, 0.07}) {
+    const TimingEstimate e = Settle(steps, stepSeconds, start);
+    if (Contrast(e) > Contrast(best)) best = e;
+    if (Contrast(e) >= 3.5) return e;
+  }
+  if (best.ok) return best;
+  // Too little to go on: 20 WPM and the levels seen, until marks come.
+  best.dotSeconds = 0.06;
+  best.charGapSeconds = 0.18;
+  best.window = std::max(1, static_cast<int>(std::lround(0.054 / stepSeconds)));
+  const Slice s = SliceEnvelope(MatchedEnvelope(steps, best.window), std::max(1, best.window / 2), stepSeconds);
+  best.markLevel = s.markLevel;
+  best.spaceLevel = s.spaceLevel;
+  return best;
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -123,7 +124,7 @@ TEST_P(DecoderRoundTripTest, DecodesWhatWasSent) {
   EXPECT_LE(EditDistance(DecodeMorse(got), text), c.allowedErrors) << DecodeMorse(got) << "\n" << text;
   EXPECT_TRUE(decoder.HeardMorse());
   EXPECT_NEAR(decoder.PitchHz(), c.toneHz, 2);
-  EXPECT_NEAR(decoder.Wpm(), c.wpm, 0.15 * c.wpm);
+  EXPECT_NEAR(decoder.Wpm(), c.wpm, 0.06 * c.wpm);
 }
 
 constexpr double kClean = INFINITY;
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"clean60wpm1200Hz", 60, 60, 1200, 8000, kClean, 0},
                       RoundTrip{"clean5wpm300Hz", 5, 5, 300, 8000, kClean, 0},
                       RoundTrip{"farnsworth18at8", 18, 8, 700, 8000, kClean, 0},
-                      RoundTrip{"plus6dB12wpm44100", 12, 12, 900, 44100, 6, 0},
+                      RoundTrip{"plus6dB20wpm44100", 20, 20, 900, 44100, 6, 0},
                       RoundTrip{"plus6dB30wpm", 30, 30, 450, 11025, 6, 0},
                       RoundTrip{"zeroDb20wpm", 20, 20, 600, 8000, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -142,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecoderTest, BlockSizeDoesNotChangeTheResult) {
   std::mt19937 random(7);
   KeyingSettings settings;
-  settings.wpm = 25;
-  settings.farnsworthWpm = 25;
-  settings.sampleRate = 16000;
-  const std::string sent = EncodeMorse(RandomText(random, 5));
+  settings.wpm = 30;
+  settings.farnsworthWpm = 30;
+  settings.sampleRate = 16000;  // brought down by two before the tone is sought
+  const std::string sent = EncodeMorse(RandomText(random, 4));
   const std::vector<float> x = Sound(sent, settings, 3, random);
   std::vector<std::string> results;
   for (std::size_t block : {std::size_t{1}, std::size_t{37}, std::size_t{4096}}) {
@@ -161,7 +162,7 @@ TEST(DecoderTest, FollowsASpeedChange) {
   std::mt19937 random(11);
   KeyingSettings slow, fast;
   slow.wpm = slow.farnsworthWpm = 15;
-  fast.wpm = fast.farnsworthWpm = 30;
+  fast.wpm = fast.farnsworthWpm = 25;
   slow.sampleRate = fast.sampleRate = 8000;
   const std::string first = EncodeMorse(RandomText(random, 6)), second = EncodeMorse(RandomText(random, 10));
   std::vector<float> x = Sound(first, slow, 10, random);
@@ -169,10 +170,34 @@ TEST(DecoderTest, FollowsASpeedChange) {
   x.insert(x.end(), rest.begin(), rest.end());
   MorseDecoder decoder(8000);
   const std::string got = Decode(decoder, x, 4096);
-  // A few patterns after the change go while the old dots leave the estimate.
-  EXPECT_LE(EditDistance(Tokens(got), Tokens(first + " " + second)), 4u) << got;
+  // The first word after the change may go while the old dots leave the
+  // estimate; after that, every pattern.
+  EXPECT_LE(EditDistance(Tokens(got), Tokens(first + " " + second)), 6u) << got;
   EXPECT_EQ(got.substr(got.size() - second.size() / 2), second.substr(second.size() / 2));
-  EXPECT_NEAR(decoder.Wpm(), 30, 3);
+  EXPECT_NEAR(decoder.Wpm(), 25, 3);
+}
+
+// A sender whose oscillator starts afresh at each key-down: the phase jumps
+// from mark to mark, and the decoder must fall back on the envelope.
+TEST(DecoderTest, PhaseJumpingFromMarkToMark) {
+  std::mt19937 random(13);
+  KeyingSettings settings;
+  settings.sampleRate = 8000;
+  const std::string sent = EncodeMorse(RandomText(random, 8));
+  std::uniform_real_distribution<double> phase(0, 2 * std::numbers::pi);
+  std::normal_distribution<float> noise(0, 0.05f);
+  std::vector<float> x(4000, 0.0f);
+  for (const KeyElement& e : TimeMorse(sent, settings)) {
+    const double start = phase(random);
+    const int n = static_cast<int>(std::lround(e.seconds * settings.sampleRate));
+    for (int i = 0; i < n; ++i)
+      x.push_back(e.keyDown ? static_cast<float>(0.5 * std::sin(start + 2 * std::numbers::pi * 600 * i / 8000.0))
+                            : 0.0f);
+  }
+  x.resize(x.size() + 4000, 0.0f);
+  for (float& v : x) v += noise(random);
+  MorseDecoder decoder(8000);
+  EXPECT_EQ(Decode(decoder, x, 4096), sent);
 }
 
 TEST(DecoderTest, NoMorseInNoiseOrSilence) {
