@@ -61,7 +61,7 @@ bool WriteAll(int fd, const char* data, qsizetype size) {
 
 QString StateKeeper::Folder() {
   QString home = qEnvironmentVariable("XDG_STATE_HOME");
-  // The base directory specification ignores a relative path.
+  // A relative path is no base directory; XDG says to ignore it.
   if (home.isEmpty() || QDir::isRelativePath(home)) home = QDir::homePath() + QStringLiteral("/.local/state");
   return home + QStringLiteral("/corvane");
 }
