@@ -23,7 +23,7 @@ class PaneSnapshot : public QObject {
   // The copy, once Step returned true.
   QString Take() { return std::move(text_); }
 
-  static constexpr int kChunk = 1 << 16;
+  static constexpr int kChunk = 1 << 15;
 
  private:
   void OnContentsChange(int position, int removed, int added);

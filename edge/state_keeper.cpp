@@ -61,7 +61,7 @@ bool WriteAll(int fd, const char* data, qsizetype size) {
 
 QString StateKeeper::Folder() {
   QString home = qEnvironmentVariable("XDG_STATE_HOME");
-  // The base directory specification ignores a relative path.
+  // A relative path is no base directory; XDG says to ignore it.
   if (home.isEmpty() || QDir::isRelativePath(home)) home = QDir::homePath() + QStringLiteral("/.local/state");
   return home + QStringLiteral("/corvane");
 }
@@ -88,7 +88,6 @@ StateKeeper::StateKeeper(const QString& program, QObject* parent)
   most_.setInterval(kMostDelayMs);
   connect(&idle_, &QTimer::timeout, this, &StateKeeper::StartBackgroundWrite);
   connect(&most_, &QTimer::timeout, this, &StateKeeper::StartBackgroundWrite);
-  worker_ = std::thread([this] { WorkerLoop(); });
 }
 
 StateKeeper::~StateKeeper() {
@@ -97,7 +96,7 @@ StateKeeper::~StateKeeper() {
     stop_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   if (lockFd_ >= 0) {
     // The file goes first: a start that finds the lock file free then
     // finds the copy of a window gone, as it is.
@@ -200,6 +199,9 @@ void StateKeeper::StartBackgroundWrite() {
 }
 
 void StateKeeper::QueueJob(Job job) {
+  // Started by the first background write: a window that is only opened
+  // and closed costs no thread.
+  if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
   {
     const std::lock_guard lock(mutex_);
     pending_ = std::move(job);
