@@ -101,8 +101,9 @@ bool MorsePlayer::Play(const std::string& morse, const KeyingSettings& requested
   source_ = std::make_unique<ToneSource>(TimeMorse(morse, settings), settings);
   source_->open(QIODevice::ReadOnly);
   sink_ = new QAudioSink(device, format, this);
-  // A fifth of a second ahead: short enough for the highlight to keep up.
-  sink_->setBufferSize(format.bytesForDuration(200000));
+  // Half a second ahead: the sink pulls on the window's thread, which a busy
+  // machine may hold up that long; the highlight allows for what is queued.
+  sink_->setBufferSize(format.bytesForDuration(500000));
   connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
     if (!sink_) return;
     if (state == QAudio::IdleState && source_->atEnd()) {
