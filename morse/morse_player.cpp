@@ -23,7 +23,7 @@ class ToneSource : public QIODevice {
   ToneSource(std::vector<KeyElement> elements, const KeyingSettings& settings)
       : elements_(elements),
         generator_(std::move(elements), settings),
-        leadIn_(static_cast<std::size_t>(settings.sampleRate) / 10),
+        leadIn_(static_cast<std::size_t>(settings.sampleRate) * 3 / 10),
         tail_(static_cast<std::size_t>(settings.sampleRate) / 2),
         leadInFrames_(leadIn_) {}
   // Frames of silence before the first element.
