@@ -7,13 +7,29 @@
 #include <limits>
 #include <vector>
 
+#include "morse/morse_alphabet.h"
+
 namespace corvane {
 
 namespace {
 
 constexpr int kLongest = 8;                       // elements in a pattern
 constexpr double kStretches[] = {0.88, 0.94, 1.0, 1.06, 1.12};  // the dot may be off by this much
-constexpr double kMargin = 0.2;  // in dots at half the mark level: what another reading must win by
+constexpr double kMargin = 0.1;  // in dots at half the mark level: what another reading must win by
+// What a pattern that is no sign pays, in the same unit: in weak signals a
+// missed or invented element mostly makes a pattern nobody sends.
+constexpr double kUnknownCost = 1.0;
+
+// A sign of the international alphabet (figures and punctuation too, which
+// every alphabet shares), or of any alphabet up to four elements. Longer
+// kana are left out: with them nearly every pattern of five would count.
+bool Known(const std::string& pattern) {
+  if (!MorseTextForPattern(pattern, MorseAlphabet::Latin).empty()) return true;
+  if (pattern.size() > 4) return false;
+  for (MorseAlphabet a : {MorseAlphabet::Cyrillic, MorseAlphabet::Greek, MorseAlphabet::Wabun})
+    if (!MorseTextForPattern(pattern, a).empty()) return true;
+  return false;
+}
 
 int Units(const std::string& pattern) {
   int units = 0;
@@ -25,6 +41,7 @@ int Units(const std::string& pattern) {
 struct Candidate {
   std::string pattern;
   int units;
+  bool known;
   std::vector<std::pair<int, int>> marks;  // start and length, in units
 };
 
@@ -42,6 +59,7 @@ const std::vector<Candidate>& Candidates() {
           at += (dash ? 3 : 1) + 1;
         }
         c.units = at - 1;
+        c.known = Known(c.pattern);
         out.push_back(std::move(c));
       }
     }
@@ -63,6 +81,8 @@ struct Fit {
   double score = -std::numeric_limits<double>::infinity();
   double unit = 0;       // steps a dot, as laid
   double markSteps = 0;  // steps under its marks
+  double cost = 0;       // of the pattern itself, as a sign
+  double Total() const { return score - cost; }
 };
 
 // The best placing of one sequence over the shifts and stretches allowed.
@@ -102,19 +122,22 @@ Refined RefinePattern(const float* values, std::size_t n, double firstMark, doub
     heardMarks.emplace_back(at, c == '-' ? 3 : 1);
     at += (c == '-' ? 3 : 1) + 1;
   }
-  const Fit heardFit = Place(prefix, heardMarks, firstMark, dot);
+  const double unknownCost = kUnknownCost * threshold * dot;
+  Fit heardFit = Place(prefix, heardMarks, firstMark, dot);
+  if (!Known(heard)) heardFit.cost = unknownCost;
   const Candidate* best = nullptr;
   Fit bestFit = heardFit;
   for (const Candidate& c : Candidates()) {
     if (std::abs(c.units - heardUnits) > std::max(4, heardUnits * 2 / 5)) continue;
     if (c.units * dot > room) continue;
-    const Fit fit = Place(prefix, c.marks, firstMark, dot);
-    if (fit.score > bestFit.score) {
+    Fit fit = Place(prefix, c.marks, firstMark, dot);
+    if (!c.known) fit.cost = unknownCost;
+    if (fit.Total() > bestFit.Total()) {
       bestFit = fit;
       best = &c;
     }
   }
-  const bool better = best != nullptr && bestFit.score - heardFit.score > kMargin * threshold * dot;
+  const bool better = best != nullptr && bestFit.Total() - heardFit.Total() > kMargin * threshold * dot;
   const Fit& fit = better ? bestFit : heardFit;
   return {better ? best->pattern : heard, fit.score, fit.unit,
           fit.markSteps > 0 ? fit.score / fit.markSteps + threshold : 0};

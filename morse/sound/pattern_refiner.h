@@ -15,7 +15,9 @@ namespace corvane {
 // signal minus half the mark level under its marks: for a tone in Gaussian
 // noise, the likelihood of that keying. A missed dot shifts the rest of a
 // pattern and a dash differs from a dot by two dots of tone, so the whole
-// pattern tells them apart far better than its pieces.
+// pattern tells them apart far better than its pieces. A sequence that is
+// no sign pays a dot's worth of that score: where the signal hardly tells two
+// readings apart, the one somebody would send wins.
 //
 // values: the signal in phase with the tone, one per step, from a little
 // before the first mark to past the last; firstMark: where the slicer saw the

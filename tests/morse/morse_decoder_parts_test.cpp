@@ -70,6 +70,19 @@ INSTANTIATE_TEST_SUITE_P(Patterns, RefinePatternTest,
                                            RefineCase{"eightDots", "........", "......."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Six dots, the last at exactly half the mark level: the signal cannot tell
+// six from five, and six dots are no sign while five are a figure.
+TEST(RefinePatternTest, AnEvenChoiceGoesToTheSign) {
+  const int dot = 10, before = 10;
+  std::vector<float> values(before, 0.0f);
+  for (int i = 0; i < 6; ++i) {
+    values.insert(values.end(), dot, i < 5 ? 1.0f : 0.5f);
+    values.insert(values.end(), dot, 0.0f);
+  }
+  values.insert(values.end(), 3 * dot, 0.0f);
+  EXPECT_EQ(RefinePattern(values.data(), values.size(), before, 0.5, dot, "......").pattern, ".....");
+}
+
 TEST(RefinePatternTest, NothingToWeighKeepsWhatWasHeard) {
   const std::vector<float> none(1, 0.0f);
   EXPECT_EQ(RefinePattern(none.data(), 0, 0, 0.5, 10, "-").pattern, "-");
