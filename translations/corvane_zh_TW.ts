@@ -259,11 +259,11 @@
     </message>
     <message>
         <source>粘贴到汉字码</source>
-        <translation>貼上到漢字碼</translation>
+        <translation>貼到漢字碼</translation>
     </message>
     <message>
         <source>把剪贴板的文本粘贴到汉字码窗口</source>
-        <translation>把剪貼簿的文字貼上到漢字碼視窗</translation>
+        <translation>把剪貼簿的文字貼到漢字碼視窗</translation>
     </message>
     <message>
         <source>&gt;&gt; 存盘</source>
@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>粘贴到电报码</source>
-        <translation>貼上到電報碼</translation>
+        <translation>貼到電報碼</translation>
     </message>
     <message>
         <source>把剪贴板的文本粘贴到电报码窗口</source>
-        <translation>把剪貼簿的文字貼上到電報碼視窗</translation>
+        <translation>把剪貼簿的文字貼到電報碼視窗</translation>
     </message>
     <message>
         <source>电报码存盘</source>

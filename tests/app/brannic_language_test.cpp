@@ -324,6 +324,8 @@ class BrannicLanguageTest : public QObject {
       case Language::Traditional:
         QCOMPARE(first, QString::fromUtf8("Corvane 使用說明"));
         QVERIFY(help.contains(QString::fromUtf8("<< 檔案：")));
+        // Converted throughout: only the example of a simplified code stays.
+        QCOMPARE(Foreign(help, QString::fromUtf8("乱"), Language::Traditional, SimplifiedOnly()), QString());
         break;
       case Language::English:
         QCOMPARE(first, QStringLiteral("Corvane instructions"));
