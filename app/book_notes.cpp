@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "app/book_notes.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 
 #include "edge/code_page_936.h"
@@ -35,20 +36,30 @@ int CodeValue(const QString& text, int start) {
   return value;
 }
 
+QString Tr(const char* text) { return QCoreApplication::translate("corvane::BookNotes", text); }
+
+// The character or code and its readings, or the two books' readings, side
+// by side.
+QString Join(const QString& a, const QString& b) { return Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1　%2")).arg(a, b); }
+
+const char* const kMainlandBook = QT_TRANSLATE_NOOP("corvane::BookNotes", "大陆码本");
+const char* const kTaiwanBook = QT_TRANSLATE_NOOP("corvane::BookNotes", "台湾码本");
+const char* const kBothBooks = QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本");
+
 QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString RelationNote(BookRelation relation) {
   switch (relation) {
-    case BookRelation::kVariant: return QString::fromUtf8("（繁简或异体字）");
-    case BookRelation::kDifferent: return QString::fromUtf8("（不同的字）");
+    case BookRelation::kVariant: return Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "（繁简或异体字）"));
+    case BookRelation::kDifferent: return Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "（不同的字）"));
     default: return {};
   }
 }
 
 QString BookCodesNote(const char* book, const BookCodes& codes) {
-  if (codes.codes.empty()) return QString::fromUtf8(book) + QString::fromUtf8("没有此字");
-  QString note = QString::fromUtf8(book) + QLatin1Char(' ') + Utf8(codes.codes);
-  if (!codes.via.empty()) note += QString::fromUtf8("（按异体字 ") + Utf8(codes.via) + QString::fromUtf8("）");
+  if (codes.codes.empty()) return Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1没有此字")).arg(Tr(book));
+  QString note = Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1 %2")).arg(Tr(book), Utf8(codes.codes));
+  if (!codes.via.empty()) note += Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "（按异体字 %1）")).arg(Utf8(codes.via));
   return note;
 }
 
@@ -61,16 +72,18 @@ QString BookNotes::CodeNote(const PaneEdit::LineWindow& window, int index) const
   });
   if (found < 0) return {};
   const QString code = window.text.mid(found, kCodeLength);
-  if (!unreadable_.isEmpty()) return code + QString::fromUtf8("　") + unreadable_;
+  if (!unreadable_.isEmpty()) return Join(code, unreadable_);
   const CodeReadings& r = facts_.ForCode(CodeValue(window.text, found));
-  const QString gap = QString::fromUtf8("　");
-  if (r.mainland.empty() && r.taiwan.empty()) return code + gap + QString::fromUtf8("两个码本都没有此码");
-  if (r.relation == BookRelation::kSame) return code + gap + QString::fromUtf8("两个码本：") + Utf8(r.mainland);
+  if (r.mainland.empty() && r.taiwan.empty())
+    return Join(code, Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本都没有此码")));
+  if (r.relation == BookRelation::kSame)
+    return Join(code, Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本：%1")).arg(Utf8(r.mainland)));
   const auto reading = [](const char* book, std::string_view text) {
-    return text.empty() ? QString::fromUtf8(book) + QString::fromUtf8("没有此码")
-                        : QString::fromUtf8(book) + QString::fromUtf8("：") + Utf8(text);
+    return text.empty() ? Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1没有此码")).arg(Tr(book))
+                        : Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1：%2")).arg(Tr(book), Utf8(text));
   };
-  return code + gap + reading("大陆码本", r.mainland) + gap + reading("台湾码本", r.taiwan) + RelationNote(r.relation);
+  return Join(code, Join(reading(kMainlandBook, r.mainland), reading(kTaiwanBook, r.taiwan))) +
+         RelationNote(r.relation);
 }
 
 QString BookNotes::CharNote(const PaneEdit::LineWindow& window, int index) const {
@@ -85,23 +98,25 @@ QString BookNotes::CharNote(const PaneEdit::LineWindow& window, int index) const
   }
   if (c < 0x80 || IsByteEscape(c) || QChar::isSurrogate(c)) return {};
   const QString character = t.mid(index, length);
-  QString note = character + QString::fromUtf8("　");
+  QString readings;
   if (!unreadable_.isEmpty()) {
-    note += unreadable_;
+    readings = unreadable_;
   } else {
     const CharReadings r = facts_.ForChar(character.toStdString());
     if (r.mainland.codes.empty() && r.taiwan.codes.empty()) {
-      note += QString::fromUtf8("两个码本都没有此字");
+      readings = Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本都没有此字"));
     } else if (r.mainland.codes == r.taiwan.codes && r.mainland.via == r.taiwan.via) {
-      note += BookCodesNote("两个码本", r.mainland);
+      readings = BookCodesNote(kBothBooks, r.mainland);
     } else {
-      note += BookCodesNote("大陆码本", r.mainland) + QString::fromUtf8("　") + BookCodesNote("台湾码本", r.taiwan);
+      readings = Join(BookCodesNote(kMainlandBook, r.mainland), BookCodesNote(kTaiwanBook, r.taiwan));
     }
   }
+  QString note = Join(character, readings);
   // The code pane shows such a character as its fold or '?': say why.
   if (CodePage936::Get().Encode(c) == 0)
-    note += QStringLiteral("\nU+") + QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
-            QString::fromUtf8("，代码页 936 没有此字");
+    note += QLatin1Char('\n') +
+            Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "U+%1，代码页 936 没有此字"))
+                .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
   return note;
 }
 

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
 // The controls of a dialog as its template lists them, in Tab order, with
-// positions and sizes in dialog units.
+// positions and sizes in dialog units. The texts are the Simplified Chinese
+// source texts; TemplateText gives them in the user's language.
+
+#include <QString>
 
 #include <span>
 
@@ -29,6 +32,10 @@ struct DialogTemplate {
   int pointSize;
   std::span<const ControlTemplate> controls;
 };
+
+// A template's text (title, control text, accessible name or description)
+// in the installed language; null gives an empty text.
+QString TemplateText(const char* text);
 
 // IDD_MAIN_DIALOG and IDD_ABOUTBOX.
 const DialogTemplate& MainDialogTemplate();

@@ -3,15 +3,20 @@
 #include "app/encoding_choice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 
 namespace corvane {
 
+QString EncodingLabel(const EncodingChoice& choice) {
+  return QCoreApplication::translate("corvane::EncodingChoice", choice.label);
+}
+
 const std::vector<EncodingChoice>& EncodingChoices() {
   static const std::vector<EncodingChoice> choices{
-      {"自动检测", "", std::nullopt},
+      {QT_TRANSLATE_NOOP("corvane::EncodingChoice", "自动检测"), "", std::nullopt},
       {"GBK/GB18030", "IDM_RELOAD_GBK", TextEncoding::Cp936},
       {"Big5", "IDM_RELOAD_BIG5", TextEncoding::Big5},
       {"Big5-HKSCS", "IDM_RELOAD_BIG5_HKSCS", TextEncoding::Big5Hkscs},
@@ -24,9 +29,9 @@ const std::vector<EncodingChoice>& EncodingChoices() {
 QComboBox* AddEncodingBox(QFileDialog& dialog) {
   auto* box = new QComboBox(&dialog);
   box->setObjectName(QStringLiteral("IDC_ENCODING"));
-  box->setAccessibleName(QString::fromUtf8("打开文件的编码"));
-  for (const EncodingChoice& choice : EncodingChoices()) box->addItem(QString::fromUtf8(choice.label));
-  auto* label = new QLabel(QString::fromUtf8("编码(&E):"), &dialog);
+  box->setAccessibleName(QCoreApplication::translate("corvane::EncodingChoice", "打开文件的编码"));
+  for (const EncodingChoice& choice : EncodingChoices()) box->addItem(EncodingLabel(choice));
+  auto* label = new QLabel(QCoreApplication::translate("corvane::EncodingChoice", "编码(&E):"), &dialog);
   label->setBuddy(box);
   // The non-native dialog lays its controls out on a grid; the box takes a
   // row of its own below the file type.
@@ -45,7 +50,7 @@ std::optional<TextEncoding> ChosenEncoding(const QComboBox* box) {
 }
 
 QString LoadedEncodingHint(TextEncoding encoding) {
-  return QString::fromUtf8("提示：文件按%1编码读入；读错时可在窗口菜单中换一种编码重新读入。")
+  return QCoreApplication::translate("corvane::EncodingChoice", "提示：文件按%1编码读入；读错时可在窗口菜单中换一种编码重新读入。")
       .arg(QString::fromUtf8(EncodingName(encoding)));
 }
 

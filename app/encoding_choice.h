@@ -18,13 +18,15 @@ class QMenu;
 namespace corvane {
 
 struct EncodingChoice {
-  const char* label;  // UTF-8
+  const char* label;  // UTF-8, the source text; EncodingLabel translates it
   const char* id;     // the window menu item's object name
   std::optional<TextEncoding> encoding;  // empty: detect
 };
 
 // 自动检测 first, then GBK/GB18030, Big5, Big5-HKSCS, UTF-8, UTF-16.
 const std::vector<EncodingChoice>& EncodingChoices();
+// The choice's label in the installed language.
+QString EncodingLabel(const EncodingChoice& choice);
 
 // Adds the encoding box (IDC_ENCODING) below the file dialog's own
 // controls; gives the box so that its choice can be read after exec.

@@ -15,7 +15,7 @@ namespace corvane {
 namespace {
 
 QWidget* CreateControl(QDialog& dialog, const ControlTemplate& c, const QIcon& icon) {
-  const QString text = QString::fromUtf8(c.text);
+  const QString text = TemplateText(c.text);
   switch (c.kind) {
     case ControlKind::Pane:
       return new PaneEdit(&dialog);
@@ -60,7 +60,7 @@ QList<QWidget*> TemplateBuilder::Build(QDialog& dialog, const DialogTemplate& tm
   RegisterSongSubstitution();
   QFont font(SongFamily(), tmpl.pointSize);
   dialog.setFont(font);
-  dialog.setWindowTitle(QString::fromUtf8(tmpl.title));
+  dialog.setWindowTitle(TemplateText(tmpl.title));
   dialog.setWindowIcon(icon);
   // Caption, window menu and close box; no minimize, maximize or help box.
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -74,9 +74,9 @@ QList<QWidget*> TemplateBuilder::Build(QDialog& dialog, const DialogTemplate& tm
   for (const ControlTemplate& c : tmpl.controls) {
     QWidget* widget = CreateControl(dialog, c, icon);
     widget->setObjectName(QString::fromUtf8(c.id));
-    if (c.accessibleName != nullptr) widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
+    if (c.accessibleName != nullptr) widget->setAccessibleName(TemplateText(c.accessibleName));
     if (c.accessibleDescription != nullptr) {
-      widget->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
+      widget->setAccessibleDescription(TemplateText(c.accessibleDescription));
     }
     // A label's buddy comes before it in every template, so it exists here.
     if (c.buddy != nullptr) {

@@ -120,11 +120,11 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
 
 CTranslatorDlg::~CTranslatorDlg() { corvane::SetProgressDisplay({}); }
 
-QString CTranslatorDlg::BusyHint() { return QString::fromUtf8("正在翻译，请稍候..."); }
+QString CTranslatorDlg::BusyHint() { return tr("正在翻译，请稍候..."); }
 
 QString CTranslatorDlg::StandingHint() {
   for (const corvane::ControlTemplate& c : corvane::MainDialogTemplate().controls) {
-    if (c.kind == corvane::ControlKind::Hint) return QString::fromUtf8(c.text);
+    if (c.kind == corvane::ControlKind::Hint) return corvane::TemplateText(c.text);
   }
   return {};
 }
@@ -136,20 +136,20 @@ QPushButton* CTranslatorDlg::Button(const char* id) const {
 bool CTranslatorDlg::OnInitDialog() {
   systemMenu_ = new QMenu(this);
   systemMenu_->setObjectName(QStringLiteral("SystemMenu"));
-  QAction* close = systemMenu_->addAction(QString::fromUtf8("关闭(&C)"));
+  QAction* close = systemMenu_->addAction(tr("关闭(&C)"));
   close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
   connect(close, &QAction::triggered, this, [this] { OnSysCommand(kScClose); });
   systemMenu_->addSeparator();
   auto* books = new QActionGroup(systemMenu_);
-  mainlandBook_ = books->addAction(QString::fromUtf8("大陆码本"));
+  mainlandBook_ = books->addAction(tr("大陆码本"));
   mainlandBook_->setObjectName(QStringLiteral("IDM_BOOK_MAINLAND"));
-  taiwanBook_ = books->addAction(QString::fromUtf8("台湾码本"));
+  taiwanBook_ = books->addAction(tr("台湾码本"));
   taiwanBook_->setObjectName(QStringLiteral("IDM_BOOK_TAIWAN"));
   for (QAction* item : books->actions()) item->setCheckable(true);
   systemMenu_->addActions(books->actions());
   connect(mainlandBook_, &QAction::triggered, this, [this] { OnCodeBook(corvane::CodeBook::Mainland); });
   connect(taiwanBook_, &QAction::triggered, this, [this] { OnCodeBook(corvane::CodeBook::Taiwan); });
-  markDifferent_ = systemMenu_->addAction(QString::fromUtf8("标出两个码本不同的电码"));
+  markDifferent_ = systemMenu_->addAction(tr("标出两个码本不同的电码"));
   markDifferent_->setObjectName(QStringLiteral("IDM_MARK_DIFFERENT"));
   markDifferent_->setCheckable(true);
   connect(markDifferent_, &QAction::triggered, this, &CTranslatorDlg::OnMarkDifferentCodes);
@@ -157,7 +157,7 @@ bool CTranslatorDlg::OnInitDialog() {
   systemMenu_->addSeparator();
   AddReloadMenu();
   systemMenu_->addSeparator();
-  QAction* about = systemMenu_->addAction(QString::fromUtf8("关于 brannic(&A)..."));
+  QAction* about = systemMenu_->addAction(tr("关于 brannic(&A)..."));
   about->setObjectName(QStringLiteral("IDM_ABOUTBOX"));
   connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUTBOX); });
   // Many window managers keep Alt+Space for themselves; where they pass it on,
@@ -186,10 +186,10 @@ bool CTranslatorDlg::ReadTable(const QString& fileName) {
     TelegraphTable = corvane::TelegraphTable(corvane::ByteFile::Read(corvane::LocateDataFile(fileName)));
     return true;
   } catch (const corvane::FileException& error) {
-    QString text = QString::fromUtf8("无法打开文件：") + fileName + QStringLiteral("\n") + error.ErrorMessage();
+    QString text = tr("无法打开文件：%1").arg(fileName) + QStringLiteral("\n") + error.ErrorMessage();
     // Found nowhere: say where it was looked for.
     if (error.Cause() == corvane::FileCause::FileNotFound)
-      text += QString::fromUtf8("\n已查找的文件夹：\n") + corvane::DataFolders().join(QLatin1Char('\n'));
+      text += QStringLiteral("\n") + tr("已查找的文件夹：") + QStringLiteral("\n") + corvane::DataFolders().join(QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
     box.exec();
     return false;
@@ -431,10 +431,10 @@ void CTranslatorDlg::ReadBookFacts() {
     if (facts) {
       notes_.SetFacts(std::move(*facts));
     } else {
-      notes_.SetUnreadable(QString::fromUtf8("%1 第 %2 行有误").arg(kFactsFile).arg(error.line));
+      notes_.SetUnreadable(tr("%1 第 %2 行有误").arg(kFactsFile).arg(error.line));
     }
   } catch (const corvane::FileException& error) {
-    notes_.SetUnreadable(QString::fromUtf8("无法读取 ") + kFactsFile + QString::fromUtf8("：") + error.ErrorMessage());
+    notes_.SetUnreadable(tr("无法读取 %1：%2").arg(kFactsFile, error.ErrorMessage()));
   }
 }
 
@@ -478,7 +478,7 @@ void CTranslatorDlg::AddShortcuts() {
 // Keeping the panes' state.
 
 void CTranslatorDlg::AddKeepItem() {
-  keepOnClose_ = systemMenu_->addAction(QString::fromUtf8("关闭时保留内容"));
+  keepOnClose_ = systemMenu_->addAction(tr("关闭时保留内容"));
   keepOnClose_->setObjectName(QStringLiteral("IDM_KEEP_ON_CLOSE"));
   keepOnClose_->setCheckable(true);
   keepOnClose_->setChecked(corvane::SavedKeepOnClose());
@@ -569,11 +569,10 @@ void CTranslatorDlg::RestoreKept() {
     }
   }
   if (found.what != What::Copy) {
-    const QString why = found.what == What::Newer ? QString::fromUtf8("它来自较新的版本，")
-                                                   : QString::fromUtf8("它已损坏，");
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    QString::fromUtf8("上次关闭时保留的内容无法读取：") + why +
-                        QString::fromUtf8("已移到\n%1\n窗口从空白开始。").arg(found.setAside),
+    const QString text = found.what == What::Newer
+                             ? tr("上次关闭时保留的内容无法读取：它来自较新的版本，已移到\n%1\n窗口从空白开始。")
+                             : tr("上次关闭时保留的内容无法读取：它已损坏，已移到\n%1\n窗口从空白开始。");
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text.arg(found.setAside),
                     QMessageBox::Ok, this);
     box.exec();
     return;
@@ -593,7 +592,7 @@ void CTranslatorDlg::RestoreKept() {
   }
   live_.reset();
   inSync_ = false;
-  Hint->setText(QString::fromUtf8(kRestoredHint));
+  Hint->setText(tr(kRestoredHint));
 }
 
 void CTranslatorDlg::OnQuitSignal() {

@@ -136,7 +136,7 @@ class CTranslatorDlg : public QDialog {
   QIcon Icon;
 
   // The hint line after a start that put back what a window kept.
-  static constexpr const char* kRestoredHint = "提示：上次关闭时两个窗口的内容已恢复。";
+  static constexpr const char* kRestoredHint = QT_TRANSLATE_NOOP("CTranslatorDlg", "提示：上次关闭时两个窗口的内容已恢复。");
   // Keeps the panes' state for the next start (null before OnInitDialog).
   corvane::StateKeeper* Keeper() const { return keeper_.get(); }
 

@@ -32,6 +32,7 @@
 #include "app/pump.h"
 #include "app/translator_dlg.h"
 #include "edge/data_files.h"
+#include "edge/qt_translations.h"
 #include "edge/text_file.h"
 #include "print/pdf_pages.h"
 #include "print/print_request.h"
@@ -41,9 +42,26 @@ namespace {
 
 QString Utf8SaveHint(corvane::TextEncoding loaded) {
   if (loaded == corvane::TextEncoding::Cp936)
-    return QString::fromUtf8("提示：文本中有代码页936（GBK）所没有的字符，已按UTF-8编码存盘。");
-  return QString::fromUtf8("提示：文本中有%1所没有的字符，已按UTF-8编码存盘。")
+    return CTranslatorDlg::tr("提示：文本中有代码页936（GBK）所没有的字符，已按UTF-8编码存盘。");
+  return CTranslatorDlg::tr("提示：文本中有%1所没有的字符，已按UTF-8编码存盘。")
       .arg(QString::fromUtf8(corvane::EncodingName(loaded)));
+}
+
+// The instructions in the window's language: HELP.TXT in code page 936,
+// as it has always been, and its translations beside it in UTF-8.
+corvane::TextFile HelpText() {
+  switch (corvane::InstalledLanguage()) {
+    case corvane::Language::Simplified:
+      break;
+    case corvane::Language::Traditional:
+      return corvane::DecodeTextFileAs(
+          corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP-zh_TW.TXT"))),
+          corvane::TextEncoding::Utf8);
+    case corvane::Language::English:
+      return corvane::DecodeTextFileAs(corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP-en.TXT"))),
+                                       corvane::TextEncoding::Utf8);
+  }
+  return corvane::DecodeCp936TextFile(corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP.TXT"))));
 }
 
 // Where a user keeps files, not the folder the program happened to start in.
@@ -100,8 +118,8 @@ void CTranslatorDlg::ShowFileError(const corvane::FileException& error) {
 }
 
 QString CTranslatorDlg::DefaultChoosePath(bool save) {
-  const QString textFilter = QStringLiteral("Text file(*.txt)");
-  const QString allFilter = QStringLiteral("All files(*.*)");
+  const QString textFilter = tr("Text file(*.txt)");
+  const QString allFilter = tr("All files(*.*)");
   QFileDialog dialog(this);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setDirectory(QFileInfo(lastFileFolder_).isDir() ? lastFileFolder_ : DocumentsFolder());
@@ -138,7 +156,7 @@ void CTranslatorDlg::Load(corvane::Pane* pane) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   repaint();
   const QString tooBig =
-      QString::fromUtf8("文件“%1”太大，可用内存不够，没有载入。").arg(QFileInfo(path).fileName());
+      tr("文件“%1”太大，可用内存不够，没有载入。").arg(QFileInfo(path).fileName());
   std::optional<corvane::TextEncoding> shown;
   RunCommand(
       [&] {
@@ -181,12 +199,12 @@ void CTranslatorDlg::ReloadAs(corvane::TextEncoding encoding) {
 
 void CTranslatorDlg::AddReloadMenu() {
   // Until a file is loaded there is nothing to read again.
-  reloadMenu_ = systemMenu_->addMenu(QString::fromUtf8("按其他编码重新读入(&R)"));
+  reloadMenu_ = systemMenu_->addMenu(tr("按其他编码重新读入(&R)"));
   reloadMenu_->setObjectName(QStringLiteral("IDM_RELOAD"));
   reloadMenu_->setEnabled(false);
   for (const corvane::EncodingChoice& choice : corvane::EncodingChoices()) {
     if (!choice.encoding) continue;
-    QAction* item = reloadMenu_->addAction(QString::fromUtf8(choice.label));
+    QAction* item = reloadMenu_->addAction(corvane::EncodingLabel(choice));
     item->setObjectName(QString::fromUtf8(choice.id));
     const corvane::TextEncoding encoding = *choice.encoding;
     connect(item, &QAction::triggered, this, [this, encoding] { ReloadAs(encoding); });
@@ -237,7 +255,7 @@ bool CTranslatorDlg::RoomFor(const corvane::MemorySize& need, std::uint64_t size
   const corvane::MemorySize total{need.resident + held, need.addressSpace + held};
   const corvane::MemorySize room = corvane::MemoryRoom();
   if (corvane::FitsIn(total, room)) return true;
-  const QString text = what + QString::fromUtf8("两个窗口的内容保持不变。\n\n") +
+  const QString text = what + tr("两个窗口的内容保持不变。") + QStringLiteral("\n\n") +
                        corvane::NeedAndRoomText(size, total, room);
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvane"), text, QMessageBox::Ok, this);
   box.exec();
@@ -245,16 +263,16 @@ bool CTranslatorDlg::RoomFor(const corvane::MemorySize& need, std::uint64_t size
 }
 
 void CTranslatorDlg::ShowOutOfMemory() {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), QString::fromUtf8("内存不足。"),
+  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), tr("内存不足。"),
                   QMessageBox::Ok, this);
-  box.setInformativeText(QString::fromUtf8("操作已撤销，两个窗口的内容与操作前相同。"));
+  box.setInformativeText(tr("操作已撤销，两个窗口的内容与操作前相同。"));
   box.exec();
 }
 
 void CTranslatorDlg::Paste(corvane::Pane* pane, QStringView text, const std::function<void()>& insert) {
   const corvane::TextExtent extent = corvane::PastedTextExtent(text);
   if (!RoomFor(corvane::PaneTextNeed(pane->TranslatesTo(), extent.bytes, extent.lines), extent.bytes,
-               QString::fromUtf8("剪贴板中的文本太大，可用内存不够，没有粘贴。")))
+               tr("剪贴板中的文本太大，可用内存不够，没有粘贴。")))
     return;
   RunCommand(
       [&] {
@@ -267,9 +285,7 @@ void CTranslatorDlg::Paste(corvane::Pane* pane, QStringView text, const std::fun
 void CTranslatorDlg::OnHelpText() {
   RunCommand(
       [&] {
-        hanzi_->ShowFile(corvane::DecodeCp936TextFile(
-                             corvane::ByteFile::Read(corvane::LocateDataFile(QStringLiteral("HELP.TXT")))),
-                         QString());
+        hanzi_->ShowFile(HelpText(), QString());
         OnHanziChange();
       },
       true);
@@ -279,26 +295,26 @@ void CTranslatorDlg::OnExit() { reject(); }
 
 void CTranslatorDlg::Print(std::string text, const char* titleFormat, const char* pdfName) {
   if (QPrinterInfo::defaultPrinter().isNull()) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvane"), QString::fromUtf8("没有设置默认打印机!"),
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Corvane"), tr("没有设置默认打印机!"),
                     QMessageBox::Ok, this);
     // The pages are not lost for want of a printer; an empty pane would
     // print nothing, so it offers nothing either.
     QPushButton* savePdf = nullptr;
     if (!text.empty()) {
-      savePdf = box.addButton(QString::fromUtf8("存为PDF文件(&S)..."), QMessageBox::ActionRole);
+      savePdf = box.addButton(tr("存为PDF文件(&S)..."), QMessageBox::ActionRole);
       savePdf->setObjectName(QStringLiteral("IDC_SAVE_PDF"));
-      savePdf->setAccessibleName(QString::fromUtf8("存为PDF文件"));
-      savePdf->setAccessibleDescription(QString::fromUtf8("把要打印的页面存为PDF文件"));
+      savePdf->setAccessibleName(tr("存为PDF文件"));
+      savePdf->setAccessibleDescription(tr("把要打印的页面存为PDF文件"));
     }
     box.exec();
     if (savePdf != nullptr && box.clickedButton() == savePdf) {
-      SavePdf(text, corvane::FormatPrintTitle(std::time(nullptr), titleFormat), QString::fromUtf8(pdfName));
+      SavePdf(text, corvane::FormatPrintTitle(std::time(nullptr), titleFormat), tr(pdfName));
     }
     return;
   }
   PrintQueue->PushRequest(std::move(text), corvane::FormatPrintTitle(std::time(nullptr), titleFormat));
   if (!corvane::StartPrintWorker(PrintQueue)) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Corvane"), QString::fromUtf8("创建打印进程错误!"),
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Corvane"), tr("创建打印进程错误!"),
                     QMessageBox::Ok, this);
     box.exec();
   }
@@ -310,7 +326,7 @@ void CTranslatorDlg::SavePdf(const std::string& text, const std::string& title, 
     if (path.isEmpty()) return;
     const std::string pdf = corvane::PdfPages(title, text);
     if (pdf.empty()) {
-      QMessageBox box(QMessageBox::Critical, QStringLiteral("Corvane"), QString::fromUtf8("生成PDF文件错误!"),
+      QMessageBox box(QMessageBox::Critical, QStringLiteral("Corvane"), tr("生成PDF文件错误!"),
                       QMessageBox::Ok, this);
       box.exec();
       return;
@@ -320,12 +336,12 @@ void CTranslatorDlg::SavePdf(const std::string& text, const std::string& title, 
 }
 
 QString CTranslatorDlg::DefaultChoosePdfPath(const QString& name) {
-  const QString pdfFilter = QStringLiteral("PDF file(*.pdf)");
+  const QString pdfFilter = tr("PDF file(*.pdf)");
   QFileDialog dialog(this);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDirectory(QFileInfo(lastFileFolder_).isDir() ? lastFileFolder_ : DocumentsFolder());
-  dialog.setNameFilters({pdfFilter, QStringLiteral("All files(*.*)")});
+  dialog.setNameFilters({pdfFilter, tr("All files(*.*)")});
   dialog.selectNameFilter(pdfFilter);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.selectFile(name);
@@ -336,15 +352,15 @@ QString CTranslatorDlg::DefaultChoosePdfPath(const QString& name) {
 }
 
 void CTranslatorDlg::OnHanziPrint() {
-  RunCommand([&] { Print(HanziEdit->Bytes(), corvane::kTextTitleFormat, "汉字内容.pdf"); });
+  RunCommand([&] { Print(HanziEdit->Bytes(), corvane::kTextTitleFormat, QT_TRANSLATE_NOOP("CTranslatorDlg", "汉字内容.pdf")); });
 }
 void CTranslatorDlg::OnCodePrint() {
-  RunCommand([&] { Print(CodeEdit->Bytes(), corvane::kTelexTitleFormat, "电报码内容.pdf"); });
+  RunCommand([&] { Print(CodeEdit->Bytes(), corvane::kTelexTitleFormat, QT_TRANSLATE_NOOP("CTranslatorDlg", "电报码内容.pdf")); });
 }
 void CTranslatorDlg::OnPrintBoth() {
   RunCommand([&] {
     const std::string hanzi = HanziEdit->Bytes();
     const std::string code = CodeEdit->Bytes();
-    Print(corvane::CombinedDocument(hanzi, code), corvane::kTextTitleFormat, "译报结果.pdf");
+    Print(corvane::CombinedDocument(hanzi, code), corvane::kTextTitleFormat, QT_TRANSLATE_NOOP("CTranslatorDlg", "译报结果.pdf"));
   });
 }

@@ -2,6 +2,434 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CTranslatorDlg</name>
+    <message>
+        <source>正在翻译，请稍候...</source>
+        <translation>Translating, please wait...</translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>Mainland code book</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>Taiwan code book</translation>
+    </message>
+    <message>
+        <source>标出两个码本不同的电码</source>
+        <translation>Mark codes that differ between the books</translation>
+    </message>
+    <message>
+        <source>关于 brannic(&amp;A)...</source>
+        <translation>&amp;About brannic...</translation>
+    </message>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>已查找的文件夹：</source>
+        <translation>Folders searched:</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行有误</source>
+        <translation>%1: line %2 is wrong</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>关闭时保留内容</source>
+        <translation>Keep the text on closing</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1
+窗口从空白开始。</source>
+        <translation>The text kept when the window last closed cannot be read: it comes from a newer version. It was moved to
+%1
+The window starts empty.</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1
+窗口从空白开始。</source>
+        <translation>The text kept when the window last closed cannot be read: it is damaged. It was moved to
+%1
+The window starts empty.</translation>
+    </message>
+    <message>
+        <source>提示：上次关闭时两个窗口的内容已恢复。</source>
+        <translation>Note: the text of both panes from the last time was restored.</translation>
+    </message>
+    <message>
+        <source>提示：文本中有代码页936（GBK）所没有的字符，已按UTF-8编码存盘。</source>
+        <translation>Note: the text has characters that code page 936 (GBK) lacks; it was saved as UTF-8.</translation>
+    </message>
+    <message>
+        <source>提示：文本中有%1所没有的字符，已按UTF-8编码存盘。</source>
+        <translation>Note: the text has characters that %1 lacks; it was saved as UTF-8.</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files(*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>文件“%1”太大，可用内存不够，没有载入。</source>
+        <translation>The file &quot;%1&quot; is too large for the memory available; it was not loaded.</translation>
+    </message>
+    <message>
+        <source>按其他编码重新读入(&amp;R)</source>
+        <translation>&amp;Reload in another encoding</translation>
+    </message>
+    <message>
+        <source>两个窗口的内容保持不变。</source>
+        <translation>Both panes are unchanged.</translation>
+    </message>
+    <message>
+        <source>内存不足。</source>
+        <translation>Out of memory.</translation>
+    </message>
+    <message>
+        <source>操作已撤销，两个窗口的内容与操作前相同。</source>
+        <translation>The command was undone; both panes are as they were before it.</translation>
+    </message>
+    <message>
+        <source>剪贴板中的文本太大，可用内存不够，没有粘贴。</source>
+        <translation>The text on the clipboard is too large for the memory available; it was not pasted.</translation>
+    </message>
+    <message>
+        <source>没有设置默认打印机!</source>
+        <translation>No default printer is set!</translation>
+    </message>
+    <message>
+        <source>存为PDF文件(&amp;S)...</source>
+        <translation>&amp;Save as PDF...</translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>把要打印的页面存为PDF文件</source>
+        <translation>Saves the pages to be printed as a PDF file</translation>
+    </message>
+    <message>
+        <source>创建打印进程错误!</source>
+        <translation>Could not start printing!</translation>
+    </message>
+    <message>
+        <source>生成PDF文件错误!</source>
+        <translation>Could not make the PDF file!</translation>
+    </message>
+    <message>
+        <source>PDF file(*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>汉字内容.pdf</source>
+        <translation>Chinese text.pdf</translation>
+    </message>
+    <message>
+        <source>电报码内容.pdf</source>
+        <translation>Telegraph codes.pdf</translation>
+    </message>
+    <message>
+        <source>译报结果.pdf</source>
+        <translation>Translated telegram.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BookNotes</name>
+    <message>
+        <source>大陆码本</source>
+        <translation>mainland book</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>Taiwan book</translation>
+    </message>
+    <message>
+        <source>两个码本</source>
+        <translation>both books</translation>
+    </message>
+    <message>
+        <source>（繁简或异体字）</source>
+        <translation> (traditional/simplified or variant forms)</translation>
+    </message>
+    <message>
+        <source>（不同的字）</source>
+        <translation> (different characters)</translation>
+    </message>
+    <message>
+        <source>%1没有此字</source>
+        <translation>not in the %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>（按异体字 %1）</source>
+        <translation> (by the variant %1)</translation>
+    </message>
+    <message>
+        <source>两个码本都没有此码</source>
+        <translation>in neither book</translation>
+    </message>
+    <message>
+        <source>两个码本：%1</source>
+        <translation>both books: %1</translation>
+    </message>
+    <message>
+        <source>%1没有此码</source>
+        <translation>not in the %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>两个码本都没有此字</source>
+        <translation>in neither book</translation>
+    </message>
+    <message>
+        <source>U+%1，代码页 936 没有此字</source>
+        <translation>U+%1, not in code page 936</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::DialogTemplate</name>
+    <message>
+        <source>汉字码</source>
+        <translation>Chinese text</translation>
+    </message>
+    <message>
+        <source>输入汉字，译出的电报码显示在电报码窗口</source>
+        <translation>Type Chinese characters; their telegraph codes appear in the code pane</translation>
+    </message>
+    <message>
+        <source>电报码</source>
+        <translation>Telegraph codes</translation>
+    </message>
+    <message>
+        <source>输入四位电报码，译出的汉字显示在汉字码窗口</source>
+        <translation>Type four-digit telegraph codes; their characters appear in the Chinese pane</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>关闭程序</source>
+        <translation>Closes the program</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; 文件</source>
+        <translation>&lt;&lt; File</translation>
+    </message>
+    <message>
+        <source>载入汉字码文件</source>
+        <translation>Open a Chinese text file</translation>
+    </message>
+    <message>
+        <source>把文本文件载入汉字码窗口并翻译</source>
+        <translation>Loads a text file into the Chinese pane and translates it</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; 粘贴</source>
+        <translation>&lt;&lt; Paste</translation>
+    </message>
+    <message>
+        <source>粘贴到汉字码</source>
+        <translation>Paste into the Chinese pane</translation>
+    </message>
+    <message>
+        <source>把剪贴板的文本粘贴到汉字码窗口</source>
+        <translation>Pastes the clipboard text into the Chinese pane</translation>
+    </message>
+    <message>
+        <source>&gt;&gt; 存盘</source>
+        <translation>&gt;&gt; Save</translation>
+    </message>
+    <message>
+        <source>汉字码存盘</source>
+        <translation>Save the Chinese text</translation>
+    </message>
+    <message>
+        <source>把汉字码窗口的内容存为文本文件</source>
+        <translation>Saves the Chinese pane as a text file</translation>
+    </message>
+    <message>
+        <source>&gt;&gt; 复制</source>
+        <translation>&gt;&gt; Copy</translation>
+    </message>
+    <message>
+        <source>复制汉字码</source>
+        <translation>Copy the Chinese text</translation>
+    </message>
+    <message>
+        <source>把汉字码窗口的全部内容复制到剪贴板</source>
+        <translation>Copies all of the Chinese pane to the clipboard</translation>
+    </message>
+    <message>
+        <source>打印汉字内容</source>
+        <translation>Print Chinese</translation>
+    </message>
+    <message>
+        <source>在默认打印机上打印汉字码窗口的内容</source>
+        <translation>Prints the Chinese pane on the default printer</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;  文件</source>
+        <translation>&lt;&lt;  File</translation>
+    </message>
+    <message>
+        <source>载入电报码文件</source>
+        <translation>Open a telegraph code file</translation>
+    </message>
+    <message>
+        <source>把文本文件载入电报码窗口并翻译</source>
+        <translation>Loads a text file into the code pane and translates it</translation>
+    </message>
+    <message>
+        <source>粘贴到电报码</source>
+        <translation>Paste into the code pane</translation>
+    </message>
+    <message>
+        <source>把剪贴板的文本粘贴到电报码窗口</source>
+        <translation>Pastes the clipboard text into the code pane</translation>
+    </message>
+    <message>
+        <source>电报码存盘</source>
+        <translation>Save the telegraph codes</translation>
+    </message>
+    <message>
+        <source>把电报码窗口的内容存为文本文件</source>
+        <translation>Saves the code pane as a text file</translation>
+    </message>
+    <message>
+        <source>复制电报码</source>
+        <translation>Copy the telegraph codes</translation>
+    </message>
+    <message>
+        <source>把电报码窗口的全部内容复制到剪贴板</source>
+        <translation>Copies all of the code pane to the clipboard</translation>
+    </message>
+    <message>
+        <source>打印电报码内容</source>
+        <translation>Print Codes</translation>
+    </message>
+    <message>
+        <source>在默认打印机上打印电报码窗口的内容</source>
+        <translation>Prints the code pane on the default printer</translation>
+    </message>
+    <message>
+        <source>打印译报结果</source>
+        <translation>Print Both</translation>
+    </message>
+    <message>
+        <source>在默认打印机上打印两个窗口的内容</source>
+        <translation>Prints both panes on the default printer</translation>
+    </message>
+    <message>
+        <source>&lt;--- 汉字码</source>
+        <translation>&lt;--- Chinese</translation>
+    </message>
+    <message>
+        <source>汉字码窗口</source>
+        <translation>Chinese pane</translation>
+    </message>
+    <message>
+        <source>下面的按钮作用于汉字码窗口</source>
+        <translation>The buttons below act on the Chinese pane</translation>
+    </message>
+    <message>
+        <source>&lt;--- 电报码</source>
+        <translation>&lt;--- Codes</translation>
+    </message>
+    <message>
+        <source>电报码窗口</source>
+        <translation>Code pane</translation>
+    </message>
+    <message>
+        <source>下面的按钮作用于电报码窗口</source>
+        <translation>The buttons below act on the code pane</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>把使用说明载入汉字码窗口</source>
+        <translation>Shows the instructions in the Chinese pane</translation>
+    </message>
+    <message>
+        <source>提示：在汉字码窗口输入汉字信息或在电报码窗口输入电报码，翻译后的电报码或汉字内容将在对应的窗口显示。并可存盘或打印译报后的汉字内容或电报码内容。</source>
+        <translation>Type Chinese text in the upper pane or telegraph codes in the lower one; the translation appears in the other pane. Either can be saved or printed.</translation>
+    </message>
+    <message>
+        <source>提示行</source>
+        <translation>Hint line</translation>
+    </message>
+    <message>
+        <source>程序图标</source>
+        <translation>Program icon</translation>
+    </message>
+    <message>
+        <source>Corvane1.0 版</source>
+        <translation>Corvane version 1.0</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>关闭关于窗口</source>
+        <translation>Closes the About box</translation>
+    </message>
+    <message>
+        <source>关于Corvane</source>
+        <translation>About Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::EncodingChoice</name>
+    <message>
+        <source>自动检测</source>
+        <translation>Detect</translation>
+    </message>
+    <message>
+        <source>打开文件的编码</source>
+        <translation>Encoding of the file to open</translation>
+    </message>
+    <message>
+        <source>编码(&amp;E):</source>
+        <translation>&amp;Encoding:</translation>
+    </message>
+    <message>
+        <source>提示：文件按%1编码读入；读错时可在窗口菜单中换一种编码重新读入。</source>
+        <translation>Note: the file was read as %1; if it reads wrong, the window menu reloads it in another encoding.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::FileException</name>
     <message>
         <source>在对 %1 进行访问时发生了一个不明错误。</source>

@@ -2,6 +2,434 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>CTranslatorDlg</name>
+    <message>
+        <source>正在翻译，请稍候...</source>
+        <translation>正在翻譯，請稍候...</translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>大陸碼本</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>台灣碼本</translation>
+    </message>
+    <message>
+        <source>标出两个码本不同的电码</source>
+        <translation>標出兩個碼本不同的電碼</translation>
+    </message>
+    <message>
+        <source>关于 brannic(&amp;A)...</source>
+        <translation>關於 brannic(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>无法打开文件：%1</source>
+        <translation>無法開啟檔案：%1</translation>
+    </message>
+    <message>
+        <source>已查找的文件夹：</source>
+        <translation>已搜尋的資料夾：</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行有误</source>
+        <translation>%1 第 %2 行有誤</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>关闭时保留内容</source>
+        <translation>關閉時保留內容</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1
+窗口从空白开始。</source>
+        <translation>上次關閉時保留的內容無法讀取：它來自較新的版本，已移到
+%1
+視窗從空白開始。</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1
+窗口从空白开始。</source>
+        <translation>上次關閉時保留的內容無法讀取：它已損壞，已移到
+%1
+視窗從空白開始。</translation>
+    </message>
+    <message>
+        <source>提示：上次关闭时两个窗口的内容已恢复。</source>
+        <translation>提示：上次關閉時兩個視窗的內容已還原。</translation>
+    </message>
+    <message>
+        <source>提示：文本中有代码页936（GBK）所没有的字符，已按UTF-8编码存盘。</source>
+        <translation>提示：文字中有字碼頁936（GBK）所沒有的字元，已按UTF-8編碼存檔。</translation>
+    </message>
+    <message>
+        <source>提示：文本中有%1所没有的字符，已按UTF-8编码存盘。</source>
+        <translation>提示：文字中有%1所沒有的字元，已按UTF-8編碼存檔。</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt)</source>
+        <translation>文字檔(*.txt)</translation>
+    </message>
+    <message>
+        <source>All files(*.*)</source>
+        <translation>所有檔案(*.*)</translation>
+    </message>
+    <message>
+        <source>文件“%1”太大，可用内存不够，没有载入。</source>
+        <translation>檔案「%1」太大，可用記憶體不夠，沒有讀入。</translation>
+    </message>
+    <message>
+        <source>按其他编码重新读入(&amp;R)</source>
+        <translation>按其他編碼重新讀入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>两个窗口的内容保持不变。</source>
+        <translation>兩個視窗的內容保持不變。</translation>
+    </message>
+    <message>
+        <source>内存不足。</source>
+        <translation>記憶體不足。</translation>
+    </message>
+    <message>
+        <source>操作已撤销，两个窗口的内容与操作前相同。</source>
+        <translation>操作已復原，兩個視窗的內容與操作前相同。</translation>
+    </message>
+    <message>
+        <source>剪贴板中的文本太大，可用内存不够，没有粘贴。</source>
+        <translation>剪貼簿中的文字太大，可用記憶體不夠，沒有貼上。</translation>
+    </message>
+    <message>
+        <source>没有设置默认打印机!</source>
+        <translation>沒有設定預設印表機！</translation>
+    </message>
+    <message>
+        <source>存为PDF文件(&amp;S)...</source>
+        <translation>存成PDF檔(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation>存成PDF檔</translation>
+    </message>
+    <message>
+        <source>把要打印的页面存为PDF文件</source>
+        <translation>把要列印的頁面存成PDF檔</translation>
+    </message>
+    <message>
+        <source>创建打印进程错误!</source>
+        <translation>建立列印程序時發生錯誤！</translation>
+    </message>
+    <message>
+        <source>生成PDF文件错误!</source>
+        <translation>產生PDF檔時發生錯誤！</translation>
+    </message>
+    <message>
+        <source>PDF file(*.pdf)</source>
+        <translation>PDF檔(*.pdf)</translation>
+    </message>
+    <message>
+        <source>汉字内容.pdf</source>
+        <translation>漢字內容.pdf</translation>
+    </message>
+    <message>
+        <source>电报码内容.pdf</source>
+        <translation>電報碼內容.pdf</translation>
+    </message>
+    <message>
+        <source>译报结果.pdf</source>
+        <translation>譯報結果.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BookNotes</name>
+    <message>
+        <source>大陆码本</source>
+        <translation>大陸碼本</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>台灣碼本</translation>
+    </message>
+    <message>
+        <source>两个码本</source>
+        <translation>兩個碼本</translation>
+    </message>
+    <message>
+        <source>（繁简或异体字）</source>
+        <translation>（繁簡或異體字）</translation>
+    </message>
+    <message>
+        <source>（不同的字）</source>
+        <translation>（不同的字）</translation>
+    </message>
+    <message>
+        <source>%1没有此字</source>
+        <translation>%1沒有此字</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>（按异体字 %1）</source>
+        <translation>（按異體字 %1）</translation>
+    </message>
+    <message>
+        <source>两个码本都没有此码</source>
+        <translation>兩個碼本都沒有此碼</translation>
+    </message>
+    <message>
+        <source>两个码本：%1</source>
+        <translation>兩個碼本：%1</translation>
+    </message>
+    <message>
+        <source>%1没有此码</source>
+        <translation>%1沒有此碼</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>两个码本都没有此字</source>
+        <translation>兩個碼本都沒有此字</translation>
+    </message>
+    <message>
+        <source>U+%1，代码页 936 没有此字</source>
+        <translation>U+%1，字碼頁 936 沒有此字</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1　%2</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::DialogTemplate</name>
+    <message>
+        <source>汉字码</source>
+        <translation>漢字碼</translation>
+    </message>
+    <message>
+        <source>输入汉字，译出的电报码显示在电报码窗口</source>
+        <translation>輸入漢字，譯出的電報碼顯示在電報碼視窗</translation>
+    </message>
+    <message>
+        <source>电报码</source>
+        <translation>電報碼</translation>
+    </message>
+    <message>
+        <source>输入四位电报码，译出的汉字显示在汉字码窗口</source>
+        <translation>輸入四位電報碼，譯出的漢字顯示在漢字碼視窗</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>離開(&amp;X)</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>关闭程序</source>
+        <translation>關閉程式</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; 文件</source>
+        <translation>&lt;&lt; 檔案</translation>
+    </message>
+    <message>
+        <source>载入汉字码文件</source>
+        <translation>開啟漢字碼檔案</translation>
+    </message>
+    <message>
+        <source>把文本文件载入汉字码窗口并翻译</source>
+        <translation>把文字檔讀入漢字碼視窗並翻譯</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; 粘贴</source>
+        <translation>&lt;&lt; 貼上</translation>
+    </message>
+    <message>
+        <source>粘贴到汉字码</source>
+        <translation>貼到漢字碼</translation>
+    </message>
+    <message>
+        <source>把剪贴板的文本粘贴到汉字码窗口</source>
+        <translation>把剪貼簿的文字貼到漢字碼視窗</translation>
+    </message>
+    <message>
+        <source>&gt;&gt; 存盘</source>
+        <translation>&gt;&gt; 存檔</translation>
+    </message>
+    <message>
+        <source>汉字码存盘</source>
+        <translation>漢字碼存檔</translation>
+    </message>
+    <message>
+        <source>把汉字码窗口的内容存为文本文件</source>
+        <translation>把漢字碼視窗的內容存成文字檔</translation>
+    </message>
+    <message>
+        <source>&gt;&gt; 复制</source>
+        <translation>&gt;&gt; 複製</translation>
+    </message>
+    <message>
+        <source>复制汉字码</source>
+        <translation>複製漢字碼</translation>
+    </message>
+    <message>
+        <source>把汉字码窗口的全部内容复制到剪贴板</source>
+        <translation>把漢字碼視窗的全部內容複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>打印汉字内容</source>
+        <translation>列印漢字內容</translation>
+    </message>
+    <message>
+        <source>在默认打印机上打印汉字码窗口的内容</source>
+        <translation>在預設印表機上列印漢字碼視窗的內容</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;  文件</source>
+        <translation>&lt;&lt;  檔案</translation>
+    </message>
+    <message>
+        <source>载入电报码文件</source>
+        <translation>開啟電報碼檔案</translation>
+    </message>
+    <message>
+        <source>把文本文件载入电报码窗口并翻译</source>
+        <translation>把文字檔讀入電報碼視窗並翻譯</translation>
+    </message>
+    <message>
+        <source>粘贴到电报码</source>
+        <translation>貼到電報碼</translation>
+    </message>
+    <message>
+        <source>把剪贴板的文本粘贴到电报码窗口</source>
+        <translation>把剪貼簿的文字貼到電報碼視窗</translation>
+    </message>
+    <message>
+        <source>电报码存盘</source>
+        <translation>電報碼存檔</translation>
+    </message>
+    <message>
+        <source>把电报码窗口的内容存为文本文件</source>
+        <translation>把電報碼視窗的內容存成文字檔</translation>
+    </message>
+    <message>
+        <source>复制电报码</source>
+        <translation>複製電報碼</translation>
+    </message>
+    <message>
+        <source>把电报码窗口的全部内容复制到剪贴板</source>
+        <translation>把電報碼視窗的全部內容複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>打印电报码内容</source>
+        <translation>列印電報碼內容</translation>
+    </message>
+    <message>
+        <source>在默认打印机上打印电报码窗口的内容</source>
+        <translation>在預設印表機上列印電報碼視窗的內容</translation>
+    </message>
+    <message>
+        <source>打印译报结果</source>
+        <translation>列印譯報結果</translation>
+    </message>
+    <message>
+        <source>在默认打印机上打印两个窗口的内容</source>
+        <translation>在預設印表機上列印兩個視窗的內容</translation>
+    </message>
+    <message>
+        <source>&lt;--- 汉字码</source>
+        <translation>&lt;--- 漢字碼</translation>
+    </message>
+    <message>
+        <source>汉字码窗口</source>
+        <translation>漢字碼視窗</translation>
+    </message>
+    <message>
+        <source>下面的按钮作用于汉字码窗口</source>
+        <translation>下面的按鈕作用於漢字碼視窗</translation>
+    </message>
+    <message>
+        <source>&lt;--- 电报码</source>
+        <translation>&lt;--- 電報碼</translation>
+    </message>
+    <message>
+        <source>电报码窗口</source>
+        <translation>電報碼視窗</translation>
+    </message>
+    <message>
+        <source>下面的按钮作用于电报码窗口</source>
+        <translation>下面的按鈕作用於電報碼視窗</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>使用說明</translation>
+    </message>
+    <message>
+        <source>把使用说明载入汉字码窗口</source>
+        <translation>把使用說明讀入漢字碼視窗</translation>
+    </message>
+    <message>
+        <source>提示：在汉字码窗口输入汉字信息或在电报码窗口输入电报码，翻译后的电报码或汉字内容将在对应的窗口显示。并可存盘或打印译报后的汉字内容或电报码内容。</source>
+        <translation>提示：在漢字碼視窗輸入漢字訊息或在電報碼視窗輸入電報碼，翻譯後的電報碼或漢字內容將在對應的視窗顯示。並可存檔或列印譯報後的漢字內容或電報碼內容。</translation>
+    </message>
+    <message>
+        <source>提示行</source>
+        <translation>提示列</translation>
+    </message>
+    <message>
+        <source>程序图标</source>
+        <translation>程式圖示</translation>
+    </message>
+    <message>
+        <source>Corvane1.0 版</source>
+        <translation>Corvane1.0 版</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>关闭关于窗口</source>
+        <translation>關閉關於視窗</translation>
+    </message>
+    <message>
+        <source>关于Corvane</source>
+        <translation>關於Corvane</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::EncodingChoice</name>
+    <message>
+        <source>自动检测</source>
+        <translation>自動偵測</translation>
+    </message>
+    <message>
+        <source>打开文件的编码</source>
+        <translation>開啟檔案的編碼</translation>
+    </message>
+    <message>
+        <source>编码(&amp;E):</source>
+        <translation>編碼(&amp;E):</translation>
+    </message>
+    <message>
+        <source>提示：文件按%1编码读入；读错时可在窗口菜单中换一种编码重新读入。</source>
+        <translation>提示：檔案按%1編碼讀入；讀錯時可在視窗選單中換一種編碼重新讀入。</translation>
+    </message>
+</context>
+<context>
     <name>corvane::FileException</name>
     <message>
         <source>在对 %1 进行访问时发生了一个不明错误。</source>

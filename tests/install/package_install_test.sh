@@ -50,6 +50,8 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" > "$work/install.log
 # Installed files.
 for f in /usr/bin/brannic /usr/bin/corvane-morse /usr/bin/telecode \
          /usr/share/corvane/telex.dat /usr/share/corvane/telex-tw.dat /usr/share/corvane/HELP.TXT \
+         /usr/share/corvane/HELP-zh_TW.TXT /usr/share/corvane/HELP-en.TXT \
+         /usr/share/corvane/translations/corvane_zh_TW.qm /usr/share/corvane/translations/corvane_en.qm \
          /usr/share/applications/org.corvane.brannic.desktop /usr/share/applications/org.corvane.morse.desktop \
          /usr/share/metainfo/org.corvane.brannic.metainfo.xml /usr/share/metainfo/org.corvane.morse.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/brannic.svg /usr/share/icons/hicolor/scalable/apps/corvane-morse.svg \
@@ -58,7 +60,7 @@ for f in /usr/bin/brannic /usr/bin/corvane-morse /usr/bin/telecode \
          /usr/share/bash-completion/completions/telecode; do
   [ -f "$f" ] || fail "missing $f"
 done
-for table in telex.dat telex-tw.dat telex-books.tsv; do
+for table in telex.dat telex-tw.dat telex-books.tsv HELP.TXT HELP-zh_TW.TXT HELP-en.TXT; do
   cmp -s "/usr/share/corvane/$table" "$src/data/$table" || fail "installed $table differs"
 done
 
