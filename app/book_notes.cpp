@@ -102,6 +102,12 @@ QString BookNotes::CharNote(const PaneEdit::LineWindow& window, int index) const
   if (CodePage936::Get().Encode(c) == 0)
     note += QStringLiteral("\nU+") + QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
             QString::fromUtf8("，代码页 936 没有此字");
+  if (const auto gloss = glosses_.Find(character.toStdString())) {
+    // 偷 tōu "to steal, burglar, thief"
+    note += QLatin1Char('\n') + character;
+    if (!gloss->mandarin.empty()) note += QLatin1Char(' ') + Utf8(gloss->mandarin);
+    if (!gloss->definition.empty()) note += QStringLiteral(" \"") + Utf8(gloss->definition) + QLatin1Char('"');
+  }
   return note;
 }
 

@@ -46,6 +46,7 @@
 #include "edge/byte_file.h"
 #include "edge/data_files.h"
 #include "edge/file_exception.h"
+#include "edge/qt_translations.h"
 #include "edge/quit_signals.h"
 #include "edge/state_keeper.h"
 #include "translate/live_translation.h"
@@ -55,6 +56,7 @@ namespace {
 constexpr int kScClose = 0xF060;
 
 const QString kFactsFile = QStringLiteral("telex-books.tsv");
+const QString kGlossesFile = QStringLiteral("glosses-en.tsv");
 
 // Disabled and enabled in this order.
 constexpr const char* kCommandIds[13] = {
@@ -498,8 +500,25 @@ void CTranslatorDlg::ReadBookFacts() {
   }
 }
 
+void CTranslatorDlg::ReadGlosses() {
+  // Without them the hover texts are as readers of Chinese see them.
+  try {
+    corvane::GlossesError error;
+    auto glosses = corvane::Glosses::Parse(corvane::ByteFile::Read(corvane::LocateDataFile(kGlossesFile)), &error);
+    if (glosses) {
+      notes_.SetGlosses(std::move(*glosses));
+    } else {
+      qWarning("%s line %zu: %s", qUtf8Printable(kGlossesFile), error.line, error.what.c_str());
+    }
+  } catch (const corvane::FileException& error) {
+    qWarning("%s: %s", qUtf8Printable(kGlossesFile), qUtf8Printable(error.ErrorMessage()));
+  }
+}
+
 void CTranslatorDlg::AddNotes() {
   ReadBookFacts();
+  // Readers of English get each character's reading and meaning.
+  if (corvane::InstalledLanguage() == corvane::Language::English) ReadGlosses();
   hanzi_->ShowNotes(notes_);
   code_->ShowNotes(notes_);
   const bool on = corvane::SavedMarkDifferentCodes();

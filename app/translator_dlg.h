@@ -156,6 +156,8 @@ class CTranslatorDlg : public QDialog {
   void CheckBookItem(corvane::CodeBook book);
   // Reads telex-books.tsv; the hover text says why when it cannot.
   void ReadBookFacts();
+  // Reads glosses-en.tsv into the notes.
+  void ReadGlosses();
   void AddNotes();
   void ShowMarks(bool on);
   corvane::Pane& Other(const corvane::Pane& pane) const { return &pane == hanzi_ ? *code_ : *hanzi_; }

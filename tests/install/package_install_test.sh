@@ -58,7 +58,7 @@ for f in /usr/bin/brannic /usr/bin/corvane-morse /usr/bin/telecode \
          /usr/share/bash-completion/completions/telecode; do
   [ -f "$f" ] || fail "missing $f"
 done
-for table in telex.dat telex-tw.dat telex-books.tsv; do
+for table in telex.dat telex-tw.dat telex-books.tsv glosses-en.tsv; do
   cmp -s "/usr/share/corvane/$table" "$src/data/$table" || fail "installed $table differs"
 done
 
