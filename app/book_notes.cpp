@@ -117,6 +117,12 @@ QString BookNotes::CharNote(const PaneEdit::LineWindow& window, int index) const
     note += QLatin1Char('\n') +
             Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "U+%1，代码页 936 没有此字"))
                 .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+  if (const auto gloss = glosses_.Find(character.toStdString())) {
+    // 偷 tōu "to steal, burglar, thief"
+    note += QLatin1Char('\n') + character;
+    if (!gloss->mandarin.empty()) note += QLatin1Char(' ') + Utf8(gloss->mandarin);
+    if (!gloss->definition.empty()) note += QStringLiteral(" \"") + Utf8(gloss->definition) + QLatin1Char('"');
+  }
   return note;
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/pane_edit.h"
 #include "translate/book_facts.h"
+#include "translate/glosses.h"
 
 class QPalette;
 
@@ -33,6 +34,9 @@ class BookNotes {
     unreadable_ = why;
   }
   const BookFacts& Facts() const { return facts_; }
+  // Each character's reading and English gloss, added to its hover text;
+  // none (the default) for readers of Chinese.
+  void SetGlosses(Glosses glosses) { glosses_ = std::move(glosses); }
 
   // Empty where index is on no code (four digits that end a token, after a
   // byte that lets them be read as a code, as the translation reads them).
@@ -47,6 +51,7 @@ class BookNotes {
 
  private:
   BookFacts facts_;
+  Glosses glosses_;
   QString unreadable_;
 };
 

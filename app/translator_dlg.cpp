@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSessionManager>
+#include <QSettings>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QTimer>
@@ -45,6 +46,7 @@
 #include "edge/byte_file.h"
 #include "edge/data_files.h"
 #include "edge/file_exception.h"
+#include "edge/qt_translations.h"
 #include "edge/quit_signals.h"
 #include "edge/state_keeper.h"
 #include "translate/live_translation.h"
@@ -54,6 +56,7 @@ namespace {
 constexpr int kScClose = 0xF060;
 
 const QString kFactsFile = QStringLiteral("telex-books.tsv");
+const QString kGlossesFile = QStringLiteral("glosses-en.tsv");
 
 // Disabled and enabled in this order.
 constexpr const char* kCommandIds[13] = {
@@ -113,6 +116,8 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
   };
   for (const auto& [id, handler] : clicks) connect(Button(id), &QPushButton::clicked, this, handler);
   AddShortcuts();
+  AnchorControls();
+  RestoreSize();
 
   ChooseOpenPath = [this] { return DefaultChoosePath(false); };
   ChooseSavePath = [this] { return DefaultChoosePath(true); };
@@ -268,6 +273,63 @@ void CTranslatorDlg::reject() {
 void CTranslatorDlg::Close() {
   if (keeper_ != nullptr) keeper_->WriteNow();
   QDialog::reject();
+}
+
+// The window's size.
+
+void CTranslatorDlg::AnchorControls() {
+  // The template's size is the first and the least; the window may be
+  // maximized, which the template's fixed size did not allow.
+  defaultSize_ = size();
+  setMinimumSize(defaultSize_);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  // The panes share the extra height and take the extra width; each group of
+  // buttons keeps beside its pane, with the label that names the pane; the
+  // last two buttons and the hint line keep to the foot, the hint taking the
+  // extra width.
+  const corvane::Anchor withHanzi{1, 0, 0, 0};
+  const corvane::Anchor withCode{1, 0, 0.5, 0};
+  const corvane::Anchor atFoot{1, 0, 1, 0};
+  geometry_.Add(HanziEdit, {0, 1, 0, 0.5});
+  geometry_.Add(CodeEdit, {0, 1, 0.5, 0.5});
+  for (const char* id : {"IDC_HANZI_LOAD", "IDC_HANZI_PASTE", "IDC_HANZI_COPY", "IDC_HANZI_SAVE", "IDC_HANZI_PRINT"})
+    geometry_.Add(Button(id), withHanzi);
+  // Below the hanzi pane's buttons, at the foot of that pane.
+  geometry_.Add(Button("IDC_HELP_TEXT"), withCode);
+  for (const char* id : {"IDC_CODE_LOAD", "IDC_CODE_PASTE", "IDC_CODE_SAVE", "IDC_CODE_COPY", "IDC_CODE_PRINT"})
+    geometry_.Add(Button(id), withCode);
+  for (const char* id : {"IDC_PRINT_BOTH", "IDC_EXIT"}) geometry_.Add(Button(id), atFoot);
+  // The labels have no name of their own: each is its pane's buddy.
+  for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label == Hint) {
+      geometry_.Add(label, {0, 1, 1, 0});
+    } else if (label->buddy() == HanziEdit) {
+      geometry_.Add(label, withHanzi);
+    } else if (label->buddy() == CodeEdit) {
+      geometry_.Add(label, withCode);
+    }
+  }
+}
+
+void CTranslatorDlg::RestoreSize() {
+  const QSettings store(QStringLiteral("Corvane"), QStringLiteral("brannic"));
+  const QSize size = store.value(QStringLiteral("window/size")).toSize();
+  if (size.isValid()) resize(size.expandedTo(defaultSize_));
+  if (store.value(QStringLiteral("window/maximized"), false).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void CTranslatorDlg::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  geometry_.Apply(size() - defaultSize_);
+}
+
+void CTranslatorDlg::done(int result) {
+  QSettings store(QStringLiteral("Corvane"), QStringLiteral("brannic"));
+  store.setValue(QStringLiteral("window/maximized"), isMaximized());
+  // The size it had before it was maximized comes back with it.
+  store.setValue(QStringLiteral("window/size"), isMaximized() ? normalGeometry().size() : size());
+  QDialog::done(result);
 }
 
 void CTranslatorDlg::DisableCommands() {
@@ -438,8 +500,25 @@ void CTranslatorDlg::ReadBookFacts() {
   }
 }
 
+void CTranslatorDlg::ReadGlosses() {
+  // Without them the hover texts are as readers of Chinese see them.
+  try {
+    corvane::GlossesError error;
+    auto glosses = corvane::Glosses::Parse(corvane::ByteFile::Read(corvane::LocateDataFile(kGlossesFile)), &error);
+    if (glosses) {
+      notes_.SetGlosses(std::move(*glosses));
+    } else {
+      qWarning("%s line %zu: %s", qUtf8Printable(kGlossesFile), error.line, error.what.c_str());
+    }
+  } catch (const corvane::FileException& error) {
+    qWarning("%s: %s", qUtf8Printable(kGlossesFile), qUtf8Printable(error.ErrorMessage()));
+  }
+}
+
 void CTranslatorDlg::AddNotes() {
   ReadBookFacts();
+  // Readers of English get each character's reading and meaning.
+  if (corvane::InstalledLanguage() == corvane::Language::English) ReadGlosses();
   hanzi_->ShowNotes(notes_);
   code_->ShowNotes(notes_);
   const bool on = corvane::SavedMarkDifferentCodes();

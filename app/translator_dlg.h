@@ -21,6 +21,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -36,6 +37,7 @@
 #include "app/pane_edit.h"
 #include "app/pane_snapshot.h"
 #include "app/typing_hold.h"
+#include "edge/anchored_geometry.h"
 #include "edge/memory_room.h"
 #include "edge/state_keeper.h"
 #include "edge/text_format.h"
@@ -143,6 +145,9 @@ class CTranslatorDlg : public QDialog {
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Keeps the window's size and whether it is maximized for the next start.
+  void done(int result) override;
 
  private:
   // Reads a table file into TelegraphTable; shows the table-load box and
@@ -151,6 +156,8 @@ class CTranslatorDlg : public QDialog {
   void CheckBookItem(corvane::CodeBook book);
   // Reads telex-books.tsv; the hover text says why when it cannot.
   void ReadBookFacts();
+  // Reads glosses-en.tsv into the notes.
+  void ReadGlosses();
   void AddNotes();
   void ShowMarks(bool on);
   corvane::Pane& Other(const corvane::Pane& pane) const { return &pane == hanzi_ ? *code_ : *hanzi_; }
@@ -168,6 +175,11 @@ class CTranslatorDlg : public QDialog {
   static QString StandingHint();
   // Closes the window once the state is kept.
   void Close();
+
+  // The window grows from the template's size, which is its least; the size
+  // it had comes back at the next start.
+  void AnchorControls();
+  void RestoreSize();
 
   // Keeping the panes' state (translator_dlg.cpp).
   void AddKeepItem();
@@ -259,4 +271,6 @@ class CTranslatorDlg : public QDialog {
   // encoding.
   corvane::Pane* lastLoaded_ = nullptr;
   QMenu* reloadMenu_ = nullptr;
+  corvane::AnchoredGeometry geometry_;
+  QSize defaultSize_;
 };

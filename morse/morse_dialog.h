@@ -12,7 +12,7 @@
 #include <QDialog>
 #include <QSize>
 
-#include "morse/anchored_geometry.h"
+#include "edge/anchored_geometry.h"
 
 class QKeyEvent;
 class QLineEdit;

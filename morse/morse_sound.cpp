@@ -13,7 +13,7 @@
 #include <QStandardPaths>
 
 #include "edge/byte_file.h"
-#include "morse/anchored_geometry.h"
+#include "edge/anchored_geometry.h"
 #include "edge/file_exception.h"
 #include "morse/decode_morse.h"
 #include "morse/dialog_units.h"

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -56,6 +57,7 @@ class TranslatorDlgTest : public QObject {
   void cleanup();
 
   void startsWithHanziPaneFocusedAndTabOrderOfTemplate();
+  void windowGrowsAndKeepsItsSize();
   void typingTranslatesIntoOtherPaneOnly_data();
   void typingTranslatesIntoOtherPaneOnly();
   void deletingEverythingEmptiesBothPanes();
@@ -121,7 +123,10 @@ void TranslatorDlgTest::startsWithHanziPaneFocusedAndTabOrderOfTemplate() {
   auto dlg = OpenWindow();
   QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->HanziEdit));
   QCOMPARE(dlg->windowTitle(), QStringLiteral("Corvane"));
-  QCOMPARE(dlg->minimumSize(), dlg->maximumSize());
+  // The template's size is the least; the window may grow from it.
+  QCOMPARE(dlg->minimumSize(), dlg->size());
+  QVERIFY(dlg->maximumSize().width() > dlg->width());
+  QVERIFY(dlg->windowFlags() & Qt::WindowMaximizeButtonHint);
   QCOMPARE(dlg->Hint->text(), StandingHint());
 
   const QStringList expected = {
@@ -145,6 +150,67 @@ void TranslatorDlgTest::startsWithHanziPaneFocusedAndTabOrderOfTemplate() {
     QVERIFY2(!button->isDefault() && !button->autoDefault(), id);
   }
   QCOMPARE(dlg->HanziEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+// The panes share the extra height and take the extra width; each pane's
+// buttons and label keep beside it at the right, the last two buttons and
+// the hint line at the foot; the size and a maximized window come back at
+// the next start.
+void TranslatorDlgTest::windowGrowsAndKeepsItsSize() {
+  const auto at = [](const CTranslatorDlg& dlg, const char* id) {
+    return dlg.findChild<QWidget*>(QLatin1String(id))->geometry();
+  };
+  const auto label = [](const CTranslatorDlg& dlg, QWidget* pane) {
+    for (auto* l : dlg.findChildren<QLabel*>()) {
+      if (l->buddy() == pane) return l->geometry();
+    }
+    return QRect();
+  };
+  // Odd on purpose: the panes' halves of the extra height round apart.
+  const QSize extra(201, 101);
+  QSize grown;
+  {
+    auto dlg = OpenWindow();
+    const QSize base = dlg->size();
+    QMap<QByteArray, QRect> before;
+    for (const char* id : kButtonIds) before[id] = at(*dlg, id);
+    const QRect hanzi = dlg->HanziEdit->geometry(), code = dlg->CodeEdit->geometry(), hint = dlg->Hint->geometry(),
+                hanziLabel = label(*dlg, dlg->HanziEdit), codeLabel = label(*dlg, dlg->CodeEdit);
+    grown = base + extra;
+    dlg->resize(grown);
+    QTRY_COMPARE(dlg->size(), grown);
+    QCOMPARE(dlg->HanziEdit->geometry(), hanzi.adjusted(0, 0, 201, 50));
+    QCOMPARE(dlg->CodeEdit->geometry(), code.adjusted(0, 50, 201, 101));
+    QCOMPARE(dlg->Hint->geometry(), hint.adjusted(0, 101, 201, 101));
+    QCOMPARE(label(*dlg, dlg->HanziEdit), hanziLabel.translated(201, 0));
+    QCOMPARE(label(*dlg, dlg->CodeEdit), codeLabel.translated(201, 50));
+    for (const char* id : kButtonIds) {
+      const QByteArray name(id);
+      const int down = name.startsWith("IDC_HANZI_")                                  ? 0
+                       : name.startsWith("IDC_CODE_") || name == "IDC_HELP_TEXT" ? 50
+                                                                                      : 101;
+      QCOMPARE(at(*dlg, id), before[name].translated(201, down));
+    }
+    // Smaller than the template is refused.
+    dlg->resize(base - QSize(50, 50));
+    QTRY_COMPARE(dlg->size(), base);
+    dlg->resize(grown);
+    QTRY_COMPARE(dlg->size(), grown);
+    dlg->reject();
+  }
+  {
+    auto dlg = OpenWindow();
+    QCOMPARE(dlg->size(), grown);
+    QVERIFY(!dlg->isMaximized());
+    dlg->showMaximized();
+    QTRY_VERIFY(dlg->isMaximized());
+    dlg->reject();
+  }
+  auto dlg = OpenWindow();
+  QVERIFY(dlg->isMaximized());
+  // Leaving the maximized state goes back to the size it had before.
+  dlg->showNormal();
+  QTRY_COMPARE(dlg->size(), grown);
 }
 
 void TranslatorDlgTest::typingTranslatesIntoOtherPaneOnly_data() {

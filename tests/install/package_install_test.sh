@@ -60,7 +60,7 @@ for f in /usr/bin/brannic /usr/bin/corvane-morse /usr/bin/telecode \
          /usr/share/bash-completion/completions/telecode; do
   [ -f "$f" ] || fail "missing $f"
 done
-for table in telex.dat telex-tw.dat telex-books.tsv HELP.TXT HELP-zh_TW.TXT HELP-en.TXT; do
+for table in telex.dat telex-tw.dat telex-books.tsv glosses-en.tsv HELP.TXT HELP-zh_TW.TXT HELP-en.TXT; do
   cmp -s "/usr/share/corvane/$table" "$src/data/$table" || fail "installed $table differs"
 done
 
@@ -89,6 +89,24 @@ for page in brannic corvane-morse telecode; do
   [ ! -s "$work/$page.man.err" ] || { cat "$work/$page.man.err"; fail "man -l $installed warns"; }
   for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES EXAMPLES 'SEE ALSO'; do
     grep -qx "$section" "$work/$page.man" || fail "the $page page lacks $section"
+  done
+done
+
+# The same pages in Simplified and Traditional Chinese, found for a reader
+# of that language, rendered with their sections in its words.
+declare -A sections=([zh_CN]='名称 用法 描述 选项 退出状态 文件 示例 参见'
+                     [zh_TW]='名稱 用法 說明 選項 結束狀態 檔案 範例 參見')
+for lang in zh_CN zh_TW; do
+  for page in brannic corvane-morse telecode; do
+    installed=/usr/share/man/$lang/man1/$page.1.gz
+    found=$(man -L "$lang" -w "$page") || fail "man -L $lang finds no $page page"
+    [ "$found" = "$installed" ] || fail "man -L $lang finds $found for $page"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$installed" > "$work/$lang-$page.man" \
+      2> "$work/$lang-$page.man.err" || { cat "$work/$lang-$page.man.err"; fail "man -l $installed failed"; }
+    [ ! -s "$work/$lang-$page.man.err" ] || { cat "$work/$lang-$page.man.err"; fail "man -l $installed warns"; }
+    for section in ${sections[$lang]}; do
+      grep -qx "$section" "$work/$lang-$page.man" || fail "the $lang $page page lacks $section"
+    done
   done
 done
 
@@ -163,6 +181,7 @@ trap - EXIT
 kill "$xvfb_pid" 2>/dev/null || true
 for f in /usr/bin/brannic /usr/bin/corvane-morse /usr/bin/telecode /usr/share/corvane /usr/share/doc/corvane \
          /usr/share/man/man1/telecode.1.gz /usr/share/man/man1/corvane-morse.1.gz /usr/share/bash-completion/completions/telecode \
+         /usr/share/man/zh_CN/man1/brannic.1.gz /usr/share/man/zh_TW/man1/corvane-morse.1.gz \
          /usr/share/applications/org.corvane.brannic.desktop /usr/share/metainfo/org.corvane.brannic.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/brannic.svg /usr/share/icons/hicolor/scalable/apps/corvane-morse.svg; do
   [ ! -e "$f" ] || fail "$f left behind after removal"

@@ -3,7 +3,8 @@
 #pragma once
 // Lays out controls placed by dialog units in a window that may grow: each
 // control keeps its place at the default size and takes given shares of
-// the extra width and height, moving or growing by them.
+// the extra width and height, moving or growing by them. Shared by both
+// programs' windows (header only: its users link Qt's widgets).
 
 #include <QRect>
 #include <QSize>
@@ -22,12 +23,17 @@ class AnchoredGeometry {
   // Takes the control's present geometry as its place at the default size.
   void Add(QWidget* widget, Anchor anchor) { items_.push_back({widget, widget->geometry(), anchor}); }
   void Apply(QSize extra) const {
+    // Each edge is rounded on its own, so that edges at the same place at the
+    // default size (one pane's foot, the next one's head) stay together.
+    const auto at = [](int base, int by, double share) { return base + static_cast<int>(by * share); };
     for (const Item& item : items_) {
       const QRect& r = item.base;
-      item.widget->setGeometry(r.x() + static_cast<int>(extra.width() * item.anchor.moveX),
-                               r.y() + static_cast<int>(extra.height() * item.anchor.moveY),
-                               r.width() + static_cast<int>(extra.width() * item.anchor.growX),
-                               r.height() + static_cast<int>(extra.height() * item.anchor.growY));
+      const Anchor& a = item.anchor;
+      const int left = at(r.x(), extra.width(), a.moveX);
+      const int top = at(r.y(), extra.height(), a.moveY);
+      const int right = at(r.x() + r.width(), extra.width(), a.moveX + a.growX);
+      const int bottom = at(r.y() + r.height(), extra.height(), a.moveY + a.growY);
+      item.widget->setGeometry(left, top, right - left, bottom - top);
     }
   }
 

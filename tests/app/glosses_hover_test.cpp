@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// Readers of English see each character's reading and gloss in the hanzi
+// pane's hover text; readers of Chinese see the hover text without them.
+// Run once for each language (LANG, set by the test's entry).
+
+#include <QApplication>
+#include <QDir>
+#include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+#include "app/pane_edit.h"
+#include "app/translator_dlg.h"
+#include "edge/data_files.h"
+#include "edge/qt_translations.h"
+#include "open_window.h"
+#include "state_folder.h"
+
+namespace {
+
+// What a tooltip event at the character at position shows; empty for none.
+QString Hover(corvane::PaneEdit* pane, int position) {
+  QToolTip::hideText();
+  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(the last tooltip stayed)");
+  QTextCursor cursor(pane->document());
+  cursor.setPosition(position);
+  const QRect left = pane->cursorRect(cursor);
+  cursor.movePosition(QTextCursor::NextCharacter);
+  const QPoint point((left.left() + pane->cursorRect(cursor).left()) / 2, left.center().y());
+  QHelpEvent event(QEvent::ToolTip, point, pane->viewport()->mapToGlobal(point));
+  QApplication::sendEvent(pane->viewport(), &event);
+  QApplication::processEvents();
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+}  // namespace
+
+class GlossesHoverTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void hover_data();
+  void hover();
+
+ private:
+  std::unique_ptr<StateFolder> stateFolder_;
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QTemporaryDir> settings_;
+  QString oldCwd_;
+};
+
+void GlossesHoverTest::init() {
+  stateFolder_.reset();
+  stateFolder_ = std::make_unique<StateFolder>();
+  dir_ = std::make_unique<QTemporaryDir>();
+  oldCwd_ = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(dir_->path()));
+  // The shipped files, found as an installed program finds them.
+  corvane::SetInstalledDataFolder(QStringLiteral(CORVANE_DATA_DIR));
+  settings_ = std::make_unique<QTemporaryDir>();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
+}
+
+void GlossesHoverTest::cleanup() {
+  corvane::SetInstalledDataFolder({});
+  QDir::setCurrent(oldCwd_);
+  dir_.reset();
+  settings_.reset();
+}
+
+void GlossesHoverTest::hover_data() {
+  QTest::addColumn<int>("position");
+  QTest::addColumn<QString>("gloss");
+  // Both scripts, a character code page 936 lacks, and one Unihan gives
+  // no reading for.
+  QTest::newRow("simplified") << 0 << QString::fromUtf8("偷 tōu \"to steal, burglar, thief\"");
+  QTest::newRow("traditional") << 1 << QString::fromUtf8("電 diàn \"electricity, electric; lightning\"");
+  QTest::newRow("outside code page 936") << 2 << QString::fromUtf8("㵎 jiàn \"brook, mountain stream\"");
+  QTest::newRow("no reading") << 3 << QString::fromUtf8("𠙦 \"lonely\"");
+  QTest::newRow("ASCII letter") << 5 << QString();
+}
+
+void GlossesHoverTest::hover() {
+  QFETCH(int, position);
+  QFETCH(QString, gloss);
+  const bool english = qEnvironmentVariable("LANG").startsWith(QLatin1String("en"));
+  QCOMPARE(corvane::InstalledLanguage() == corvane::Language::English, english);
+  auto dlg = OpenWindow();
+  dlg->HanziEdit->setFocus();
+  QInputMethodEvent typed;
+  typed.setCommitString(QString::fromUtf8("偷電㵎𠙦a"));
+  QApplication::sendEvent(dlg->HanziEdit, &typed);
+  const QString tip = Hover(dlg->HanziEdit, position);
+  if (gloss.isEmpty()) {
+    QVERIFY(tip.isEmpty());
+    return;
+  }
+  // After the books' readings, as the last line.
+  QVERIFY(!tip.isEmpty());
+  if (english) {
+    QVERIFY2(tip.endsWith(QLatin1Char('\n') + gloss), qUtf8Printable(tip));
+  } else {
+    QVERIFY2(!tip.contains(QLatin1Char('"')) && !tip.contains(gloss.section(QLatin1Char(' '), 1)), qUtf8Printable(tip));
+  }
+}
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The language as the program chooses it (its translations may be
+  // missing here: the choice is what counts).
+  corvane::InstallTranslations(app);
+  GlossesHoverTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "glosses_hover_test.moc"
