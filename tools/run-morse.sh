@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Corvane developers
 #
-# Builds the Morse code converter (corvane-morse) and starts it. It reads and writes no files.
+# Builds the Morse code converter (corvane-morse) and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
