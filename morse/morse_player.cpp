@@ -21,14 +21,12 @@ namespace corvane {
 class ToneSource : public QIODevice {
  public:
   ToneSource(std::vector<KeyElement> elements, const KeyingSettings& settings)
-      : elements_(elements),
-        generator_(std::move(elements), settings),
+      : generator_(std::move(elements), settings),
         leadIn_(static_cast<std::size_t>(settings.sampleRate) * 3 / 10),
         tail_(static_cast<std::size_t>(settings.sampleRate) / 2),
         leadInFrames_(leadIn_) {}
   // Frames of silence before the first element.
   std::size_t LeadIn() const { return leadInFrames_; }
-  const std::vector<KeyElement>& Elements() const { return elements_; }
   const ToneGenerator& Generator() const { return generator_; }
   bool isSequential() const override { return true; }
   bool atEnd() const override { return generator_.Done() && leadIn_ == 0 && tail_ == 0; }
@@ -63,7 +61,6 @@ class ToneSource : public QIODevice {
   qint64 writeData(const char*, qint64) override { return -1; }
 
  private:
-  std::vector<KeyElement> elements_;
   ToneGenerator generator_;
   std::size_t leadIn_;
   std::size_t tail_;
@@ -148,7 +145,7 @@ void MorsePlayer::Poll() {
     emit Sounding(0, 0, false);
     return;
   }
-  const KeyElement& e = source_->Elements()[static_cast<std::size_t>(index)];
+  const KeyElement& e = source_->Generator().Elements()[static_cast<std::size_t>(index)];
   emit Sounding(static_cast<qsizetype>(e.textBegin), static_cast<qsizetype>(e.textEnd), e.keyDown);
 }
 

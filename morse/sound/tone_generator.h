@@ -27,6 +27,7 @@ class ToneGenerator {
   std::size_t FramesDone() const { return done_; }
   // The element sounding at a frame: its index, or -1 after the end.
   int ElementAt(std::size_t frame) const;
+  const std::vector<KeyElement>& Elements() const { return elements_; }
 
   static constexpr double kEdgeSeconds = 0.005;
 

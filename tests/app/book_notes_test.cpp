@@ -23,7 +23,7 @@
 #include "app/translator_dlg.h"
 #include "edge/data_files.h"
 #include "open_window.h"
-#include "state_folder.h"
+#include "hover_texts.h"
 
 namespace {
 
@@ -37,28 +37,6 @@ void Type(corvane::PaneEdit* pane, const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
   QApplication::sendEvent(pane, &event);
-}
-
-// The middle of the character at a position of the pane's text, in the
-// viewport's coordinates.
-QPoint CharacterPoint(corvane::PaneEdit* pane, int position) {
-  QTextCursor cursor(pane->document());
-  cursor.setPosition(position);
-  const QRect left = pane->cursorRect(cursor);
-  cursor.movePosition(QTextCursor::NextCharacter);
-  const QRect right = pane->cursorRect(cursor);
-  return QPoint((left.left() + right.left()) / 2, left.center().y());
-}
-
-// What a tooltip event at the character shows; empty for none.
-QString Hover(corvane::PaneEdit* pane, int position) {
-  QToolTip::hideText();
-  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(the last tooltip stayed)");
-  const QPoint point = CharacterPoint(pane, position);
-  QHelpEvent event(QEvent::ToolTip, point, pane->viewport()->mapToGlobal(point));
-  QApplication::sendEvent(pane->viewport(), &event);
-  QApplication::processEvents();
-  return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // Pixels of the mark colour under the characters [from, to) of a line.
@@ -99,30 +77,16 @@ class BookNotesTest : public QObject {
   void unreadableFactsSaySo();
 
  private:
-  std::unique_ptr<StateFolder> stateFolder_;
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<QTemporaryDir> settings_;
-  QString oldCwd_;
+  std::unique_ptr<ShippedData> data_;
 };
 
 void BookNotesTest::init() {
-  stateFolder_.reset();  // gives the environment back before the next takes it
-  stateFolder_ = std::make_unique<StateFolder>();
-  // The shipped tables and facts, found as an installed program finds them.
-  dir_ = std::make_unique<QTemporaryDir>();
-  oldCwd_ = QDir::currentPath();
-  QVERIFY(QDir::setCurrent(dir_->path()));
-  corvane::SetInstalledDataFolder(QStringLiteral(CORVANE_DATA_DIR));
-  settings_ = std::make_unique<QTemporaryDir>();
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
+  data_.reset();  // gives the environment back before the next takes it
+  data_ = std::make_unique<ShippedData>();
+  QCOMPARE(QDir::currentPath(), QDir(data_->WorkingFolder()).absolutePath());
 }
 
-void BookNotesTest::cleanup() {
-  corvane::SetInstalledDataFolder({});
-  QDir::setCurrent(oldCwd_);
-  dir_.reset();
-  settings_.reset();
-}
+void BookNotesTest::cleanup() { data_.reset(); }
 
 void BookNotesTest::hover_data() {
   QTest::addColumn<bool>("codePane");
@@ -224,7 +188,7 @@ void BookNotesTest::markColourStandsOutOnLightAndDark() {
 
 void BookNotesTest::unreadableFactsSaySo() {
   // The working folder's file wins over the installed one.
-  QFile bad(QDir(dir_->path()).filePath(QStringLiteral("telex-books.tsv")));
+  QFile bad(QDir(data_->WorkingFolder()).filePath(QStringLiteral("telex-books.tsv")));
   QVERIFY(bad.open(QIODevice::WriteOnly));
   bad.write("code\tmainland\ttaiwan\trelation\n0262\n");
   bad.close();

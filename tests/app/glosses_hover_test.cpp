@@ -20,26 +20,7 @@
 #include "edge/data_files.h"
 #include "edge/qt_translations.h"
 #include "open_window.h"
-#include "state_folder.h"
-
-namespace {
-
-// What a tooltip event at the character at position shows; empty for none.
-QString Hover(corvane::PaneEdit* pane, int position) {
-  QToolTip::hideText();
-  if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("(the last tooltip stayed)");
-  QTextCursor cursor(pane->document());
-  cursor.setPosition(position);
-  const QRect left = pane->cursorRect(cursor);
-  cursor.movePosition(QTextCursor::NextCharacter);
-  const QPoint point((left.left() + pane->cursorRect(cursor).left()) / 2, left.center().y());
-  QHelpEvent event(QEvent::ToolTip, point, pane->viewport()->mapToGlobal(point));
-  QApplication::sendEvent(pane->viewport(), &event);
-  QApplication::processEvents();
-  return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
-}  // namespace
+#include "hover_texts.h"
 
 class GlossesHoverTest : public QObject {
   Q_OBJECT
@@ -50,30 +31,16 @@ class GlossesHoverTest : public QObject {
   void hover();
 
  private:
-  std::unique_ptr<StateFolder> stateFolder_;
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<QTemporaryDir> settings_;
-  QString oldCwd_;
+  std::unique_ptr<ShippedData> data_;
 };
 
 void GlossesHoverTest::init() {
-  stateFolder_.reset();
-  stateFolder_ = std::make_unique<StateFolder>();
-  dir_ = std::make_unique<QTemporaryDir>();
-  oldCwd_ = QDir::currentPath();
-  QVERIFY(QDir::setCurrent(dir_->path()));
-  // The shipped files, found as an installed program finds them.
-  corvane::SetInstalledDataFolder(QStringLiteral(CORVANE_DATA_DIR));
-  settings_ = std::make_unique<QTemporaryDir>();
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_->path());
+  data_.reset();
+  data_ = std::make_unique<ShippedData>();
+  QCOMPARE(QDir::currentPath(), QDir(data_->WorkingFolder()).absolutePath());
 }
 
-void GlossesHoverTest::cleanup() {
-  corvane::SetInstalledDataFolder({});
-  QDir::setCurrent(oldCwd_);
-  dir_.reset();
-  settings_.reset();
-}
+void GlossesHoverTest::cleanup() { data_.reset(); }
 
 void GlossesHoverTest::hover_data() {
   QTest::addColumn<int>("position");
