@@ -9,7 +9,21 @@
 
 namespace corvane {
 
+namespace {
+double Clusters(std::vector<double> marks, double expected, bool needBoth);
+}  // namespace
+
 double DotFromMarks(std::vector<double> marks, bool needBoth) {
+  return Clusters(std::move(marks), 3, needBoth);
+}
+
+double ShortFromClusters(std::vector<double> lengths, double ratio) {
+  return Clusters(std::move(lengths), ratio, true);
+}
+
+namespace {
+
+double Clusters(std::vector<double> marks, double expected, bool needBoth) {
   if (marks.empty()) return 0;
   std::sort(marks.begin(), marks.end());
   const std::size_t n = marks.size();
@@ -35,11 +49,13 @@ double DotFromMarks(std::vector<double> marks, bool needBoth) {
   const double shortMedian = marks[split / 2];
   const double longMedian = marks[split + (n - split) / 2];
   const double ratio = longMedian / shortMedian;
-  if (ratio >= 1.8 && ratio <= 5.0)
-    return (static_cast<double>(split) * shortMedian + static_cast<double>(n - split) * longMedian / 3) /
+  if (ratio >= 0.6 * expected && ratio <= 1.67 * expected)
+    return (static_cast<double>(split) * shortMedian + static_cast<double>(n - split) * longMedian / expected) /
            static_cast<double>(n);
   return needBoth ? 0 : shortMedian;
 }
+
+}  // namespace
 
 std::vector<float> MatchedEnvelope(const std::vector<std::complex<float>>& steps, int window) {
   std::vector<float> out(steps.size());
