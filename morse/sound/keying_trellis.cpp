@@ -1,4 +1,3 @@
-#include <cstdlib>
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "morse/sound/keying_trellis.h"
@@ -24,17 +23,19 @@ constexpr std::size_t kRing = 4096;  // frames of history
 constexpr int kLongestLook = 1500;   // frames a segment may last
 // Paths that fall this far (in nats) behind the best are dropped, and no
 // more than this many of each kind are followed.
-const double kBeam = getenv("BEAM") ? atof(getenv("BEAM")) : 30;
-const std::size_t kMostEntries = getenv("ENTRIES") ? atoi(getenv("ENTRIES")) : 64;
+constexpr double kBeam = 20;
+constexpr std::size_t kMostEntries = 32;
+// Lengths whose own cost passes this are not tried.
+constexpr double kLengthBeam = 12;
 // Lengths' spread (of their logarithm) about a dot, a dash, a gap in a
 // pattern and a gap between patterns; and their bounds, in dots.
-const double kGapWider = getenv("SG") ? atof(getenv("SG")) : 1.4;
+constexpr double kGapWider = 1.4;
 // What a pattern that is no sign pays, in nats: where the signal hardly
 // tells two readings apart, the one somebody would send wins.
 constexpr double kUnknownCost = 4;
-// Every sign costs what choosing one of some 45 costs: noise that passes for
-// a dot must outweigh that before it becomes one.
-const double kSignCost = getenv("SIGNCOST") ? atof(getenv("SIGNCOST")) : 3.8;
+// Every sign costs a little, so that noise passing for a dot must outweigh
+// that before it becomes one; much more would rather merge two patterns.
+constexpr double kSignCost = 2;
 // Decisions wait this many dots: enough for several patterns, so the paths
 // that survive agree on them.
 constexpr double kLagDots = 30;
@@ -107,9 +108,7 @@ void KeyingTrellis::SetTables(const Timing& timing) {
   t_.charGap = charGap;
   t_.spread = spread;
   auto frames = [](double x) { return std::max(1, static_cast<int>(std::lround(x))); };
-  // Lengths so far from their due that they would fall out of the beam
-  // anyway are not tried.
-  const double reach = std::exp(std::sqrt(2 * kBeam) * spread), gapReach = std::exp(std::sqrt(2 * kBeam) * kGapWider * spread);
+  const double reach = std::exp(std::sqrt(2 * kLengthBeam) * spread), gapReach = std::exp(std::sqrt(2 * kLengthBeam) * kGapWider * spread);
   t_.dotLo = frames(std::max(0.5, 1 / reach) * dot);
   t_.dotHi = frames(std::min(2.0, reach) * dot);
   t_.dashLo = frames(std::max(1.8, 3 / reach) * dot);

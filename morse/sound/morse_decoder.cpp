@@ -331,16 +331,11 @@ void MorseDecoder::PushFrame(double value) {
   frameMarks_[trellis_.Frames() % kFramesKept] = static_cast<float>(inPhaseMark_);
   // For a tone of level A in Gaussian noise of power s2 per frame, the log
   // of how much likelier tone is than silence.
-  static const double forceLevel = getenv("FORCE_LEVEL") ? atof(getenv("FORCE_LEVEL")) : 0;
-  static const double forceNoise = getenv("FORCE_NOISE") ? atof(getenv("FORCE_NOISE")) : 0;
-  static const double forceDot = getenv("FORCE_DOT") ? atof(getenv("FORCE_DOT")) : 0;
-  if (forceDot > 0) laidDot_ = forceDot;
-  const double level = forceLevel > 0 ? forceLevel : FullLevel();
-  const double noise = forceNoise > 0 ? forceNoise / frameSteps_ : std::max(noisePower_ / frameSteps_, kLeastNoise * kLeastNoise * level * level);
+  const double level = FullLevel();
+  const double noise = std::max(noisePower_ / frameSteps_, kLeastNoise * kLeastNoise * level * level);
   const double evidence = noise > 0 ? level / noise * (value - level / 2) : 0;
   const double dot = laidDot_ / stepSeconds_ / frameSteps_;
-  static const double spreadGain = getenv("SPREADGAIN") ? atof(getenv("SPREADGAIN")) : 1.3;
-  trellis_.Push(evidence, {dot, charGapDots_ * dot, spreadGain * std::sqrt(spreadPower_)});
+  trellis_.Push(evidence, {dot, charGapDots_ * dot, std::sqrt(spreadPower_)});
   TakeSigns(false);
 }
 
