@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"farnsworth18at8", 18, 8, 700, 8000, kClean, 0},
                       RoundTrip{"plus6dB20wpm44100", 20, 20, 900, 44100, 6, 0},
                       RoundTrip{"plus6dB30wpm", 30, 30, 450, 11025, 6, 0},
-                      RoundTrip{"zeroDb20wpm", 20, 20, 600, 8000, 0, 1}),
+                      RoundTrip{"zeroDb20wpm", 20, 20, 600, 8000, 0, 1},
+                      RoundTrip{"minus10dB20wpm", 20, 20, 600, 8000, -10, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecoderTest, BlockSizeDoesNotChangeTheResult) {
