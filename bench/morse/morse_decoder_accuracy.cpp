@@ -142,7 +142,6 @@ Decoded DecodeFile(const std::string& path) {
   d.workSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   d.soundSeconds = static_cast<double>(reader.Frames()) / reader.SampleRate();
   d.text = corvane::bench::ToText(morse);
-  if (std::getenv("DEBUG_MORSE")) std::ofstream(path + ".morse.txt") << morse;
   d.pitch = decoder.PitchHz();
   d.wpm = decoder.Wpm();
   return d;

@@ -32,7 +32,7 @@ constexpr double kLengthBeam = 12;
 constexpr double kGapWider = 1.4;
 // What a pattern that is no sign pays, in nats: where the signal hardly
 // tells two readings apart, the one somebody would send wins.
-constexpr double kUnknownCost = 4;
+constexpr double kUnknownCost = 8;
 // Every sign costs a little, so that noise passing for a dot must outweigh
 // that before it becomes one; much more would rather merge two patterns.
 constexpr double kSignCost = 2;

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "morse/sound/morse_decoder.h"
@@ -51,6 +49,9 @@ constexpr std::size_t kFramesKept = 4096;
 constexpr double kNoiseSeconds = 2;
 constexpr double kLeastNoise = 1.0 / 30;
 constexpr double kSpreadFollow = 0.02;
+// The tone's level for deciding follows fading this slowly: in weak signals
+// the slicer's own level wanders with the noise.
+constexpr double kMarkSeconds = 2;
 constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
 
 }  // namespace
@@ -216,6 +217,7 @@ void MorseDecoder::Stream(std::complex<float> sum) {
     ++phaseSteps_;
   }
   const bool inPhaseDown = Slice(turned.real() / window_, inPhaseMark_, inPhaseSpace_, follow);
+  markSmooth_ = markSmooth_ > 0 ? markSmooth_ + stepSeconds_ / kMarkSeconds * (inPhaseMark_ - markSmooth_) : inPhaseMark_;
   // A sender whose phase jumps from mark to mark leaves only the envelope.
   const bool down = Coherent() ? inPhaseDown : envelopeDown;
   // This step alone, in phase and across: the part across is noise only.
@@ -323,12 +325,12 @@ void MorseDecoder::Emit(const std::string& pattern, bool wordBefore) {
 // noise pulled up by it; the decided marks, which come later, say by how
 // much. Until some are decided, it is taken as four fifths of the full level.
 double MorseDecoder::FullLevel() const {
-  return (levelRatio_ > 0 ? levelRatio_ : 2 * kHalfOfMarkLevel) * inPhaseMark_;
+  return (levelRatio_ > 0 ? levelRatio_ : 2 * kHalfOfMarkLevel) * markSmooth_;
 }
 
 void MorseDecoder::PushFrame(double value) {
   frameValues_[trellis_.Frames() % kFramesKept] = static_cast<float>(value);
-  frameMarks_[trellis_.Frames() % kFramesKept] = static_cast<float>(inPhaseMark_);
+  frameMarks_[trellis_.Frames() % kFramesKept] = static_cast<float>(markSmooth_);
   // For a tone of level A in Gaussian noise of power s2 per frame, the log
   // of how much likelier tone is than silence.
   const double level = FullLevel();
@@ -342,20 +344,22 @@ void MorseDecoder::PushFrame(double value) {
 void MorseDecoder::TakeSigns(bool all) {
   for (KeyingTrellis::Sign& sign : trellis_.Take(all)) {
     // The decided marks give the tone's level, the dot and the gaps as sent.
-    double sum = 0, slicer = 0, units = 0, frames = 0;
+    double sum = 0, slicer = 0, units = 0;
     for (std::size_t i = 0; i < sign.marks.size(); ++i) {
       const auto [start, length] = sign.marks[i];
       for (int k = 1; k <= length; ++k) {
         sum += frameValues_[(start + k) % kFramesKept];
         slicer += frameMarks_[(start + k) % kFramesKept];
       }
-      frames += length;
-      units += sign.pattern[i] == '-' ? 3 : 1;
+      units += (sign.pattern[i] == '-' ? 3 : 1) + (i > 0 ? 1 : 0);
     }
-    if (frames > 0 && slicer > 0) {
+    if (!sign.marks.empty() && slicer > 0) {
       const double ratio = std::clamp(sum / slicer, 0.5, 2.0);
       levelRatio_ = levelRatio_ > 0 ? levelRatio_ + kFollow * (ratio - levelRatio_) : ratio;
-      laidDot_ += kFollow * (frames / units * frameSteps_ * stepSeconds_ - laidDot_);
+      // The dot from the pattern's whole span, marks and gaps: noise that
+      // blurs the edges of each mark shifts the span's two ends only.
+      const double span = static_cast<double>(sign.marks.back().first + sign.marks.back().second - sign.marks.front().first);
+      laidDot_ += kFollow * (span / units * frameSteps_ * stepSeconds_ - laidDot_);
     }
     const double dot = laidDot_ / stepSeconds_ / frameSteps_;
     // How evenly the sender keys: hand keying spreads lengths, a machine's
@@ -379,7 +383,12 @@ void MorseDecoder::TakeSigns(bool all) {
       if (gapCount_ >= 6) {
         const std::size_t n = std::min(gapCount_, recentGaps_.size());
         const double gap = ShortFromClusters(std::vector<double>(recentGaps_.begin(), recentGaps_.begin() + n), 7.0 / 3);
-        if (gap > 0) charGapDots_ = std::max(2.5, charGapDots_ + kFollow * (gap - charGapDots_));
+        // Far from what was assumed (Farnsworth spacing heard too early to
+        // tell): taken at once.
+        if (gap > 0) {
+          charGapDots_ = std::abs(gap - charGapDots_) > 0.4 * charGapDots_ ? gap : charGapDots_ + kFollow * (gap - charGapDots_);
+          charGapDots_ = std::max(2.5, charGapDots_);
+        }
       }
     }
     // When the sender changes speed, the slicer's marks lead the way.
@@ -404,7 +413,6 @@ void MorseDecoder::Finish() {
   for (int i = 0; i < steps; ++i) Stream({0, 0});
   if (!pattern_.empty()) EmitPattern();
   if (voice_ == Voice::Trellis) TakeSigns(true);
-  if (getenv("DEBUG_TRELLIS")) fprintf(stderr, "spread %g level %g ratio %g inPhaseMark %g noise/step %g frameSteps %d charGap %g laid %g\n", std::sqrt(spreadPower_), FullLevel(), levelRatio_, inPhaseMark_, noisePower_, frameSteps_, charGapDots_, laidDot_);
 }
 
 std::string MorseDecoder::TakeMorse() {

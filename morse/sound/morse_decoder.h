@@ -22,13 +22,18 @@ namespace corvane {
 // tone (the samples wait meanwhile). The tone is then mixed to zero and summed
 // over 2 ms steps; the first seconds of steps set the speed and the levels
 // (see EstimateTiming) and the tone's phase. From there a filter matched to
-// the current dot gives each step's part in phase with the tone (a phase loop
-// follows it; the envelope stands in when the phase jumps), compared with a
-// threshold midway between the tracked mark and space levels. Runs become
-// dots and dashes by length, and gaps end patterns and words, their lengths
-// tracked so that Farnsworth spacing and changes of speed are followed. Each
-// pattern is then weighed whole against the readings near it
-// (RefinePattern) before it is given out.
+// the current dot and a phase loop give a slicer's view, mark or space, step
+// by step, against a threshold midway between the tracked mark and space
+// levels; its runs keep the speed, the levels and the phase followed.
+//
+// Where the phase is followed, each step's part in phase with the tone is
+// Gaussian about zero in the gaps and about the tone's level under marks, so
+// frames of about a tenth of a dot give the log-likelihood of tone against
+// silence, and the keying is decided whole from them (KeyingTrellis), some
+// 30 dots behind the sound. The decided patterns in turn give the dot, the
+// gap between patterns, how evenly the sender keys and the tone's level.
+// Where the phase jumps from mark to mark, the slicer's runs are the
+// patterns.
 class MorseDecoder {
  public:
   explicit MorseDecoder(int sampleRate);
@@ -134,7 +139,8 @@ class MorseDecoder {
   std::array<double, 16> recentGaps_{};  // between patterns and words, in seconds
   std::size_t gapCount_ = 0;
   double spreadPower_ = 0.15 * 0.15;  // of the decided lengths' logarithms about their due
-  double levelRatio_ = 0;  // of the decided marks' level to the slicer's
+  double levelRatio_ = 0;
+  double markSmooth_ = 0;  // the slicer's mark level, followed more slowly  // of the decided marks' level to the slicer's
 };
 
 }  // namespace corvane

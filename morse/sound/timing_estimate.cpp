@@ -140,9 +140,14 @@ TimingEstimate Settle(const std::vector<std::complex<float>>& steps, double step
   for (double g : s.gaps)
     if (g > 2 * dot) longGaps.push_back(g);
   if (longGaps.size() >= 3) {
-    std::nth_element(longGaps.begin(), longGaps.begin() + static_cast<std::ptrdiff_t>(longGaps.size() / 2),
-                     longGaps.end());
-    e.charGapSeconds = longGaps[longGaps.size() / 2];
+    // Gaps between patterns and between words, 3:7 apart: the shorter
+    // cluster when both are there, else the median.
+    e.charGapSeconds = ShortFromClusters(longGaps, 7.0 / 3);
+    if (e.charGapSeconds <= 0) {
+      std::nth_element(longGaps.begin(), longGaps.begin() + static_cast<std::ptrdiff_t>(longGaps.size() / 2),
+                       longGaps.end());
+      e.charGapSeconds = longGaps[longGaps.size() / 2];
+    }
   } else {
     e.charGapSeconds = 3 * dot;
   }
