@@ -36,8 +36,10 @@ constexpr double kHoldWindows = 0.35;
 // Until a pattern has been laid, half the full level is taken from the
 // tracked mark level (see HalfMark).
 constexpr double kHalfOfMarkLevel = 0.65;
-// Below this ratio of mark to space level the speed is no longer followed.
+// Below this ratio of mark to space level the speed is no longer followed;
+// below the second the slicer's speed no longer overrides the decided one.
 constexpr double kTrustedContrast = 2.6;
+constexpr double kLeadingContrast = 3.5;
 // How far the dot the decided patterns lay may drift from the slicer's
 // (which runs some percent long) before it starts again from there.
 constexpr double kLaidDrift = 0.2;
@@ -144,6 +146,38 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
   frameSteps_ = std::max(1, static_cast<int>(std::lround(dot_ / stepSeconds_ / kFramesADot)));
   frameValues_.assign(kFramesKept, 0.0f);
   frameMarks_.assign(kFramesKept, 0.0f);
+  // A first pass over the first seconds learns what the keying is like:
+  // speed, spacing, how evenly it is keyed, the tone's level as decided.
+  // The second starts over with that known, so the first patterns are
+  // decided as well as the later ones.
+  {
+    MorseDecoder learner(*this);
+    learner.voice_ = Voice::Trellis;
+    for (std::complex<float> s : first) learner.Stream(s);
+    learner.TakeSigns(true);
+    dot_ = learner.dot_;
+    laidDot_ = learner.laidDot_;
+    charGapDots_ = learner.charGapDots_;
+    spreadPower_ = learner.spreadPower_;
+    levelRatio_ = learner.levelRatio_;
+    recentGaps_ = learner.recentGaps_;
+    gapCount_ = learner.gapCount_;
+    // The levels and the phase as followed to the end, the phase turned
+    // back by its drift to where the first step was.
+    markLevel_ = learner.markLevel_;
+    spaceLevel_ = learner.spaceLevel_;
+    inPhaseMark_ = learner.inPhaseMark_;
+    inPhaseSpace_ = learner.inPhaseSpace_;
+    markSmooth_ = learner.markSmooth_;
+    noisePower_ = learner.noisePower_;
+    inPhaseShare_ = learner.inPhaseShare_;
+    markShare_ = learner.markShare_;
+    phaseSteps_ = learner.phaseSteps_;
+    drift_ = learner.drift_;
+    reference_ = learner.reference_ * std::polar(1.0, -drift_ * static_cast<double>(first.size()));
+    SetWindow();
+    frameSteps_ = std::max(1, static_cast<int>(std::lround(laidDot_ / stepSeconds_ / kFramesADot)));
+  }
   for (std::complex<float> s : first) Stream(s);
   // The phase is followed by now if it ever will be.
   if (Coherent()) {
@@ -391,8 +425,9 @@ void MorseDecoder::TakeSigns(bool all) {
         }
       }
     }
-    // When the sender changes speed, the slicer's marks lead the way.
-    if (std::abs(laidDot_ - dot_) > kLaidDrift * dot_ && markLevel_ > kTrustedContrast * spaceLevel_) laidDot_ = dot_;
+    // When the sender changes speed, the slicer's marks lead the way, where
+    // they stand clear of the noise.
+    if (std::abs(laidDot_ - dot_) > kLaidDrift * dot_ && markLevel_ > kLeadingContrast * spaceLevel_) laidDot_ = dot_;
     if (voice_ == Voice::Undecided) {
       heldSigns_.push_back(std::move(sign));
     } else {
