@@ -4,8 +4,10 @@
 // keying, with no hint of pitch or speed. Each case is written as a WAV file
 // (with the sent text beside it) and decoded from that file, so that another
 // decoder can be run on the very same files:
-//   bench_morse_decoder_accuracy [--chars N] DIR   writes DIR/*.wav, prints our table
+//   bench_morse_decoder_accuracy [--seed N] [--chars N] DIR   writes DIR/*.wav, prints our table
 //   bench_morse_decoder_accuracy --compare DIR     our errors beside DIR/*.multimon.txt
+//   bench_morse_decoder_accuracy --again DIR [CASE]  decodes DIR's files again (all, or those
+//                                                    whose name holds CASE), for trying changes
 // SNR is the key-down tone power over the noise power within 2,500 Hz: for
 // white noise at sample rate fs, sigma^2 = P_noise_2500 * (fs/2) / 2500.
 // The character error rate is the edit distance between the decoded and the
@@ -152,13 +154,13 @@ void PrintDefinition() {
       "No hint of pitch or speed is given.\n\n");
 }
 
-int Generate(const std::string& dir, std::size_t characters) {
+int Generate(const std::string& dir, std::size_t characters, unsigned firstSeed) {
   std::filesystem::create_directories(dir);
   PrintDefinition();
   std::printf("%-16s %-28s %6s %6s %8s %9s %8s %9s\n", "case", "signal", "SNR dB", "chars", "CER %",
               "pitch Hz", "WPM", "x realtime");
   std::ofstream list(Path(dir, "cases", ".tsv"));
-  unsigned seed = 1;
+  unsigned seed = firstSeed;
   for (const Case& c : Cases()) {
     std::mt19937 random(seed++);
     const std::string text = corvane::bench::RandomText(random, characters);
@@ -189,6 +191,26 @@ std::string PeerText(const std::string& raw) {
     if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f) out += c;
   }
   return out;
+}
+
+int DecodeAgain(const std::string& dir, const std::string& only) {
+  std::ifstream list(Path(dir, "cases", ".tsv"));
+  if (!list) {
+    std::fprintf(stderr, "cannot read %s\n", Path(dir, "cases", ".tsv").c_str());
+    return 2;
+  }
+  std::string line;
+  while (std::getline(list, line)) {
+    const std::string name = line.substr(0, line.find('\t'));
+    if (name.find(only) == std::string::npos) continue;
+    const Decoded got = DecodeFile(Path(dir, name, ".wav"));
+    std::ofstream(Path(dir, name, ".ours.txt")) << got.text << '\n';
+    std::printf("%-16s %8.2f %9.1f %8.1f %9.0f\n", name.c_str(),
+                100 * corvane::bench::CharacterErrorRate(got.text, ReadAll(Path(dir, name, ".sent.txt"))), got.pitch,
+                got.wpm, got.soundSeconds / got.workSeconds);
+    std::fflush(stdout);
+  }
+  return 0;
 }
 
 int Compare(const std::string& dir) {
@@ -225,15 +247,22 @@ int Compare(const std::string& dir) {
 
 int main(int argc, char* argv[]) {
   std::size_t characters = 500;
+  unsigned seed = 1;
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() >= 3 && args[0] == "--seed") {
+    seed = static_cast<unsigned>(std::strtoul(args[1].c_str(), nullptr, 10));
+    args.erase(args.begin(), args.begin() + 2);
+  }
   if (args.size() == 2 && args[0] == "--compare") return Compare(args[1]);
+  if ((args.size() == 2 || args.size() == 3) && args[0] == "--again")
+    return DecodeAgain(args[1], args.size() == 3 ? args[2] : "");
   if (args.size() == 3 && args[0] == "--chars") {
     characters = static_cast<std::size_t>(std::strtoul(args[1].c_str(), nullptr, 10));
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() != 1 || characters == 0) {
-    std::fprintf(stderr, "usage: bench_morse_decoder_accuracy [--chars N] DIR | --compare DIR\n");
+    std::fprintf(stderr, "usage: bench_morse_decoder_accuracy [--seed N] [--chars N] DIR | --compare DIR | --again DIR [CASE]\n");
     return 2;
   }
-  return Generate(args[0], characters);
+  return Generate(args[0], characters, seed);
 }

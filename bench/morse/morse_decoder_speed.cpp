@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // How many times faster than real time the decoder reads sound on one core,
 // at the common sample rates (the counter "realtime": seconds of sound
-// decoded per second of work). A minute of 20 WPM Morse at +6 dB in 2,500 Hz.
+// decoded per second of work). A minute of 20 WPM Morse at +6 dB in 2,500 Hz,
+// and at -10 dB, where the most readings stay in the running.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -15,7 +16,7 @@ namespace {
 void DecodeMinute(benchmark::State& state) {
   corvane::bench::Signal s;
   s.rate = static_cast<int>(state.range(0));
-  s.snrDb = 6;
+  s.snrDb = static_cast<double>(state.range(1));
   std::mt19937 random(5);
   // 20 WPM is 20 PARIS words (50 units each) a minute; random text has about
   // 11 units a character with its gap, so some 90 characters make a minute.
@@ -35,7 +36,16 @@ void DecodeMinute(benchmark::State& state) {
   state.counters["realtime"] =
       benchmark::Counter(seconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(DecodeMinute)->Arg(8000)->Arg(11025)->Arg(22050)->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeMinute)
+    ->ArgNames({"rate", "snr"})
+    ->Args({8000, 6})
+    ->Args({11025, 6})
+    ->Args({22050, 6})
+    ->Args({44100, 6})
+    ->Args({48000, 6})
+    ->Args({8000, -10})
+    ->Args({48000, -10})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

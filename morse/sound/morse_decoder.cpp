@@ -6,8 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "morse/sound/pattern_refiner.h"
-
 namespace corvane {
 
 namespace {
@@ -38,13 +36,24 @@ constexpr double kHoldWindows = 0.35;
 // Until a pattern has been laid, half the full level is taken from the
 // tracked mark level (see HalfMark).
 constexpr double kHalfOfMarkLevel = 0.65;
-// Below this ratio of mark to space level the speed is no longer followed.
+// Below this ratio of mark to space level the speed is no longer followed;
+// below the second the slicer's speed no longer overrides the decided one.
 constexpr double kTrustedContrast = 2.6;
-// How far the dot the patterns lay may drift from the slicer's (which runs
-// some percent long) before it starts again from there.
+constexpr double kLeadingContrast = 3.5;
+// How far the dot the decided patterns lay may drift from the slicer's
+// (which runs some percent long) before it starts again from there.
 constexpr double kLaidDrift = 0.2;
-// In-phase steps kept between patterns (a pattern's own are kept whole).
-constexpr std::size_t kKeptSteps = 8192;
+// The keying is decided in frames of about a tenth of a dot.
+constexpr double kFramesADot = 10;
+constexpr std::size_t kFramesKept = 4096;
+// How fast the noise power is learnt, and the least noise assumed, as a
+// part of the tone's level: a clean tone must not make every frame certain.
+constexpr double kNoiseSeconds = 2;
+constexpr double kLeastNoise = 1.0 / 30;
+constexpr double kSpreadFollow = 0.02;
+// The tone's level for deciding follows fading this slowly: in weak signals
+// the slicer's own level wanders with the noise.
+constexpr double kMarkSeconds = 2;
 constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
 
 }  // namespace
@@ -134,8 +143,54 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
   inPhaseMark_ = markLevel_;
   inPhaseSpace_ = 0;
   laidDot_ = dot_;
-  fullLevel_ = 0;
+  frameSteps_ = std::max(1, static_cast<int>(std::lround(dot_ / stepSeconds_ / kFramesADot)));
+  frameValues_.assign(kFramesKept, 0.0f);
+  frameMarks_.assign(kFramesKept, 0.0f);
+  // A first pass over the first seconds learns what the keying is like:
+  // speed, spacing, how evenly it is keyed, the tone's level as decided.
+  // The second starts over with that known, so the first patterns are
+  // decided as well as the later ones.
+  {
+    MorseDecoder learner(*this);
+    learner.voice_ = Voice::Trellis;
+    for (std::complex<float> s : first) learner.Stream(s);
+    learner.TakeSigns(true);
+    dot_ = learner.dot_;
+    laidDot_ = learner.laidDot_;
+    charGapDots_ = learner.charGapDots_;
+    spreadPower_ = learner.spreadPower_;
+    levelRatio_ = learner.levelRatio_;
+    recentGaps_ = learner.recentGaps_;
+    gapCount_ = learner.gapCount_;
+    // The levels and the phase as followed to the end, the phase turned
+    // back by its drift to where the first step was.
+    markLevel_ = learner.markLevel_;
+    spaceLevel_ = learner.spaceLevel_;
+    inPhaseMark_ = learner.inPhaseMark_;
+    inPhaseSpace_ = learner.inPhaseSpace_;
+    markSmooth_ = learner.markSmooth_;
+    noisePower_ = learner.noisePower_;
+    inPhaseShare_ = learner.inPhaseShare_;
+    markShare_ = learner.markShare_;
+    phaseSteps_ = learner.phaseSteps_;
+    drift_ = learner.drift_;
+    reference_ = learner.reference_ * std::polar(1.0, -drift_ * static_cast<double>(first.size()));
+    SetWindow();
+    frameSteps_ = std::max(1, static_cast<int>(std::lround(laidDot_ / stepSeconds_ / kFramesADot)));
+  }
   for (std::complex<float> s : first) Stream(s);
+  // The phase is followed by now if it ever will be.
+  if (Coherent()) {
+    voice_ = Voice::Trellis;
+    std::vector<KeyingTrellis::Sign> held;
+    held.swap(heldSigns_);
+    for (const KeyingTrellis::Sign& sign : held) Emit(sign.pattern, sign.wordBefore);
+  } else {
+    voice_ = Voice::Slicer;
+    out_ += slicerOut_;
+    patterns_ += slicerPatterns_;
+  }
+  slicerOut_.clear();
 }
 
 void MorseDecoder::StartPhase(const std::vector<std::complex<float>>& steps) {
@@ -196,25 +251,24 @@ void MorseDecoder::Stream(std::complex<float> sum) {
     ++phaseSteps_;
   }
   const bool inPhaseDown = Slice(turned.real() / window_, inPhaseMark_, inPhaseSpace_, follow);
+  markSmooth_ = markSmooth_ > 0 ? markSmooth_ + stepSeconds_ / kMarkSeconds * (inPhaseMark_ - markSmooth_) : inPhaseMark_;
   // A sender whose phase jumps from mark to mark leaves only the envelope.
   const bool down = Coherent() ? inPhaseDown : envelopeDown;
-  inPhase_.push_back(static_cast<float>((std::complex<double>(sum) * std::conj(reference_)).real()));
+  // This step alone, in phase and across: the part across is noise only.
+  const std::complex<double> step = std::complex<double>(sum) * std::conj(reference_);
+  noisePower_ += stepSeconds_ / kNoiseSeconds * (step.imag() * step.imag() - noisePower_);
+  if (voice_ != Voice::Slicer) {
+    frameSum_ += step.real();
+    if (++frameFill_ == frameSteps_) {
+      PushFrame(frameSum_ / frameSteps_);
+      frameSum_ = 0;
+      frameFill_ = 0;
+    }
+  }
   ++step_;
 
   RunTracker::Run run;
-  if (runs_.Push(down, &run)) {
-    // A pattern's first mark: the filter's output crosses mid level half a
-    // window after the tone starts.
-    if (!run.keyDown && pattern_.empty()) {
-      const std::size_t back = static_cast<std::size_t>(runs_.Length() + window_ / 2);
-      patternStart_ = step_ > back ? step_ - back : 0;
-    }
-    EndRun(run);
-  }
-  if (pattern_.empty() && !runs_.State() && inPhase_.size() > kKeptSteps) {
-    inPhaseBase_ += inPhase_.size() - kKeptSteps / 4;
-    inPhase_.erase(inPhase_.begin(), inPhase_.end() - static_cast<std::ptrdiff_t>(kKeptSteps / 4));
-  }
+  if (runs_.Push(down, &run)) EndRun(run);
   if (runs_.State()) return;
   // Key up: end the pattern, then the word, as soon as the gap is long enough,
   // so live text shows without waiting for the next mark.
@@ -257,7 +311,7 @@ void MorseDecoder::EndRun(const RunTracker::Run& run) {
     return;
   }
   if (patterns_ == 0 && pattern_.empty()) return;  // silence before the first mark
-  if (seconds < PatternGap()) return;
+  if (seconds < PatternGap() || voice_ == Voice::Trellis) return;
   // The gaps between patterns and words, in dots: 3 and 7 at even spacing,
   // more under Farnsworth, and a word gap is 7/3 of a pattern gap either way.
   const double dots = seconds / dot_;
@@ -280,41 +334,106 @@ double MorseDecoder::PatternGap() const { return dot_ * std::max(2.0, (1 + charG
 double MorseDecoder::WordGap() const { return dot_ * std::max(3.5, charGapDots_ * 5 / 3); }
 
 void MorseDecoder::EmitPattern() {
-  // Only where the phase is followed: the envelope has no Gaussian noise to weigh.
-  if (!Coherent()) {
+  if (voice_ != Voice::Trellis) {
     laidDot_ = dot_;
-  } else {
-    // The patterns are laid within a few percent of the dot they last laid;
-    // when the sender changes speed, the slicer's marks lead the way.
-    if (std::abs(laidDot_ - dot_) > kLaidDrift * dot_) laidDot_ = dot_;
-    const Refined refined = Refine(patternStart_, pattern_);
-    pattern_ = refined.pattern;
-    // The pattern as laid gives the dot and the tone's level without the
-    // slicer's bias (its threshold sits below half the full level).
-    if (refined.dot > 0 && refined.level > 0) {
-      laidDot_ += kFollow * (refined.dot * stepSeconds_ - laidDot_);
-      fullLevel_ = fullLevel_ > 0 ? fullLevel_ + kFollow * (refined.level - fullLevel_) : refined.level;
-    }
+    std::string& out = voice_ == Voice::Undecided ? slicerOut_ : out_;
+    int& count = voice_ == Voice::Undecided ? slicerPatterns_ : patterns_;
+    if (wordGap_) out += ' ';
+    out += pattern_;
+    out += ' ';
+    ++count;
   }
-  if (wordGap_) out_ += ' ';
   wordGap_ = false;
-  out_ += pattern_;
-  out_ += ' ';
   pattern_.clear();
+}
+
+void MorseDecoder::Emit(const std::string& pattern, bool wordBefore) {
+  if (wordBefore && patterns_ > 0) out_ += ' ';
+  out_ += pattern;
+  out_ += ' ';
   ++patterns_;
 }
 
-// Half the tone's full level under the marks, as the patterns lay. Until a
-// pattern has been laid, from the tracked mark level, which is an average
-// over the filter's slopes too: about four fifths of the full level.
-double MorseDecoder::HalfMark() const { return fullLevel_ > 0 ? fullLevel_ / 2 : kHalfOfMarkLevel * inPhaseMark_; }
+// The tone's level in phase under the marks. The slicer's mark level
+// follows fading at once but is an average over the filter's slopes, and in
+// noise pulled up by it; the decided marks, which come later, say by how
+// much. Until some are decided, it is taken as four fifths of the full level.
+double MorseDecoder::FullLevel() const {
+  return (levelRatio_ > 0 ? levelRatio_ : 2 * kHalfOfMarkLevel) * markSmooth_;
+}
 
-Refined MorseDecoder::Refine(std::size_t start, const std::string& heard) const {
-  const double dotSteps = laidDot_ / stepSeconds_;
-  const std::size_t from = std::max(inPhaseBase_, start - std::min(start, static_cast<std::size_t>(dotSteps)));
-  if (from >= step_ || start < from) return {heard, -1e300};
-  return RefinePattern(inPhase_.data() + (from - inPhaseBase_), step_ - from, static_cast<double>(start - from),
-                       HalfMark(), dotSteps, heard);
+void MorseDecoder::PushFrame(double value) {
+  frameValues_[trellis_.Frames() % kFramesKept] = static_cast<float>(value);
+  frameMarks_[trellis_.Frames() % kFramesKept] = static_cast<float>(markSmooth_);
+  // For a tone of level A in Gaussian noise of power s2 per frame, the log
+  // of how much likelier tone is than silence.
+  const double level = FullLevel();
+  const double noise = std::max(noisePower_ / frameSteps_, kLeastNoise * kLeastNoise * level * level);
+  const double evidence = noise > 0 ? level / noise * (value - level / 2) : 0;
+  const double dot = laidDot_ / stepSeconds_ / frameSteps_;
+  trellis_.Push(evidence, {dot, charGapDots_ * dot, std::sqrt(spreadPower_)});
+  TakeSigns(false);
+}
+
+void MorseDecoder::TakeSigns(bool all) {
+  for (KeyingTrellis::Sign& sign : trellis_.Take(all)) {
+    // The decided marks give the tone's level, the dot and the gaps as sent.
+    double sum = 0, slicer = 0, units = 0;
+    for (std::size_t i = 0; i < sign.marks.size(); ++i) {
+      const auto [start, length] = sign.marks[i];
+      for (int k = 1; k <= length; ++k) {
+        sum += frameValues_[(start + k) % kFramesKept];
+        slicer += frameMarks_[(start + k) % kFramesKept];
+      }
+      units += (sign.pattern[i] == '-' ? 3 : 1) + (i > 0 ? 1 : 0);
+    }
+    if (!sign.marks.empty() && slicer > 0) {
+      const double ratio = std::clamp(sum / slicer, 0.5, 2.0);
+      levelRatio_ = levelRatio_ > 0 ? levelRatio_ + kFollow * (ratio - levelRatio_) : ratio;
+      // The dot from the pattern's whole span, marks and gaps: noise that
+      // blurs the edges of each mark shifts the span's two ends only.
+      const double span = static_cast<double>(sign.marks.back().first + sign.marks.back().second - sign.marks.front().first);
+      laidDot_ += kFollow * (span / units * frameSteps_ * stepSeconds_ - laidDot_);
+    }
+    const double dot = laidDot_ / stepSeconds_ / frameSteps_;
+    // How evenly the sender keys: hand keying spreads lengths, a machine's
+    // only by what noise blurs at the edges.
+    for (std::size_t i = 0; i < sign.marks.size(); ++i) {
+      const auto [start, length] = sign.marks[i];
+      const double off = std::log(length / (dot * (sign.pattern[i] == '-' ? 3 : 1)));
+      spreadPower_ += kSpreadFollow * (off * off - spreadPower_);
+      if (i + 1 < sign.marks.size()) {
+        const double gap = static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length));
+        const double gapOff = std::log(std::max(gap, 0.5) / dot);
+        spreadPower_ += kSpreadFollow * (gapOff * gapOff - spreadPower_);
+      }
+    }
+    // The gaps between patterns and between words form two clusters 3:7
+    // apart (more under Farnsworth): the shorter gives the pattern gap.
+    // Each gap as it was classed would only confirm the class it was put in.
+    const double gapDots = static_cast<double>(sign.gapBefore) / dot;
+    if (sign.gapBefore > 0 && gapDots > 2 && gapDots < 100) {
+      recentGaps_[gapCount_++ % recentGaps_.size()] = gapDots;
+      if (gapCount_ >= 6) {
+        const std::size_t n = std::min(gapCount_, recentGaps_.size());
+        const double gap = ShortFromClusters(std::vector<double>(recentGaps_.begin(), recentGaps_.begin() + n), 7.0 / 3);
+        // Far from what was assumed (Farnsworth spacing heard too early to
+        // tell): taken at once.
+        if (gap > 0) {
+          charGapDots_ = std::abs(gap - charGapDots_) > 0.4 * charGapDots_ ? gap : charGapDots_ + kFollow * (gap - charGapDots_);
+          charGapDots_ = std::max(2.5, charGapDots_);
+        }
+      }
+    }
+    // When the sender changes speed, the slicer's marks lead the way, where
+    // they stand clear of the noise.
+    if (std::abs(laidDot_ - dot_) > kLaidDrift * dot_ && markLevel_ > kLeadingContrast * spaceLevel_) laidDot_ = dot_;
+    if (voice_ == Voice::Undecided) {
+      heldSigns_.push_back(std::move(sign));
+    } else {
+      Emit(sign.pattern, sign.wordBefore);
+    }
+  }
 }
 
 void MorseDecoder::Finish() {
@@ -328,6 +447,7 @@ void MorseDecoder::Finish() {
   const int steps = window_ + 2 * static_cast<int>(charGapDots_ * dot_ / stepSeconds_) + 4;
   for (int i = 0; i < steps; ++i) Stream({0, 0});
   if (!pattern_.empty()) EmitPattern();
+  if (voice_ == Voice::Trellis) TakeSigns(true);
 }
 
 std::string MorseDecoder::TakeMorse() {

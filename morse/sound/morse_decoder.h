@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "morse/sound/decimator.h"
-#include "morse/sound/pattern_refiner.h"
+#include "morse/sound/keying_trellis.h"
 #include "morse/sound/pitch_finder.h"
 #include "morse/sound/run_tracker.h"
 #include "morse/sound/timing_estimate.h"
@@ -22,13 +22,18 @@ namespace corvane {
 // tone (the samples wait meanwhile). The tone is then mixed to zero and summed
 // over 2 ms steps; the first seconds of steps set the speed and the levels
 // (see EstimateTiming) and the tone's phase. From there a filter matched to
-// the current dot gives each step's part in phase with the tone (a phase loop
-// follows it; the envelope stands in when the phase jumps), compared with a
-// threshold midway between the tracked mark and space levels. Runs become
-// dots and dashes by length, and gaps end patterns and words, their lengths
-// tracked so that Farnsworth spacing and changes of speed are followed. Each
-// pattern is then weighed whole against the readings near it
-// (RefinePattern) before it is given out.
+// the current dot and a phase loop give a slicer's view, mark or space, step
+// by step, against a threshold midway between the tracked mark and space
+// levels; its runs keep the speed, the levels and the phase followed.
+//
+// Where the phase is followed, each step's part in phase with the tone is
+// Gaussian about zero in the gaps and about the tone's level under marks, so
+// frames of about a tenth of a dot give the log-likelihood of tone against
+// silence, and the keying is decided whole from them (KeyingTrellis), some
+// 30 dots behind the sound. The decided patterns in turn give the dot, the
+// gap between patterns, how evenly the sender keys and the tone's level.
+// Where the phase jumps from mark to mark, the slicer's runs are the
+// patterns.
 class MorseDecoder {
  public:
   explicit MorseDecoder(int sampleRate);
@@ -57,8 +62,10 @@ class MorseDecoder {
   // Compares a value with the midpoint of two tracked levels and updates them.
   bool Slice(double value, double& mark, double& space, double follow) const;
   void EmitPattern();
-  Refined Refine(std::size_t start, const std::string& heard) const;
-  double HalfMark() const;
+  void Emit(const std::string& pattern, bool wordBefore);
+  void PushFrame(double value);
+  void TakeSigns(bool all);
+  double FullLevel() const;
   bool Coherent() const;
   double PatternGap() const;  // seconds: a longer gap ends a pattern
   double WordGap() const;     // and a word
@@ -104,18 +111,36 @@ class MorseDecoder {
   int phaseSteps_ = 0;  // steps the loop has learnt from
   double inPhaseMark_ = 0;  // levels of the part in phase
   double inPhaseSpace_ = 0;
-  std::vector<float> inPhase_;  // each step's part in phase, for the pattern being heard
-  std::size_t inPhaseBase_ = 0;  // the step of inPhase_[0]
   std::size_t step_ = 0;         // steps streamed so far
-  std::size_t patternStart_ = 0;
-  double laidDot_ = 0.06;   // the dot as the patterns lay best
-  double fullLevel_ = 0;    // the in-phase level under their marks
+  double laidDot_ = 0.06;   // the dot as the decided patterns lay
   std::string pattern_;
   bool wordGap_ = false;  // a word space is due before the next pattern
   std::array<double, 24> recentMarks_{};
   std::size_t recentCount_ = 0;
   int patterns_ = 0;
   std::string out_;
+
+  // Where the phase is followed, the keying is decided whole, a little
+  // behind the sound (KeyingTrellis); the slicer's patterns are given out
+  // only where it is not. Which one speaks is settled once the first
+  // seconds have been streamed.
+  enum class Voice { Undecided, Slicer, Trellis };
+  Voice voice_ = Voice::Undecided;
+  std::string slicerOut_;  // while undecided
+  int slicerPatterns_ = 0;
+  KeyingTrellis trellis_;
+  std::vector<KeyingTrellis::Sign> heldSigns_;  // while undecided
+  int frameSteps_ = 1;  // steps a frame
+  double frameSum_ = 0;
+  int frameFill_ = 0;
+  std::vector<float> frameValues_;  // the in-phase level of recent frames
+  double noisePower_ = 0;  // of each step's part across the tone's phase
+  std::vector<float> frameMarks_;  // the slicer's mark level at those frames
+  std::array<double, 16> recentGaps_{};  // between patterns and words, in seconds
+  std::size_t gapCount_ = 0;
+  double spreadPower_ = 0.15 * 0.15;  // of the decided lengths' logarithms about their due
+  double levelRatio_ = 0;
+  double markSmooth_ = 0;  // the slicer's mark level, followed more slowly  // of the decided marks' level to the slicer's
 };
 
 }  // namespace corvane

@@ -9,7 +9,21 @@
 
 namespace corvane {
 
+namespace {
+double Clusters(std::vector<double> marks, double expected, bool needBoth);
+}  // namespace
+
 double DotFromMarks(std::vector<double> marks, bool needBoth) {
+  return Clusters(std::move(marks), 3, needBoth);
+}
+
+double ShortFromClusters(std::vector<double> lengths, double ratio) {
+  return Clusters(std::move(lengths), ratio, true);
+}
+
+namespace {
+
+double Clusters(std::vector<double> marks, double expected, bool needBoth) {
   if (marks.empty()) return 0;
   std::sort(marks.begin(), marks.end());
   const std::size_t n = marks.size();
@@ -35,11 +49,13 @@ double DotFromMarks(std::vector<double> marks, bool needBoth) {
   const double shortMedian = marks[split / 2];
   const double longMedian = marks[split + (n - split) / 2];
   const double ratio = longMedian / shortMedian;
-  if (ratio >= 1.8 && ratio <= 5.0)
-    return (static_cast<double>(split) * shortMedian + static_cast<double>(n - split) * longMedian / 3) /
+  if (ratio >= 0.6 * expected && ratio <= 1.67 * expected)
+    return (static_cast<double>(split) * shortMedian + static_cast<double>(n - split) * longMedian / expected) /
            static_cast<double>(n);
   return needBoth ? 0 : shortMedian;
 }
+
+}  // namespace
 
 std::vector<float> MatchedEnvelope(const std::vector<std::complex<float>>& steps, int window) {
   std::vector<float> out(steps.size());
@@ -124,9 +140,14 @@ TimingEstimate Settle(const std::vector<std::complex<float>>& steps, double step
   for (double g : s.gaps)
     if (g > 2 * dot) longGaps.push_back(g);
   if (longGaps.size() >= 3) {
-    std::nth_element(longGaps.begin(), longGaps.begin() + static_cast<std::ptrdiff_t>(longGaps.size() / 2),
-                     longGaps.end());
-    e.charGapSeconds = longGaps[longGaps.size() / 2];
+    // Gaps between patterns and between words, 3:7 apart: the shorter
+    // cluster when both are there, else the median.
+    e.charGapSeconds = ShortFromClusters(longGaps, 7.0 / 3);
+    if (e.charGapSeconds <= 0) {
+      std::nth_element(longGaps.begin(), longGaps.begin() + static_cast<std::ptrdiff_t>(longGaps.size() / 2),
+                       longGaps.end());
+      e.charGapSeconds = longGaps[longGaps.size() / 2];
+    }
   } else {
     e.charGapSeconds = 3 * dot;
   }

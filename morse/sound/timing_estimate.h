@@ -12,6 +12,10 @@ namespace corvane {
 // three dots. When the two clusters are not about 3:1 apart, the shorter one
 // is taken as dots, or with `needBoth` the answer is 0 (cannot tell).
 double DotFromMarks(std::vector<double> marks, bool needBoth = false);
+// The same for lengths whose long cluster is `ratio` times the short one
+// (gaps between patterns and words: 7:3), always needing both; 0 when the
+// two are not found.
+double ShortFromClusters(std::vector<double> lengths, double ratio);
 
 struct TimingEstimate {
   bool ok = false;

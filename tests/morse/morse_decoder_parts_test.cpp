@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-// The decoder's judgements on their own: the dot from mark lengths, and a
-// pattern reconsidered as a whole.
+// The decoder's judgements on their own: the dot from mark lengths, the gap
+// between patterns from gap lengths, and the keying decided whole.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "morse/sound/pattern_refiner.h"
+#include "morse/sound/keying_trellis.h"
 #include "morse/sound/timing_estimate.h"
 
 namespace corvane {
@@ -38,55 +40,118 @@ INSTANTIATE_TEST_SUITE_P(
                       DotCase{"none", {}, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct RefineCase {
+TEST(ShortFromClustersTest, GapsBetweenPatternsAndWords) {
+  // Farnsworth spacing: 13 dots between patterns, 30 between words.
+  EXPECT_NEAR(ShortFromClusters({13, 30, 12.6, 13.2, 31, 12.9, 29.5}, 7.0 / 3), 13, 0.3);
+  // Only word spaces (one-letter words) cannot tell which they are.
+  EXPECT_EQ(ShortFromClusters({7, 7.1, 6.9, 7}, 7.0 / 3), 0);
+}
+
+// The trellis fed with keying as it was sent, as evidence of +-`strength`
+// nats a frame, with noise, `dot` frames a dot.
+struct TrellisCase {
   const char* name;
-  std::string sent;   // what the signal holds
-  std::string heard;  // what the slicer made of it
+  std::string sent;      // Morse as EncodeMorse writes it
+  std::string expected;  // what is decided
+  double dot = 10;
+  double charGap = 3;    // in dots
+  double stretch = 0;    // each length off by up to this part, in turn longer and shorter
+  // A burst of tone-like evidence this many frames long in the middle of
+  // every word space.
+  int blip = 0;
 };
 
-class RefinePatternTest : public ::testing::TestWithParam<RefineCase> {};
-
-// A clean signal of level 1 for the sent pattern, at 10 steps a dot, with
-// room before and after: the reading that fits it wins over what was heard.
-TEST_P(RefinePatternTest, TheWholePatternDecides) {
-  const RefineCase& c = GetParam();
-  const int dot = 10, before = 10;
-  std::vector<float> values(before, 0.0f);
-  for (char e : c.sent) {
-    values.insert(values.end(), (e == '-' ? 3 : 1) * dot, 1.0f);
-    values.insert(values.end(), dot, 0.0f);
+std::vector<double> Evidence(const TrellisCase& c, double strength, double noise, unsigned seed) {
+  std::mt19937 random(seed);
+  std::normal_distribution<double> gauss(0, noise);
+  std::vector<double> e;
+  int turn = 0;
+  auto put = [&](double units, bool tone) {
+    const double stretch = c.stretch * ((turn++ % 2) ? 1 : -1);
+    const int frames = static_cast<int>(std::lround(units * c.dot * (1 + stretch)));
+    for (int i = 0; i < frames; ++i) e.push_back((tone ? strength : -strength) + gauss(random));
+  };
+  put(20, false);
+  int spaces = 0;
+  bool first = true;
+  for (char ch : c.sent + " ") {
+    if (ch == ' ') {
+      ++spaces;
+      continue;
+    }
+    if (!first) {
+      if (spaces >= 2) {
+        const double word = c.charGap * 7 / 3;
+        put(word / 2, false);
+        for (int i = 0; i < c.blip; ++i) e.push_back(strength + gauss(random));
+        put(word / 2, false);
+      } else if (spaces == 1) {
+        put(c.charGap, false);
+      } else {
+        put(1, false);
+      }
+    }
+    first = false;
+    spaces = 0;
+    put(ch == '-' ? 3 : 1, true);
   }
-  values.insert(values.end(), 3 * dot, 0.0f);
-  const Refined got = RefinePattern(values.data(), values.size(), before, 0.5, dot, c.heard);
-  EXPECT_EQ(got.pattern, c.sent);
-  EXPECT_GT(got.score, 0);
+  put(40, false);
+  return e;
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, RefinePatternTest,
-                         ::testing::Values(RefineCase{"heardRight", "-.-.", "-.-."},
-                                           RefineCase{"missedDot", "-.--", "---"},
-                                           RefineCase{"dashHeardAsDot", "..-", "..."},
-                                           RefineCase{"noiseMadeAnExtraDot", ".-", ".-."},
-                                           RefineCase{"eightDots", "........", "......."}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// Six dots, the last at exactly half the mark level: the signal cannot tell
-// six from five, and six dots are no sign while five are a figure.
-TEST(RefinePatternTest, AnEvenChoiceGoesToTheSign) {
-  const int dot = 10, before = 10;
-  std::vector<float> values(before, 0.0f);
-  for (int i = 0; i < 6; ++i) {
-    values.insert(values.end(), dot, i < 5 ? 1.0f : 0.5f);
-    values.insert(values.end(), dot, 0.0f);
+std::string Decided(const std::vector<KeyingTrellis::Sign>& signs) {
+  std::string out;
+  for (const KeyingTrellis::Sign& s : signs) {
+    if (s.wordBefore && !out.empty()) out += ' ';
+    out += s.pattern + ' ';
   }
-  values.insert(values.end(), 3 * dot, 0.0f);
-  EXPECT_EQ(RefinePattern(values.data(), values.size(), before, 0.5, dot, "......").pattern, ".....");
+  return out;
 }
 
-TEST(RefinePatternTest, NothingToWeighKeepsWhatWasHeard) {
-  const std::vector<float> none(1, 0.0f);
-  EXPECT_EQ(RefinePattern(none.data(), 0, 0, 0.5, 10, "-").pattern, "-");
-  EXPECT_EQ(RefinePattern(none.data(), 1, 0, 0.5, 0.5, ".-").pattern, ".-");
+class KeyingTrellisTest : public ::testing::TestWithParam<TrellisCase> {};
+
+TEST_P(KeyingTrellisTest, DecidesTheKeying) {
+  const TrellisCase& c = GetParam();
+  const std::vector<double> e = Evidence(c, 1.0, 0.8, 7);
+  KeyingTrellis trellis;
+  std::vector<KeyingTrellis::Sign> signs;
+  // Taken as it comes, frame by frame: nothing is given twice or left out.
+  for (double x : e) {
+    trellis.Push(x, {c.dot, c.charGap * c.dot, std::max(0.05, c.stretch)});
+    for (KeyingTrellis::Sign& s : trellis.Take(false)) signs.push_back(std::move(s));
+  }
+  for (KeyingTrellis::Sign& s : trellis.Take(true)) signs.push_back(std::move(s));
+  EXPECT_EQ(Decided(signs), c.expected);
+  // Where each mark lies, as sent: the first starts after the lead-in.
+  ASSERT_FALSE(signs.empty());
+  EXPECT_NEAR(static_cast<double>(signs[0].marks[0].first), 20 * c.dot * (1 - c.stretch), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keying, KeyingTrellisTest,
+    ::testing::Values(TrellisCase{"words", "... --- ...  -.-. --.-  .", "... --- ...  -.-. --.-  . "},
+                      TrellisCase{"fast", "-- .. -..-.  .-.-.-", "-- .. -..-.  .-.-.- ", 6},
+                      TrellisCase{"farnsworth", ".-- .-  -... -.-", ".-- .-  -... -.- ", 10, 12},
+                      TrellisCase{"handKeyed", "-.-. --.-  -..  .--.", "-.-. --.-  -..  .--. ", 10, 3, 0.15},
+                      // A burst of noise a third of a dot long in a word space is no sign.
+                      TrellisCase{"blipInWordSpace", "-.  --  ..-", "-.  --  ..- ", 10, 3, 0, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyingTrellisTest, DecisionsWaitUntilThePathsAgree) {
+  const TrellisCase c{"", ".- -...  -.-.", ""};
+  KeyingTrellis trellis;
+  std::size_t given = 0;
+  std::vector<double> e = Evidence(c, 1.0, 0.8, 3);
+  // Up to a little after the last mark: the patterns within some 30 dots of
+  // the newest sound are still open to doubt.
+  e.resize(e.size() - static_cast<std::size_t>(35 * c.dot));
+  for (double x : e) {
+    trellis.Push(x, {c.dot, 3 * c.dot});
+    given += trellis.Take(false).size();
+  }
+  EXPECT_EQ(given, 1u);
+  EXPECT_EQ(trellis.Take(true).size(), 2u);
+  EXPECT_TRUE(trellis.Take(true).empty());
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ struct RoundTrip {
   int rate;
   double snrDb;
   std::size_t allowedErrors;  // characters of the decoded text
+  int words = 8;
 };
 
 class DecoderRoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
@@ -109,7 +110,7 @@ class DecoderRoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
 TEST_P(DecoderRoundTripTest, DecodesWhatWasSent) {
   const RoundTrip& c = GetParam();
   std::mt19937 random(2501);
-  const std::string text = RandomText(random, 8);
+  const std::string text = RandomText(random, c.words);
   KeyingSettings settings;
   settings.wpm = c.wpm;
   settings.farnsworthWpm = c.farnsworth;
@@ -137,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"farnsworth18at8", 18, 8, 700, 8000, kClean, 0},
                       RoundTrip{"plus6dB20wpm44100", 20, 20, 900, 44100, 6, 0},
                       RoundTrip{"plus6dB30wpm", 30, 30, 450, 11025, 6, 0},
-                      RoundTrip{"zeroDb20wpm", 20, 20, 600, 8000, 0, 1}),
+                      RoundTrip{"zeroDb20wpm", 20, 20, 600, 8000, 0, 1},
+                      // Weak enough that a decoder that weighs each mark on its own
+                      // misses one character in twelve.
+                      RoundTrip{"minus10dB20wpm", 20, 20, 600, 8000, -10, 4, 24}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecoderTest, BlockSizeDoesNotChangeTheResult) {
