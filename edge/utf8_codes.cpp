@@ -145,7 +145,12 @@ constexpr std::uint32_t kLongMark = 0xFF;
 }  // namespace
 
 Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
-    : table_(table), cp_(CodePage936::Get()), units_(65536, 0), texts_(10000, 0), longTexts_(10000) {
+    : table_(table),
+      cp_(CodePage936::Get()),
+      units_(65536, 0),
+      codes_(65536, 0),
+      texts_(10000, 0),
+      longTexts_(10000) {
   // Encoding: the codes the byte-level stream can write must be ASCII, which
   // Cp936ToUtf8 passes through but for CR LF.
   for (unsigned key = 0x8000; key < 0x10000; ++key) {
@@ -169,6 +174,8 @@ Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
     // A CR in the output waits on the next byte: the general way.
     if (std::memchr(unit.bytes, '\r', unit.length) != nullptr) continue;
     units_[c] = PackUnit(unit.bytes, unit.length);
+    const auto* u = reinterpret_cast<const unsigned char*>(unit.bytes);
+    codes_[c] = unit.length == 5 && u[4] == ' ' && FourDigits(FourBytes(u)) ? FourBytes(u) : kOtherUnit;
   }
 
   // Decoding: every text must be whole characters of code page 936 without
@@ -403,6 +410,7 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
   if (pending_ >= 0 || crHeld_ || p == end) return p;
   char* o = out.Reserve(3 * static_cast<std::size_t>(end - p) + 8 + kAsciiCopySlack);
   const std::uint64_t* const units = tables_.Units();
+  const std::uint32_t* const codes = tables_.Codes();
   const unsigned char* const start = p;
   while (p < end) {
     const unsigned char b = *p;
@@ -411,21 +419,47 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
       p = CopyAsciiUntil(p, end, '\r', o);
       continue;
     }
-    std::uint64_t unit;
-    if (static_cast<unsigned char>(b - 0xE1) <= 0xEF - 0xE1 && b != 0xED && end - p >= 3 &&
-        (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-      unit = units[(b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F)];
-      if (unit == 0) break;
+    // Runs of three-byte characters, the hanzi, from four bytes read at
+    // once: a lead from 0xE1 to 0xEF but 0xED (no surrogate, no overlong
+    // form, all in the tables) and two continuation bytes.
+    while (end - p >= 4) {
+      const std::uint32_t w = FourBytes(p);
+      const unsigned lead = w & 0xFF;
+      if ((w & 0xC0C000u) != 0x808000u || lead - 0xE1u > 0xEFu - 0xE1u || lead == 0xED) break;
+      const std::uint32_t c = (w & 0x0F) << 12 | (w & 0x3F00) >> 2 | (w & 0x3F0000) >> 16;
+      const std::uint32_t code = codes[c];
+      if (code > Utf8CodeTables::kOtherUnit) {
+        std::memcpy(o, &code, 4);
+        o[4] = ' ';
+        o += 5;
+      } else if (code == Utf8CodeTables::kOtherUnit) {
+        const std::uint64_t unit = units[c];
+        std::memcpy(o, &unit, 8);
+        o += UnitLength(unit);
+      } else {
+        break;  // the general way: the single character's look below stops
+      }
       p += 3;
-    } else if (b >= 0xC2 && b <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-      unit = units[(b & 0x1F) << 6 | (p[1] & 0x3F)];
-      if (unit == 0) break;
-      p += 2;
-    } else {
-      break;
     }
-    std::memcpy(o, &unit, 8);
-    o += UnitLength(unit);
+    if (p == end || *p < 0x80) continue;
+    {
+      const unsigned char lead = *p;
+      std::uint64_t unit;
+      if (static_cast<unsigned char>(lead - 0xE1) <= 0xEF - 0xE1 && lead != 0xED && end - p >= 3 &&
+          (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+        unit = units[(lead & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F)];
+        if (unit == 0) break;
+        p += 3;
+      } else if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+        unit = units[(lead & 0x1F) << 6 | (p[1] & 0x3F)];
+        if (unit == 0) break;
+        p += 2;
+      } else {
+        break;
+      }
+      std::memcpy(o, &unit, 8);
+      o += UnitLength(unit);
+    }
   }
   if (p > start) afterCr_ = false;
   out.CommitUpTo(o);

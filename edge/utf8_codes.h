@@ -38,6 +38,12 @@ class Utf8CodeTables {
   // to six bytes, the count in the last byte; 0 when the character takes
   // the general way (it is no two-byte character, or its output holds a CR).
   const std::uint64_t* Units() const { return units_.data(); }
+  // The same characters where the output is four digits and a space, as
+  // nearly every one's is: the digits, in memory order; kOtherUnit where
+  // Units has another output; 0 where it has none. A quarter of Units'
+  // size, so that the common characters' entries stay in the cache.
+  static constexpr std::uint32_t kOtherUnit = 1;
+  const std::uint32_t* Codes() const { return codes_.data(); }
   // The UTF-8 text of a code (0 to 9999): up to three bytes, the count in
   // the top byte; 0: none; kLongText: see LongText.
   static constexpr std::uint32_t kLongText = 0xFF000000u;
@@ -56,6 +62,7 @@ class Utf8CodeTables {
   bool decodes_ = true;
   std::size_t maxText_ = 3;
   std::vector<std::uint64_t> units_;    // 65536
+  std::vector<std::uint32_t> codes_;    // 65536
   std::vector<std::uint32_t> texts_;    // 10000
   std::vector<std::string> longTexts_;  // 10000, filled only where needed
 };
