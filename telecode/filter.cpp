@@ -3,11 +3,9 @@
 #include "filter.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -480,35 +478,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   BreakTracker breaks;
   int spool = -1;
 
-  // A regular file is mapped a block at a time rather than copied in: the
-  // copy is the one part of a block's work that cannot be split between
-  // the threads. Whatever the file holds past the size it had at the start
-  // is read as from a pipe.
-  const auto mapRegular = [&] {
-    struct stat st;
-    if (mayHold || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) return true;
-    off_t at = ::lseek(in, 0, SEEK_CUR);
-    if (at < 0) return true;
-    const off_t page = ::sysconf(_SC_PAGESIZE);
-    while (at < st.st_size) {
-      const off_t base = at - at % page;
-      const std::size_t length = static_cast<std::size_t>(std::min<off_t>(kBlock, st.st_size - base));
-      void* const map = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, in, base);
-      if (map == MAP_FAILED) break;  // read() takes over where this got to
-      const std::size_t skip = static_cast<std::size_t>(at - base);
-      const bool ok = step(std::string_view(static_cast<const char*>(map) + skip, length - skip), false);
-      ::munmap(map, length);
-      if (!ok) return false;
-      at = base + static_cast<off_t>(length);
-    }
-    if (::lseek(in, at, SEEK_SET) < 0) {
-      return fail("cannot read " + inName + ": " + std::strerror(errno));
-    }
-    return true;
-  };
-
   const auto readAll = [&] {
-    if (!mapRegular()) return false;
     std::unique_ptr<char[]> block(new char[kBlock]);
     for (;;) {
       const ssize_t n = ::read(spool >= 0 ? spool : in, block.get(), kBlock);
