@@ -174,6 +174,9 @@ Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
     // A CR in the output waits on the next byte: the general way.
     if (std::memchr(unit.bytes, '\r', unit.length) != nullptr) continue;
     units_[c] = PackUnit(unit.bytes, unit.length);
+    // Only characters of three bytes: an overlong form of a shorter one,
+    // or a surrogate, indexes an entry of 0.
+    if (c < 0x800 || (c >= 0xD800 && c < 0xE000)) continue;
     const auto* u = reinterpret_cast<const unsigned char*>(unit.bytes);
     codes_[c] = unit.length == 5 && u[4] == ' ' && FourDigits(FourBytes(u)) ? FourBytes(u) : kOtherUnit;
   }
@@ -420,12 +423,11 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
       continue;
     }
     // Runs of three-byte characters, the hanzi, from four bytes read at
-    // once: a lead from 0xE1 to 0xEF but 0xED (no surrogate, no overlong
-    // form, all in the tables) and two continuation bytes.
+    // once: one test finds the form of a lead and two continuation bytes;
+    // overlong forms and surrogates find 0 in the table.
     while (end - p >= 4) {
       const std::uint32_t w = FourBytes(p);
-      const unsigned lead = w & 0xFF;
-      if ((w & 0xC0C000u) != 0x808000u || lead - 0xE1u > 0xEFu - 0xE1u || lead == 0xED) break;
+      if ((w & 0xC0C0F0u) != 0x8080E0u) break;
       const std::uint32_t c = (w & 0x0F) << 12 | (w & 0x3F00) >> 2 | (w & 0x3F0000) >> 16;
       const std::uint32_t code = codes[c];
       if (code > Utf8CodeTables::kOtherUnit) {

@@ -38,10 +38,11 @@ class Utf8CodeTables {
   // to six bytes, the count in the last byte; 0 when the character takes
   // the general way (it is no two-byte character, or its output holds a CR).
   const std::uint64_t* Units() const { return units_.data(); }
-  // The same characters where the output is four digits and a space, as
-  // nearly every one's is: the digits, in memory order; kOtherUnit where
-  // Units has another output; 0 where it has none. A quarter of Units'
-  // size, so that the common characters' entries stay in the cache.
+  // The characters of three bytes in UTF-8 where the output is four
+  // digits and a space, as nearly every one's is: the digits, in memory
+  // order; kOtherUnit where Units has another output; 0 where it has none,
+  // and below U+0800 and for surrogates. Half of Units' size, so that the
+  // common characters' entries stay in the cache.
   static constexpr std::uint32_t kOtherUnit = 1;
   const std::uint32_t* Codes() const { return codes_.data(); }
   // The UTF-8 text of a code (0 to 9999): up to three bytes, the count in
