@@ -150,6 +150,7 @@ Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
       units_(65536, 0),
       codes_(65536, 0),
       texts_(10000, 0),
+      textsByKey_(65536, 0),
       longTexts_(10000) {
   // Encoding: the codes the byte-level stream can write must be ASCII, which
   // Cp936ToUtf8 passes through but for CR LF.
@@ -214,6 +215,10 @@ Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
       maxText_ = std::max(maxText_, utf8.size());
       longTexts_[static_cast<std::size_t>(value)] = std::move(utf8);
     }
+    const char digits[4] = {static_cast<char>('0' + value / 1000), static_cast<char>('0' + value / 100 % 10),
+                            static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+    textsByKey_[DigitsKey(FourBytes(reinterpret_cast<const unsigned char*>(digits)))] =
+        texts_[static_cast<std::size_t>(value)];
   }
 }
 
@@ -583,6 +588,7 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
                                                  char*& out) const {
   char* o = out;
   const std::uint32_t* const texts = tables_.Texts();
+  const std::uint32_t* const byKey = tables_.TextsByKey();
   for (;;) {
 #if defined(__SSE2__)
     // Codes with a space or an LF after them, and empty tokens, read off
@@ -598,11 +604,14 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
       unsigned i = 0;
       for (;;) {
         if (i <= 11 && ((digitBits >> i) & 0xF) == 0xF && ((sepBits >> (i + 4)) & 1) != 0) {
-          const std::uint32_t text = texts[FourDigitsValue(FourBytes(p + i))];
-          // A code without a text, or with a long one, goes the scalar way.
-          if (text == 0 || (text & Utf8CodeTables::kLongText) == Utf8CodeTables::kLongText) break;
+          const std::uint32_t text = byKey[Utf8CodeTables::DigitsKey(FourBytes(p + i))];
+          // Nearly every text is one character of three bytes: where the
+          // output goes on then depends on no load, and the next code's
+          // look-up need not wait for this one's. Any other text, or none,
+          // goes the scalar way.
+          if ((text & 0xFF000000u) != 0x03000000u) break;
           std::memcpy(o, &text, 4);
-          o += TextLength(text);
+          o += 3;
           *o = '\n';
           o += (lfBits >> (i + 4)) & 1;
           i += 5;

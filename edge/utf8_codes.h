@@ -51,6 +51,13 @@ class Utf8CodeTables {
   std::uint32_t TextFor(int value) const { return texts_[static_cast<std::size_t>(value)]; }
   std::string_view LongText(int value) const { return longTexts_[static_cast<std::size_t>(value)]; }
   const std::uint32_t* Texts() const { return texts_.data(); }
+  // TextFor by the key of four ASCII digits read as one word, first in the
+  // low byte: their low nibbles packed in another order than the value's,
+  // in fewer steps.
+  static unsigned DigitsKey(std::uint32_t digits) {
+    return static_cast<unsigned>(((digits & 0x0F0F0F0Fu) * 0x100001ull) >> 16) & 0xFFFFu;
+  }
+  const std::uint32_t* TextsByKey() const { return textsByKey_.data(); }
   // Bytes of code page 936 for a character of the text (1 or 2).
   int Cp936Length(char32_t c) const { return cp_.Encode(c) >= 0x100 ? 2 : 1; }
   // The longest text in UTF-8.
@@ -65,6 +72,7 @@ class Utf8CodeTables {
   std::vector<std::uint64_t> units_;    // 65536
   std::vector<std::uint32_t> codes_;    // 65536
   std::vector<std::uint32_t> texts_;    // 10000
+  std::vector<std::uint32_t> textsByKey_;  // 65536
   std::vector<std::string> longTexts_;  // 10000, filled only where needed
 };
 
