@@ -179,7 +179,11 @@ Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
     // or a surrogate, indexes an entry of 0.
     if (c < 0x800 || (c >= 0xD800 && c < 0xE000)) continue;
     const auto* u = reinterpret_cast<const unsigned char*>(unit.bytes);
-    codes_[c] = unit.length == 5 && u[4] == ' ' && FourDigits(FourBytes(u)) ? FourBytes(u) : kOtherUnit;
+    const unsigned char utf8[4] = {static_cast<unsigned char>(0xE0 | c >> 12),
+                                   static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F)),
+                                   static_cast<unsigned char>(0x80 | (c & 0x3F)), 0};
+    codes_[ThreeByteKey(FourBytes(utf8))] =
+        unit.length == 5 && u[4] == ' ' && FourDigits(FourBytes(u)) ? FourBytes(u) : kOtherUnit;
   }
 
   // Decoding: every text must be whole characters of code page 936 without
@@ -433,14 +437,13 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
     while (end - p >= 4) {
       const std::uint32_t w = FourBytes(p);
       if ((w & 0xC0C0F0u) != 0x8080E0u) break;
-      const std::uint32_t c = (w & 0x0F) << 12 | (w & 0x3F00) >> 2 | (w & 0x3F0000) >> 16;
-      const std::uint32_t code = codes[c];
+      const std::uint32_t code = codes[Utf8CodeTables::ThreeByteKey(w)];
       if (code > Utf8CodeTables::kOtherUnit) {
         std::memcpy(o, &code, 4);
         o[4] = ' ';
         o += 5;
       } else if (code == Utf8CodeTables::kOtherUnit) {
-        const std::uint64_t unit = units[c];
+        const std::uint64_t unit = units[(w & 0x0F) << 12 | (w & 0x3F00) >> 2 | (w & 0x3F0000) >> 16];
         std::memcpy(o, &unit, 8);
         o += UnitLength(unit);
       } else {

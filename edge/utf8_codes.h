@@ -43,8 +43,16 @@ class Utf8CodeTables {
   // order; kOtherUnit where Units has another output; 0 where it has none,
   // and below U+0800 and for surrogates. Half of Units' size, so that the
   // common characters' entries stay in the cache.
+  // Indexed by ThreeByteKey, not by character.
   static constexpr std::uint32_t kOtherUnit = 1;
   const std::uint32_t* Codes() const { return codes_.data(); }
+  // A different number below 65536 for every lead byte from 0xE0 on and
+  // two continuation bytes, as a word with the lead in the low byte: the
+  // three fields' bits, in one multiplication instead of the shifts that
+  // make the character.
+  static unsigned ThreeByteKey(std::uint32_t utf8) {
+    return static_cast<unsigned>(((utf8 & 0x3F3F0Fu) * 0x4011ull) >> 6) & 0xFFFFu;
+  }
   // The UTF-8 text of a code (0 to 9999): up to three bytes, the count in
   // the top byte; 0: none; kLongText: see LongText.
   static constexpr std::uint32_t kLongText = 0xFF000000u;
