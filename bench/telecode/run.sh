@@ -43,7 +43,7 @@ fi
 # Median wall seconds of REPEAT runs of a command reading $1 and writing to
 # /dev/null, and its peak RSS (KiB) in one more run. The clock is read
 # around the command's own process, to the microsecond: cat of 100 MB takes
-# about 10 ms, which /usr/bin/time's hundredths round to 0 or double. The
+# about 10 ms, which /usr/bin/time cuts to whole hundredths: 0.00 or 0.01. The
 # peak comes from /usr/bin/time, a small process, since a child of Python
 # counts Python's memory until it runs the command.
 measure() {
