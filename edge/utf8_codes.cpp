@@ -145,7 +145,13 @@ constexpr std::uint32_t kLongMark = 0xFF;
 }  // namespace
 
 Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
-    : table_(table), cp_(CodePage936::Get()), units_(65536, 0), texts_(10000, 0), longTexts_(10000) {
+    : table_(table),
+      cp_(CodePage936::Get()),
+      units_(65536, 0),
+      codes_(65536, 0),
+      texts_(10000, 0),
+      textsByKey_(65536, 0),
+      longTexts_(10000) {
   // Encoding: the codes the byte-level stream can write must be ASCII, which
   // Cp936ToUtf8 passes through but for CR LF.
   for (unsigned key = 0x8000; key < 0x10000; ++key) {
@@ -169,6 +175,15 @@ Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
     // A CR in the output waits on the next byte: the general way.
     if (std::memchr(unit.bytes, '\r', unit.length) != nullptr) continue;
     units_[c] = PackUnit(unit.bytes, unit.length);
+    // Only characters of three bytes: an overlong form of a shorter one,
+    // or a surrogate, indexes an entry of 0.
+    if (c < 0x800 || (c >= 0xD800 && c < 0xE000)) continue;
+    const auto* u = reinterpret_cast<const unsigned char*>(unit.bytes);
+    const unsigned char utf8[4] = {static_cast<unsigned char>(0xE0 | c >> 12),
+                                   static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F)),
+                                   static_cast<unsigned char>(0x80 | (c & 0x3F)), 0};
+    codes_[ThreeByteKey(FourBytes(utf8))] =
+        unit.length == 5 && u[4] == ' ' && FourDigits(FourBytes(u)) ? FourBytes(u) : kOtherUnit;
   }
 
   // Decoding: every text must be whole characters of code page 936 without
@@ -204,6 +219,10 @@ Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
       maxText_ = std::max(maxText_, utf8.size());
       longTexts_[static_cast<std::size_t>(value)] = std::move(utf8);
     }
+    const char digits[4] = {static_cast<char>('0' + value / 1000), static_cast<char>('0' + value / 100 % 10),
+                            static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+    textsByKey_[DigitsKey(FourBytes(reinterpret_cast<const unsigned char*>(digits)))] =
+        texts_[static_cast<std::size_t>(value)];
   }
 }
 
@@ -403,6 +422,7 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
   if (pending_ >= 0 || crHeld_ || p == end) return p;
   char* o = out.Reserve(3 * static_cast<std::size_t>(end - p) + 8 + kAsciiCopySlack);
   const std::uint64_t* const units = tables_.Units();
+  const std::uint32_t* const codes = tables_.Codes();
   const unsigned char* const start = p;
   while (p < end) {
     const unsigned char b = *p;
@@ -411,21 +431,45 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
       p = CopyAsciiUntil(p, end, '\r', o);
       continue;
     }
-    std::uint64_t unit;
-    if (static_cast<unsigned char>(b - 0xE1) <= 0xEF - 0xE1 && b != 0xED && end - p >= 3 &&
-        (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-      unit = units[(b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F)];
-      if (unit == 0) break;
+    // Runs of three-byte characters, the hanzi, from four bytes read at
+    // once: one test finds the form of a lead and two continuation bytes;
+    // overlong forms and surrogates find 0 in the table.
+    while (end - p >= 4) {
+      const std::uint32_t w = FourBytes(p);
+      if ((w & 0xC0C0F0u) != 0x8080E0u) break;
+      const std::uint32_t code = codes[Utf8CodeTables::ThreeByteKey(w)];
+      if (code > Utf8CodeTables::kOtherUnit) {
+        std::memcpy(o, &code, 4);
+        o[4] = ' ';
+        o += 5;
+      } else if (code == Utf8CodeTables::kOtherUnit) {
+        const std::uint64_t unit = units[(w & 0x0F) << 12 | (w & 0x3F00) >> 2 | (w & 0x3F0000) >> 16];
+        std::memcpy(o, &unit, 8);
+        o += UnitLength(unit);
+      } else {
+        break;  // the general way: the single character's look below stops
+      }
       p += 3;
-    } else if (b >= 0xC2 && b <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-      unit = units[(b & 0x1F) << 6 | (p[1] & 0x3F)];
-      if (unit == 0) break;
-      p += 2;
-    } else {
-      break;
     }
-    std::memcpy(o, &unit, 8);
-    o += UnitLength(unit);
+    if (p == end || *p < 0x80) continue;
+    {
+      const unsigned char lead = *p;
+      std::uint64_t unit;
+      if (static_cast<unsigned char>(lead - 0xE1) <= 0xEF - 0xE1 && lead != 0xED && end - p >= 3 &&
+          (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+        unit = units[(lead & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F)];
+        if (unit == 0) break;
+        p += 3;
+      } else if (lead >= 0xC2 && lead <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+        unit = units[(lead & 0x1F) << 6 | (p[1] & 0x3F)];
+        if (unit == 0) break;
+        p += 2;
+      } else {
+        break;
+      }
+      std::memcpy(o, &unit, 8);
+      o += UnitLength(unit);
+    }
   }
   if (p > start) afterCr_ = false;
   out.CommitUpTo(o);
@@ -547,6 +591,7 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
                                                  char*& out) const {
   char* o = out;
   const std::uint32_t* const texts = tables_.Texts();
+  const std::uint32_t* const byKey = tables_.TextsByKey();
   for (;;) {
 #if defined(__SSE2__)
     // Codes with a space or an LF after them, and empty tokens, read off
@@ -562,11 +607,14 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
       unsigned i = 0;
       for (;;) {
         if (i <= 11 && ((digitBits >> i) & 0xF) == 0xF && ((sepBits >> (i + 4)) & 1) != 0) {
-          const std::uint32_t text = texts[FourDigitsValue(FourBytes(p + i))];
-          // A code without a text, or with a long one, goes the scalar way.
-          if (text == 0 || (text & Utf8CodeTables::kLongText) == Utf8CodeTables::kLongText) break;
+          const std::uint32_t text = byKey[Utf8CodeTables::DigitsKey(FourBytes(p + i))];
+          // Nearly every text is one character of three bytes: where the
+          // output goes on then depends on no load, and the next code's
+          // look-up need not wait for this one's. Any other text, or none,
+          // goes the scalar way.
+          if ((text & 0xFF000000u) != 0x03000000u) break;
           std::memcpy(o, &text, 4);
-          o += TextLength(text);
+          o += 3;
           *o = '\n';
           o += (lfBits >> (i + 4)) & 1;
           i += 5;

@@ -38,12 +38,34 @@ class Utf8CodeTables {
   // to six bytes, the count in the last byte; 0 when the character takes
   // the general way (it is no two-byte character, or its output holds a CR).
   const std::uint64_t* Units() const { return units_.data(); }
+  // The characters of three bytes in UTF-8 where the output is four
+  // digits and a space, as nearly every one's is: the digits, in memory
+  // order; kOtherUnit where Units has another output; 0 where it has none,
+  // and below U+0800 and for surrogates. Half of Units' size, so that the
+  // common characters' entries stay in the cache.
+  // Indexed by ThreeByteKey, not by character.
+  static constexpr std::uint32_t kOtherUnit = 1;
+  const std::uint32_t* Codes() const { return codes_.data(); }
+  // A different number below 65536 for every lead byte from 0xE0 on and
+  // two continuation bytes, as a word with the lead in the low byte: the
+  // three fields' bits, in one multiplication instead of the shifts that
+  // make the character.
+  static unsigned ThreeByteKey(std::uint32_t utf8) {
+    return static_cast<unsigned>(((utf8 & 0x3F3F0Fu) * 0x4011ull) >> 6) & 0xFFFFu;
+  }
   // The UTF-8 text of a code (0 to 9999): up to three bytes, the count in
   // the top byte; 0: none; kLongText: see LongText.
   static constexpr std::uint32_t kLongText = 0xFF000000u;
   std::uint32_t TextFor(int value) const { return texts_[static_cast<std::size_t>(value)]; }
   std::string_view LongText(int value) const { return longTexts_[static_cast<std::size_t>(value)]; }
   const std::uint32_t* Texts() const { return texts_.data(); }
+  // TextFor by the key of four ASCII digits read as one word, first in the
+  // low byte: their low nibbles packed in another order than the value's,
+  // in fewer steps.
+  static unsigned DigitsKey(std::uint32_t digits) {
+    return static_cast<unsigned>(((digits & 0x0F0F0F0Fu) * 0x100001ull) >> 16) & 0xFFFFu;
+  }
+  const std::uint32_t* TextsByKey() const { return textsByKey_.data(); }
   // Bytes of code page 936 for a character of the text (1 or 2).
   int Cp936Length(char32_t c) const { return cp_.Encode(c) >= 0x100 ? 2 : 1; }
   // The longest text in UTF-8.
@@ -56,7 +78,9 @@ class Utf8CodeTables {
   bool decodes_ = true;
   std::size_t maxText_ = 3;
   std::vector<std::uint64_t> units_;    // 65536
+  std::vector<std::uint32_t> codes_;    // 65536
   std::vector<std::uint32_t> texts_;    // 10000
+  std::vector<std::uint32_t> textsByKey_;  // 65536
   std::vector<std::string> longTexts_;  // 10000, filled only where needed
 };
 

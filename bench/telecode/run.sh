@@ -40,24 +40,40 @@ if [ -z "${TELECODE:-}" ]; then
   TELECODE="$root/build/bench/telecode/telecode"
 fi
 
-# Median wall seconds and largest peak RSS (KiB) of REPEAT runs of a command
-# reading $1 and writing to /dev/null.
+# Median wall seconds of REPEAT runs of a command reading $1 and writing to
+# /dev/null, and its peak RSS (KiB) in one more run. The clock is read
+# around the command's own process, to the microsecond: cat of 100 MB takes
+# about 10 ms, which /usr/bin/time cuts to whole hundredths: 0.00 or 0.01. The
+# peak comes from /usr/bin/time, a small process, since a child of Python
+# counts Python's memory until it runs the command.
 measure() {
   local input=$1
   shift
-  local times=() rss=0 i out
-  for ((i = 0; i < repeat; i++)); do
-    out=$(/usr/bin/time -f '%e %M' "$@" <"$input" 2>&1 >/dev/null | tail -n 1)
-    times+=("${out% *}")
-    [ "${out#* }" -gt "$rss" ] && rss=${out#* }
-  done
-  printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | sed -n "$(((repeat + 1) / 2))p")" "$rss"
+  local seconds out
+  seconds=$(python3 - "$input" "$repeat" "$@" <<'PY'
+import os, sys, time
+path, repeat, command = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+times = []
+for _ in range(repeat):
+    with open(path, "rb") as source, open(os.devnull, "wb") as sink:
+        start = time.perf_counter()
+        pid = os.posix_spawnp(command[0], command, os.environ,
+                              file_actions=[(os.POSIX_SPAWN_DUP2, source.fileno(), 0),
+                                            (os.POSIX_SPAWN_DUP2, sink.fileno(), 1)])
+        os.waitpid(pid, 0)
+        times.append(time.perf_counter() - start)
+times.sort()
+print(f"{times[(repeat + 1) // 2 - 1]:.4f}")
+PY
+)
+  out=$(/usr/bin/time -f '%M' "$@" <"$input" 2>&1 >/dev/null | tail -n 1)
+  printf '%s %s\n' "$seconds" "$out"
 }
 
 row() {  # name input-bytes seconds rss-kib iconv-seconds [cat-seconds]
   awk -v name="$1" -v bytes="$2" -v s="$3" -v rss="$4" -v base="$5" -v cat="${6:-}" 'BEGIN {
     mbs = s > 0 ? bytes / 1e6 / s : 0
-    printf "  %-22s %8.2f s %9.1f MB/s %8.1f MiB", name, s, mbs, rss / 1024
+    printf "  %-22s %8.3f s %9.1f MB/s %8.1f MiB", name, s, mbs, rss / 1024
     if (base != "") printf "   x%.2f of iconv'"'"'s time", s / base
     if (cat != "" && cat > 0) printf ", x%.2f of cat'"'"'s", s / cat
     printf "\n" }'

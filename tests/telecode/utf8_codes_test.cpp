@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -341,6 +342,31 @@ TEST_F(Utf8CodesTest, HelpTextAndItsCodesMatch) {
     std::string crlf;
     for (const char c : codes.out) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     ExpectSameWays(table, tables, crlf, 12);
+  }
+}
+
+// Every character of three bytes in UTF-8 and every code, each once: the
+// straight way looks both up by keys packed from their bytes, and two that
+// shared a key would differ only here.
+TEST_F(Utf8CodesTest, EveryThreeByteCharacterAndEveryCodeMatch) {
+  std::string characters, codes;
+  for (char32_t c = 0x800; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;
+    characters += static_cast<char>(0xE0 | c >> 12);
+    characters += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    characters += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  for (int value = 0; value < 10000; ++value) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%04d%c", value, value % 7 == 0 ? '\n' : ' ');
+    codes += code;
+  }
+  for (const char* name : {"telex.dat", "telex-tw.dat"}) {
+    SCOPED_TRACE(name);
+    const TelegraphTable& table = Table(name);
+    const Utf8CodeTables tables(table);
+    ExpectSameWays(table, tables, characters, 0);
+    ExpectSameWays(table, tables, codes, 0);
   }
 }
 
