@@ -234,7 +234,7 @@ void KeyingTrellis::Extend(std::size_t k) {
 }
 
 std::vector<KeyingTrellis::Sign> KeyingTrellis::Take(bool all) {
-  if (!all && frame_ < lastTrace_ + static_cast<std::size_t>(t_.dot)) return {};
+  if (frame_ == 0 || (!all && frame_ < lastTrace_ + static_cast<std::size_t>(t_.dot))) return {};
   lastTrace_ = frame_;
   const std::size_t until = all ? frame_ : (frame_ > static_cast<std::size_t>(t_.lag) ? frame_ - t_.lag : 0);
   if (until <= committed_) return {};
