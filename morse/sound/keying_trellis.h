@@ -17,8 +17,8 @@ namespace corvane {
 // Each frame brings the log-likelihood ratio of tone against silence. A mark
 // scores the sum of its frames' ratios; a gap scores nothing; each length
 // pays how far it lies from a dot, a dash or a gap of its kind (a log-normal
-// spread, so hand keying and slight misjudged speeds cost little); a pattern
-// that is no sign pays `unknownCost`. Weighing whole paths rather than each
+// spread, as wide as the sender's keying is uneven); every pattern pays a
+// little, and one that is no sign pays more. Weighing whole paths rather than each
 // mark on its own lets a dot of noise in a word space, a gap broken by a
 // blip, or a missed dot shift nothing else: the path that explains all of
 // the signal best wins.
