@@ -337,7 +337,7 @@ void TypeKey(QWidget* pane, long i) {
 // max_cpu_ms in the thread's own processor time, which other programs on a
 // busy machine do not inflate), each turn of the event loop between
 // keystrokes (painting, and with keeping on the blocks the copy reads:
-// turn_*), keep_max_ms and keep_cpu_max_ms: the longest the keeping itself
+// turn_*, turn_max_cpu_ms in processor time), keep_max_ms and keep_cpu_max_ms: the longest the keeping itself
 // held the window's thread at once (starting a copy, reading a block,
 // handing the copy over), and how long the writing thread took to encode a
 // copy.
@@ -386,6 +386,7 @@ void BM_KeystrokeWhileKeeping(benchmark::State& state) {
   app->longestMs = 0;
   app->longestCpuMs = 0;
   double slowestCpu = 0;
+  double slowestTurnCpu = 0;
   std::vector<double> times;
   std::vector<double> turns;
   long typed = 0;
@@ -408,9 +409,11 @@ void BM_KeystrokeWhileKeeping(benchmark::State& state) {
       slowestCpu = std::max(slowestCpu, ThreadCpuMs() - cpu);
       times.push_back(ms);
       slowest = std::max(slowest, ms);
+      const double turnCpu = ThreadCpuMs();
       start = Clock::now();
       QApplication::processEvents();
       turns.push_back(Ms(Clock::now() - start));
+      slowestTurnCpu = std::max(slowestTurnCpu, ThreadCpuMs() - turnCpu);
     }
     state.SetIterationTime(slowest / 1000.0);
     keeper->WaitForWrites();
@@ -421,6 +424,7 @@ void BM_KeystrokeWhileKeeping(benchmark::State& state) {
   state.counters["max_cpu_ms"] = slowestCpu;
   state.counters["turn_median_ms"] = Median(turns);
   state.counters["turn_max_ms"] = *std::max_element(turns.begin(), turns.end());
+  state.counters["turn_max_cpu_ms"] = slowestTurnCpu;
   state.counters["keep_max_ms"] = std::max(prepareMs, app->longestMs);
   state.counters["keep_cpu_max_ms"] = std::max(prepareCpuMs, app->longestCpuMs);
   state.counters["encode_ms"] = encodeMs.load();
