@@ -335,12 +335,12 @@ void TypeKey(QWidget* pane, long i) {
 // and written on its own thread. Keeping off types as many keys the same
 // way. The counters: each keystroke's time (median_ms, max_ms, and
 // max_cpu_ms in the thread's own processor time, which other programs on a
-// busy machine do not inflate), each turn of the event loop between
+// busy machine do not inflate); each turn of the event loop between
 // keystrokes (painting, and with keeping on the blocks the copy reads:
-// turn_*, turn_max_cpu_ms in processor time), keep_max_ms and keep_cpu_max_ms: the longest the keeping itself
-// held the window's thread at once (starting a copy, reading a block,
-// handing the copy over), and how long the writing thread took to encode a
-// copy.
+// turn_*, turn_max_cpu_ms in processor time); keep_max_ms and
+// keep_cpu_max_ms: the longest the keeping itself held the window's thread
+// at once (starting a copy, reading a block, handing the copy over); and
+// how long the writing thread took to encode a copy (encode_ms).
 void BM_KeystrokeWhileKeeping(benchmark::State& state) {
   auto* app = static_cast<TimingApplication*>(QCoreApplication::instance());
   auto dlg = OpenWindow();
