@@ -3,6 +3,8 @@
 #include "app/pane.h"
 
 #include <QFileInfo>
+#include <QSysInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <iterator>
@@ -15,6 +17,46 @@
 #include "edge/byte_file.h"
 
 namespace corvane {
+
+namespace {
+
+// Writes the pieces as `out << text` writes them joined (the size in bytes,
+// then the UTF-16 code units in the stream's byte order), without a joined
+// copy of a long text.
+void WriteText(QDataStream& out, const std::vector<QString>& pieces) {
+  if (pieces.size() == 1) {
+    out << pieces.front();
+    return;
+  }
+  qint64 bytes = 0;
+  for (const QString& piece : pieces) bytes += piece.size() * qint64{sizeof(QChar)};
+  if (bytes >= qint64{0xfffffffe}) {
+    // Past what a 32-bit size holds: the stream's own form for it.
+    QString joined;
+    for (const QString& piece : pieces) joined += piece;
+    out << joined;
+    return;
+  }
+  out << static_cast<quint32>(bytes);
+  const bool bigEndian = out.byteOrder() == QDataStream::BigEndian;
+  const bool asHeld = bigEndian == (QSysInfo::ByteOrder == QSysInfo::BigEndian);
+  for (const QString& piece : pieces) {
+    const auto size = static_cast<int>(piece.size() * qsizetype{sizeof(QChar)});
+    if (asHeld) {
+      out.writeRawData(reinterpret_cast<const char*>(piece.utf16()), size);
+      continue;
+    }
+    QByteArray swapped(size, Qt::Uninitialized);
+    if (bigEndian) {
+      qToBigEndian<quint16>(piece.utf16(), piece.size(), swapped.data());
+    } else {
+      qToLittleEndian<quint16>(piece.utf16(), piece.size(), swapped.data());
+    }
+    out.writeRawData(swapped.constData(), size);
+  }
+}
+
+}  // namespace
 
 Pane::Pane(PaneEdit* edit, Direction direction, QObject* parent)
     : QObject(parent), edit_(edit), mirror_(new PaneMirror(edit)), direction_(direction) {}
@@ -97,10 +139,13 @@ void Pane::Restore(const Kept& kept) {
   mirror_->Invalidate();
 }
 
-void Pane::Write(QDataStream& out, const Kept& kept) {
+void Pane::Write(QDataStream& out, const Kept& kept) { Write(out, kept, {kept.text}); }
+
+void Pane::Write(QDataStream& out, const Kept& kept, const std::vector<QString>& text) {
   // QString goes as UTF-16 code units, so byte escapes and any lone
   // surrogate come back as they were.
-  out << kept.text << kept.fileName << static_cast<qint32>(kept.format.encoding) << kept.format.bom
+  WriteText(out, text);
+  out << kept.fileName << static_cast<qint32>(kept.format.encoding) << kept.format.bom
       << static_cast<qint32>(kept.format.lineBreak) << qint32(kept.view.anchor) << qint32(kept.view.position)
       << qint32(kept.view.horizontal) << qint32(kept.view.vertical);
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/pane_edit.h"
 #include "edge/memory_room.h"
@@ -84,6 +85,9 @@ class Pane : public QObject {
   // Empties the pane first, so that a failed command's memory is free.
   void Clear();
   static void Write(QDataStream& out, const Kept& kept);
+  // The same with the text in pieces (PaneSnapshot) in place of kept.text,
+  // written as their whole without joining them.
+  static void Write(QDataStream& out, const Kept& kept, const std::vector<QString>& text);
   // False when the stream holds no pane state.
   static bool Read(QDataStream& in, Kept& kept);
 

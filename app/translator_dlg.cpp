@@ -32,9 +32,11 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "app/about_dlg.h"
 #include "app/dialog_template.h"
@@ -573,7 +575,7 @@ void CTranslatorDlg::OnKeepOnClose(bool on) {
 corvane::StateKeeper::Job CTranslatorDlg::TakeState() const {
   // An empty window keeps nothing.
   if (HanziEdit->document()->isEmpty() && CodeEdit->document()->isEmpty()) return {};
-  return StateJob(hanzi_->Keep(), code_->Keep());
+  return StateJob({HanziEdit->Text()}, hanzi_->Keep(QString()), {CodeEdit->Text()}, code_->Keep(QString()));
 }
 
 void CTranslatorDlg::PrepareState(std::function<void(corvane::StateKeeper::Job)> ready) {
@@ -582,6 +584,7 @@ void CTranslatorDlg::PrepareState(std::function<void(corvane::StateKeeper::Job)>
   codeSnapshot_ = std::make_unique<corvane::PaneSnapshot>(CodeEdit);
   if (stateStep_ == nullptr) {
     stateStep_ = new QTimer(this);
+    stateStep_->setObjectName(QStringLiteral("keepStep"));
     stateStep_->setInterval(0);
     connect(stateStep_, &QTimer::timeout, this, &CTranslatorDlg::StepState);
   }
@@ -592,25 +595,30 @@ void CTranslatorDlg::StepState() {
   // Both whole in the same turn: the copies are the panes as they are now.
   if (!hanziSnapshot_->Step() || !codeSnapshot_->Step()) return;
   stateStep_->stop();
-  QString hanzi = hanziSnapshot_->Take();
-  QString code = codeSnapshot_->Take();
+  std::vector<QString> hanzi = hanziSnapshot_->Take();
+  std::vector<QString> code = codeSnapshot_->Take();
   hanziSnapshot_.reset();
   codeSnapshot_.reset();
+  const auto empty = [](const std::vector<QString>& pieces) {
+    return std::all_of(pieces.begin(), pieces.end(), [](const QString& piece) { return piece.isEmpty(); });
+  };
   corvane::StateKeeper::Job job;
-  if (!hanzi.isEmpty() || !code.isEmpty()) job = StateJob(hanzi_->Keep(std::move(hanzi)), code_->Keep(std::move(code)));
+  if (!empty(hanzi) || !empty(code))
+    job = StateJob(std::move(hanzi), hanzi_->Keep(QString()), std::move(code), code_->Keep(QString()));
   // The keeper may ask again from here.
   std::exchange(stateReady_, nullptr)(std::move(job));
 }
 
-corvane::StateKeeper::Job CTranslatorDlg::StateJob(corvane::Pane::Kept hanzi, corvane::Pane::Kept code) const {
-  // Copies of the texts share their data: the pane's next edit, not this,
-  // pays for the copy, and the encoding runs on the writing thread.
+corvane::StateKeeper::Job CTranslatorDlg::StateJob(std::vector<QString> hanziText, corvane::Pane::Kept hanzi,
+                                                   std::vector<QString> codeText, corvane::Pane::Kept code) const {
+  // The texts are copies of the panes' already: all that is left, the
+  // encoding, hashing and writing, runs on the writing thread.
   const qint32 loaded = lastLoaded_ == nullptr ? 0 : lastLoaded_ == hanzi_ ? 1 : 2;
-  return [hanzi = std::move(hanzi), code = std::move(code), book = book_, codeLast = lastChanged_ == code_,
-          loaded](QDataStream& out) {
+  return [hanziText = std::move(hanziText), hanzi = std::move(hanzi), codeText = std::move(codeText),
+          code = std::move(code), book = book_, codeLast = lastChanged_ == code_, loaded](QDataStream& out) {
     out << static_cast<qint32>(book) << codeLast << loaded;
-    corvane::Pane::Write(out, hanzi);
-    corvane::Pane::Write(out, code);
+    corvane::Pane::Write(out, hanzi, hanziText);
+    corvane::Pane::Write(out, code, codeText);
   };
 }
 

@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/book_notes.h"
 #include "app/code_book.h"
@@ -193,7 +194,10 @@ class CTranslatorDlg : public QDialog {
   corvane::StateKeeper::Job TakeState() const;
   void PrepareState(std::function<void(corvane::StateKeeper::Job)> ready);
   void StepState();
-  corvane::StateKeeper::Job StateJob(corvane::Pane::Kept hanzi, corvane::Pane::Kept code) const;
+  // Each pane's text in pieces and the rest of what Keep gives (its text
+  // left empty).
+  corvane::StateKeeper::Job StateJob(std::vector<QString> hanziText, corvane::Pane::Kept hanzi,
+                                     std::vector<QString> codeText, corvane::Pane::Kept code) const;
   // Writes the state now and ends the program: SIGTERM, SIGHUP.
   void OnQuitSignal();
 

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -42,6 +44,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The processor time this thread has had, in ms.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Text of the given size in bytes: lines of 30 hanzi from the instructions'
 // own characters, so most of them are in the table.
@@ -286,25 +295,74 @@ void BM_CodeBytesToText(benchmark::State& state) {
 }
 BENCHMARK(BM_CodeBytesToText)->Arg(2560 * 1024)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeping the panes (range(1) == 1, else off) while the user types, at range(0) bytes in the hanzi
-// pane (and its codes in the other): each iteration waits for the pause in
-// typing that starts a recovery copy, then types keystrokes, letting the
+// Times how long the application takes to deliver each event to one object:
+// the keeping's own work on the window's thread, told apart from painting
+// and typing in the same turn of the event loop.
+class TimingApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  const QObject* watched = nullptr;
+  double longestMs = 0;
+  double longestCpuMs = 0;
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (receiver != watched || watched == nullptr) return QApplication::notify(receiver, event);
+    const double cpu = ThreadCpuMs();
+    const Clock::time_point start = Clock::now();
+    const bool result = QApplication::notify(receiver, event);
+    longestMs = std::max(longestMs, Ms(Clock::now() - start));
+    longestCpuMs = std::max(longestCpuMs, ThreadCpuMs() - cpu);
+    return result;
+  }
+};
+
+// Keystroke i of lines of 30 hanzi, each line ended by Return, as the texts
+// are laid out: typing into one line that only grows would make every
+// keystroke dearer than the last, and the run that types more (keeping on,
+// which types until a copy is written) would look slower for that alone.
+void TypeKey(QWidget* pane, long i) {
+  if (i % 31 != 30) return Keystroke(pane, QString::fromUtf8("中"));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(pane, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(pane, &release);
+}
+
+// Keeping the panes (range(1) == 1, else off) while the user types, at
+// range(0) bytes in the hanzi pane (and its codes in the other), at its end
+// (range(2) == 0) or in its middle line: each iteration waits for the pause
+// in typing that starts a recovery copy, then types keystrokes, letting the
 // event loop turn after each, until the copy has been read block by block
-// and written on its own thread. The counters: the keystrokes meanwhile,
-// the longest turn of the event loop between them (painting, and the
-// blocks the copy reads: the pause the keeping adds is within it), and how
-// long the writing thread took to encode a copy.
+// and written on its own thread. Keeping off types as many keys the same
+// way. The counters: each keystroke's time (median_ms, max_ms, and
+// max_cpu_ms in the thread's own processor time, which other programs on a
+// busy machine do not inflate); each turn of the event loop between
+// keystrokes (painting, and with keeping on the blocks the copy reads:
+// turn_*, turn_max_cpu_ms in processor time); keep_max_ms and
+// keep_cpu_max_ms: the longest the keeping itself held the window's thread
+// at once (starting a copy, reading a block, handing the copy over); and
+// how long the writing thread took to encode a copy (encode_ms).
 void BM_KeystrokeWhileKeeping(benchmark::State& state) {
+  auto* app = static_cast<TimingApplication*>(QCoreApplication::instance());
   auto dlg = OpenWindow();
   corvane::StateKeeper* keeper = dlg->Keeper();
   const auto size = static_cast<std::size_t>(state.range(0));
   dlg->HanziEdit->SetBytes(HanziText(size));
   dlg->OnHanziChange();
-  dlg->HanziEdit->moveCursor(QTextCursor::End);
+  if (state.range(2) == 0) {
+    dlg->HanziEdit->moveCursor(QTextCursor::End);
+  } else {
+    QTextCursor cursor(dlg->HanziEdit->document()->findBlockByNumber(dlg->HanziEdit->document()->blockCount() / 2));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    dlg->HanziEdit->setTextCursor(cursor);
+  }
   int prepared = 0;
+  double prepareMs = 0;
+  double prepareCpuMs = 0;
   std::atomic<double> encodeMs{0};
   keeper->Prepare = [&, prepare = keeper->Prepare](std::function<void(corvane::StateKeeper::Job)> ready) {
     ++prepared;
+    const double cpu = ThreadCpuMs();
+    const Clock::time_point start = Clock::now();
     prepare([&encodeMs, ready](corvane::StateKeeper::Job job) {
       if (!job) return ready(nullptr);
       ready([job, &encodeMs](QDataStream& out) {
@@ -313,6 +371,10 @@ void BM_KeystrokeWhileKeeping(benchmark::State& state) {
         encodeMs = std::max(encodeMs.load(), Ms(Clock::now() - begun));
       });
     });
+    prepareMs = std::max(prepareMs, Ms(Clock::now() - start));
+    prepareCpuMs = std::max(prepareCpuMs, ThreadCpuMs() - cpu);
+    // The timer that reads the panes a block at a time.
+    app->watched = dlg->findChild<QTimer*>(QStringLiteral("keepStep"));
   };
   int written = 0;
   QObject::connect(keeper, &corvane::StateKeeper::Written, [&] { ++written; });
@@ -321,55 +383,60 @@ void BM_KeystrokeWhileKeeping(benchmark::State& state) {
   if (!keeping) {
     keeper->SetEnabled(false);
   }
+  app->longestMs = 0;
+  app->longestCpuMs = 0;
+  double slowestCpu = 0;
+  double slowestTurnCpu = 0;
   std::vector<double> times;
-  double longestTurn = 0;
+  std::vector<double> turns;
+  long typed = 0;
   for (auto _ : state) {
-    if (!keeping) {
-      // As many keystrokes as a copy took to read and write.
-      double slowest = 0;
-      for (int i = 0; i < 300; ++i) {
-        Clock::time_point start = Clock::now();
-        Keystroke(dlg->HanziEdit, QString::fromUtf8("中"));
-        const double ms = Ms(Clock::now() - start);
-        times.push_back(ms);
-        slowest = std::max(slowest, ms);
-        start = Clock::now();
-        QApplication::processEvents();
-        longestTurn = std::max(longestTurn, Ms(Clock::now() - start));
-      }
-      state.SetIterationTime(slowest / 1000.0);
-      continue;
+    if (keeping) {
+      const int before = prepared;
+      QElapsedTimer waited;
+      waited.start();
+      while (prepared == before && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    const int before = prepared;
-    QElapsedTimer waited;
-    waited.start();
-    while (prepared == before && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 5);
     const int writes = written;
     double slowest = 0;
-    for (int i = 0; i < 20 || (written == writes && i < 20000); ++i) {
+    // Keeping off: about as many keystrokes as a copy takes to read and write.
+    const auto more = [&](int i) { return keeping ? written == writes && i < 20000 : i < 1000; };
+    for (int i = 0; i < 20 || more(i); ++i) {
+      const double cpu = ThreadCpuMs();
       Clock::time_point start = Clock::now();
-      Keystroke(dlg->HanziEdit, QString::fromUtf8("中"));
+      TypeKey(dlg->HanziEdit, typed++);
       const double ms = Ms(Clock::now() - start);
+      slowestCpu = std::max(slowestCpu, ThreadCpuMs() - cpu);
       times.push_back(ms);
       slowest = std::max(slowest, ms);
+      const double turnCpu = ThreadCpuMs();
       start = Clock::now();
       QApplication::processEvents();
-      longestTurn = std::max(longestTurn, Ms(Clock::now() - start));
+      turns.push_back(Ms(Clock::now() - start));
+      slowestTurnCpu = std::max(slowestTurnCpu, ThreadCpuMs() - turnCpu);
     }
     state.SetIterationTime(slowest / 1000.0);
     keeper->WaitForWrites();
   }
+  app->watched = nullptr;
   state.counters["median_ms"] = Median(times);
   state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
-  state.counters["turn_max_ms"] = longestTurn;
+  state.counters["max_cpu_ms"] = slowestCpu;
+  state.counters["turn_median_ms"] = Median(turns);
+  state.counters["turn_max_ms"] = *std::max_element(turns.begin(), turns.end());
+  state.counters["turn_max_cpu_ms"] = slowestTurnCpu;
+  state.counters["keep_max_ms"] = std::max(prepareMs, app->longestMs);
+  state.counters["keep_cpu_max_ms"] = std::max(prepareCpuMs, app->longestCpuMs);
   state.counters["encode_ms"] = encodeMs.load();
   state.counters["keystrokes"] = static_cast<double>(times.size());
   keeper->SetEnabled(false);  // leaves no copy behind
 }
 BENCHMARK(BM_KeystrokeWhileKeeping)
-    ->ArgNames({"bytes", "keeping"})
-    ->Args({10L * 1024 * 1024, 0})
-    ->Args({10L * 1024 * 1024, 1})
+    ->ArgNames({"bytes", "keeping", "middle"})
+    ->Args({10L * 1024 * 1024, 0, 0})
+    ->Args({10L * 1024 * 1024, 1, 0})
+    ->Args({10L * 1024 * 1024, 0, 1})
+    ->Args({10L * 1024 * 1024, 1, 1})
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -415,7 +482,7 @@ BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond)->UseRealTime()
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TimingApplication app(argc, argv);
   QDir::setCurrent(QStringLiteral(CORVANE_DATA_DIR));
   // The window's settings (the marks are on unless turned off) stay apart
   // from the user's own.

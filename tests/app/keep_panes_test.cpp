@@ -20,6 +20,7 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <vector>
 #include <sys/stat.h>
 
 #include "app/pane_edit.h"
@@ -95,6 +96,9 @@ class KeepPanesTest : public QObject {
   void typingDuringFailingLoadSurvives();
   void snapshotIsTheTextDespiteEdits_data();
   void snapshotIsTheTextDespiteEdits();
+  void snapshotIsWholeWhileTypingGoesOn();
+  void textInPiecesIsWrittenAsJoined_data();
+  void textInPiecesIsWrittenAsJoined();
 
  private:
   QString Path(const char* name) const { return dir_->filePath(QString::fromUtf8(name)); }
@@ -396,9 +400,16 @@ void KeepPanesTest::snapshotIsTheTextDespiteEdits_data() {
   for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
 
+QString Joined(const std::vector<QString>& pieces) {
+  QString text;
+  for (const QString& piece : pieces) text += piece;
+  return text;
+}
+
 void KeepPanesTest::snapshotIsTheTextDespiteEdits() {
   // The whole text read at once is the oracle; edits anywhere (before,
-  // inside and after what has been read) land between the blocks.
+  // inside and after what has been read, short and longer than a block,
+  // several in one step, undone) land between the blocks.
   QFETCH(unsigned, seed);
   std::mt19937 random(seed);
   const QString alphabet = QString::fromUtf8("中一丁七 0123\n") + QChar(0xE081) + QChar(0xD83D) + QChar(0xDE00);
@@ -409,22 +420,92 @@ void KeepPanesTest::snapshotIsTheTextDespiteEdits() {
   };
   corvane::PaneEdit edit;
   edit.setPlainText(piece(5 * corvane::PaneSnapshot::kChunk));
+  const auto editOnce = [&](bool mayUndo) {
+    QTextCursor cursor(edit.document());
+    const int length = edit.document()->characterCount() - 1;
+    cursor.setPosition(static_cast<int>(random() % static_cast<unsigned>(length + 1)));
+    switch (random() % 8) {
+      case 0:
+        cursor.insertText(piece(corvane::PaneSnapshot::kChunk + static_cast<int>(random() % 50)));
+        break;
+      case 1:
+        if (mayUndo) edit.undo();
+        break;
+      case 2:
+      case 3:
+      case 4:
+        cursor.insertText(piece(static_cast<int>(random() % 50)));
+        break;
+      default:
+        cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, static_cast<int>(random() % 50));
+        cursor.removeSelectedText();
+    }
+  };
   corvane::PaneSnapshot snapshot(&edit);
   int steps = 0;
   while (!snapshot.Step()) {
     QVERIFY(++steps < 1000);
     if (steps > 40) continue;  // then let it finish
-    QTextCursor cursor(edit.document());
-    const int length = edit.document()->characterCount() - 1;
-    cursor.setPosition(static_cast<int>(random() % static_cast<unsigned>(length + 1)));
-    if (random() % 2 == 0) {
-      cursor.insertText(piece(static_cast<int>(random() % 50)));
-    } else {
-      cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, static_cast<int>(random() % 50));
-      cursor.removeSelectedText();
+    if (random() % 4 != 0) {
+      editOnce(true);
+      continue;
     }
+    QTextCursor block(edit.document());
+    block.beginEditBlock();
+    editOnce(false);
+    editOnce(false);
+    block.endEditBlock();
   }
-  QCOMPARE(snapshot.Take(), edit.Text());
+  QCOMPARE(Joined(snapshot.Take()), edit.Text());
+}
+
+void KeepPanesTest::snapshotIsWholeWhileTypingGoesOn() {
+  // A key typed into what has been read after every block: the copy still
+  // takes a step a block, so typing that goes on never keeps it from being
+  // written.
+  corvane::PaneEdit edit;
+  const int blocks = 5;
+  edit.setPlainText(QString(blocks * corvane::PaneSnapshot::kChunk, QLatin1Char('x')));
+  corvane::PaneSnapshot snapshot(&edit);
+  int steps = 0;
+  while (!snapshot.Step()) {
+    QVERIFY(++steps < blocks);
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(corvane::PaneSnapshot::kChunk / 2);
+    cursor.insertText(QString::fromUtf8("中"));
+    cursor.setPosition(corvane::PaneSnapshot::kChunk / 4);
+    cursor.deletePreviousChar();
+  }
+  QCOMPARE(Joined(snapshot.Take()), edit.Text());
+}
+
+void KeepPanesTest::textInPiecesIsWrittenAsJoined_data() {
+  QTest::addColumn<int>("order");
+  QTest::newRow("little-endian") << static_cast<int>(QDataStream::LittleEndian);
+  QTest::newRow("big-endian") << static_cast<int>(QDataStream::BigEndian);
+}
+
+void KeepPanesTest::textInPiecesIsWrittenAsJoined() {
+  // A copy read in pieces reads back as the text it was, as one written whole.
+  QFETCH(int, order);
+  const std::vector<QString> pieces = {QString::fromUtf8("中文\u2029"), QString(), QString(QChar(0xD83D)),
+                                       QString(QChar(0xDE00)) + QChar(0xE081) + QStringLiteral("0022")};
+  corvane::Pane::Kept kept{{}, QStringLiteral("/tmp/a.txt"), {}, {1, 2, 3, 4}};
+  const auto written = [&](const corvane::Pane::Kept& text, const std::vector<QString>* inPieces) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    corvane::StateKeeper::SetUp(out);
+    out.setByteOrder(static_cast<QDataStream::ByteOrder>(order));
+    if (inPieces != nullptr) {
+      corvane::Pane::Write(out, text, *inPieces);
+    } else {
+      corvane::Pane::Write(out, text);
+    }
+    return bytes;
+  };
+  corvane::Pane::Kept whole = kept;
+  whole.text = Joined(pieces);
+  QCOMPARE(written(kept, &pieces), written(whole, nullptr));
 }
 
 QTEST_MAIN(KeepPanesTest)
