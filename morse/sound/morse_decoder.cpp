@@ -54,6 +54,11 @@ constexpr double kSpreadFollow = 0.02;
 // The tone's level for deciding follows fading this slowly: in weak signals
 // the slicer's own level wanders with the noise.
 constexpr double kMarkSeconds = 2;
+// A tone is heard while the power in phase with it passes the power across
+// it (noise alone) by this many of its standard deviations, as averaged
+// over this time.
+constexpr double kPresenceSeconds = 1.5;
+constexpr double kPresenceDeviations = 4;
 constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
 
 }  // namespace
@@ -170,6 +175,9 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
     inPhaseSpace_ = learner.inPhaseSpace_;
     markSmooth_ = learner.markSmooth_;
     noisePower_ = learner.noisePower_;
+    inPhasePower_ = learner.inPhasePower_;
+    acrossPower_ = learner.acrossPower_;
+    presenceSteps_ = learner.presenceSteps_;
     inPhaseShare_ = learner.inPhaseShare_;
     markShare_ = learner.markShare_;
     phaseSteps_ = learner.phaseSteps_;
@@ -250,13 +258,23 @@ void MorseDecoder::Stream(std::complex<float> sum) {
     markShare_ += follow * (std::abs(turned) - markShare_);
     ++phaseSteps_;
   }
-  const bool inPhaseDown = Slice(turned.real() / window_, inPhaseMark_, inPhaseSpace_, follow);
-  markSmooth_ = markSmooth_ > 0 ? markSmooth_ + stepSeconds_ / kMarkSeconds * (inPhaseMark_ - markSmooth_) : inPhaseMark_;
+  // While the sender pauses, the mark level in phase would sink to the
+  // noise and take a while to come back: it holds what it was.
+  const bool inPhaseDown = Slice(turned.real() / window_, inPhaseMark_, inPhaseSpace_, follow,
+                                 voice_ == Voice::Trellis && !ToneHeard());
   // A sender whose phase jumps from mark to mark leaves only the envelope.
   const bool down = Coherent() ? inPhaseDown : envelopeDown;
   // This step alone, in phase and across: the part across is noise only.
   const std::complex<double> step = std::complex<double>(sum) * std::conj(reference_);
   noisePower_ += stepSeconds_ / kNoiseSeconds * (step.imag() * step.imag() - noisePower_);
+  const double presence = stepSeconds_ / kPresenceSeconds;
+  inPhasePower_ += presence * (step.real() * step.real() - inPhasePower_);
+  acrossPower_ += presence * (step.imag() * step.imag() - acrossPower_);
+  ++presenceSteps_;
+  // While the sender pauses, the slicer's mark level sinks to the noise;
+  // the level for deciding holds what it was.
+  if (ToneHeard() || markSmooth_ <= 0)
+    markSmooth_ = markSmooth_ > 0 ? markSmooth_ + stepSeconds_ / kMarkSeconds * (inPhaseMark_ - markSmooth_) : inPhaseMark_;
   if (voice_ != Voice::Slicer) {
     frameSum_ += step.real();
     if (++frameFill_ == frameSteps_) {
@@ -278,13 +296,13 @@ void MorseDecoder::Stream(std::complex<float> sum) {
   if (patterns_ > 0 && pattern_.empty() && gap > WordGap()) wordGap_ = true;
 }
 
-bool MorseDecoder::Slice(double value, double& mark, double& space, double follow) const {
+bool MorseDecoder::Slice(double value, double& mark, double& space, double follow, bool holdMark) const {
   const double threshold = (mark + space) / 2;
   const bool down = value > threshold;
   // The mark level learns from everything clearly above the space level, not
   // only from what passes the threshold: a fading tone would otherwise drop
   // below the threshold and leave the mark level stuck above it.
-  if (value > space + 0.3 * (mark - space)) mark += follow * (value - mark);
+  if (!holdMark && value > space + 0.3 * (mark - space)) mark += follow * (value - mark);
   if (!down) space += follow * (value - space);
   return down;
 }
@@ -329,6 +347,12 @@ bool MorseDecoder::Coherent() const {
   return phaseSteps_ >= kPhaseSettling && inPhaseShare_ > kCoherent * markShare_;
 }
 
+bool MorseDecoder::ToneHeard() const {
+  // Until the averages have seen enough, as if heard.
+  if (presenceSteps_ * stepSeconds_ < kPresenceSeconds) return true;
+  return inPhasePower_ - acrossPower_ > kPresenceDeviations * acrossPower_ * std::sqrt(2 * stepSeconds_ / kPresenceSeconds);
+}
+
 double MorseDecoder::PatternGap() const { return dot_ * std::max(2.0, (1 + charGapDots_) / 2); }
 
 double MorseDecoder::WordGap() const { return dot_ * std::max(3.5, charGapDots_ * 5 / 3); }
@@ -364,7 +388,8 @@ double MorseDecoder::FullLevel() const {
 
 void MorseDecoder::PushFrame(double value) {
   frameValues_[trellis_.Frames() % kFramesKept] = static_cast<float>(value);
-  frameMarks_[trellis_.Frames() % kFramesKept] = static_cast<float>(markSmooth_);
+  // 0: no tone heard then.
+  frameMarks_[trellis_.Frames() % kFramesKept] = ToneHeard() ? static_cast<float>(markSmooth_) : 0.0f;
   // For a tone of level A in Gaussian noise of power s2 per frame, the log
   // of how much likelier tone is than silence.
   const double level = FullLevel();
@@ -378,14 +403,26 @@ void MorseDecoder::PushFrame(double value) {
 void MorseDecoder::TakeSigns(bool all) {
   for (KeyingTrellis::Sign& sign : trellis_.Take(all)) {
     // The decided marks give the tone's level, the dot and the gaps as sent.
+    // Not from what noise made of a pause, though.
     double sum = 0, slicer = 0, units = 0;
+    bool heard = true;
     for (std::size_t i = 0; i < sign.marks.size(); ++i) {
       const auto [start, length] = sign.marks[i];
       for (int k = 1; k <= length; ++k) {
         sum += frameValues_[(start + k) % kFramesKept];
-        slicer += frameMarks_[(start + k) % kFramesKept];
+        const float level = frameMarks_[(start + k) % kFramesKept];
+        slicer += level;
+        heard = heard && level > 0;
       }
       units += (sign.pattern[i] == '-' ? 3 : 1) + (i > 0 ? 1 : 0);
+    }
+    if (!heard) {
+      if (voice_ == Voice::Undecided) {
+        heldSigns_.push_back(std::move(sign));
+      } else {
+        Emit(sign.pattern, sign.wordBefore);
+      }
+      continue;
     }
     if (!sign.marks.empty() && slicer > 0) {
       const double ratio = std::clamp(sum / slicer, 0.5, 2.0);

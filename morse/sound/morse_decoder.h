@@ -32,6 +32,9 @@ namespace corvane {
 // silence, and the keying is decided whole from them (KeyingTrellis), some
 // 30 dots behind the sound. The decided patterns in turn give the dot, the
 // gap between patterns, how evenly the sender keys and the tone's level.
+// While no tone is heard (the power in phase with it hardly passes the power
+// across it), the levels hold what they were: a pause in the sending is not
+// read as text, and the text after it is decided as well as before.
 // Where the phase jumps from mark to mark, the slicer's runs are the
 // patterns.
 class MorseDecoder {
@@ -60,12 +63,13 @@ class MorseDecoder {
   void SetWindow();
   void StartPhase(const std::vector<std::complex<float>>& steps);
   // Compares a value with the midpoint of two tracked levels and updates them.
-  bool Slice(double value, double& mark, double& space, double follow) const;
+  bool Slice(double value, double& mark, double& space, double follow, bool holdMark = false) const;
   void EmitPattern();
   void Emit(const std::string& pattern, bool wordBefore);
   void PushFrame(double value);
   void TakeSigns(bool all);
   double FullLevel() const;
+  bool ToneHeard() const;
   bool Coherent() const;
   double PatternGap() const;  // seconds: a longer gap ends a pattern
   double WordGap() const;     // and a word
@@ -140,7 +144,10 @@ class MorseDecoder {
   std::size_t gapCount_ = 0;
   double spreadPower_ = 0.15 * 0.15;  // of the decided lengths' logarithms about their due
   double levelRatio_ = 0;
-  double markSmooth_ = 0;  // the slicer's mark level, followed more slowly  // of the decided marks' level to the slicer's
+  double markSmooth_ = 0;  // the slicer's mark level, followed more slowly
+  double inPhasePower_ = 0;  // of the steps, in phase with the tone and across it
+  double acrossPower_ = 0;
+  std::size_t presenceSteps_ = 0;  // steps those have seen  // of the decided marks' level to the slicer's
 };
 
 }  // namespace corvane

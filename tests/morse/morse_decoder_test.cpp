@@ -181,6 +181,26 @@ TEST(DecoderTest, FollowsASpeedChange) {
   EXPECT_NEAR(decoder.Wpm(), 25, 3);
 }
 
+// Half a minute of noise alone between two stretches of a weak sender: the
+// decoder must neither read the noise as text nor lose the tone's level on
+// the way, so the text after the pause comes out as well as the text before.
+TEST(DecoderTest, APauseInTheNoiseIsNoText) {
+  std::mt19937 random(17);
+  KeyingSettings settings;
+  settings.sampleRate = 8000;
+  const std::string first = EncodeMorse(RandomText(random, 8)), second = EncodeMorse(RandomText(random, 8));
+  std::vector<float> x = Sound(first, settings, -6, random);
+  for (int i = 0; i < 30; ++i) {
+    const std::vector<float> noise = Sound("", settings, -6, random);
+    x.insert(x.end(), noise.begin(), noise.end());
+  }
+  const std::vector<float> rest = Sound(second, settings, -6, random);
+  x.insert(x.end(), rest.begin(), rest.end());
+  MorseDecoder decoder(8000);
+  const std::string got = Decode(decoder, x, 4096);
+  EXPECT_LE(EditDistance(Tokens(got), Tokens(first + " " + second)), 3u) << got;
+}
+
 // A sender whose oscillator starts afresh at each key-down: the phase jumps
 // from mark to mark, and the decoder must fall back on the envelope.
 TEST(DecoderTest, PhaseJumpingFromMarkToMark) {
