@@ -19,7 +19,6 @@ constexpr double kNone = -std::numeric_limits<double>::infinity();
 // noise that would pass for them.
 constexpr int kLongest = 8;
 constexpr std::size_t kNodes = std::size_t{1} << (kLongest + 1);
-constexpr std::size_t kRing = 4096;  // frames of history
 constexpr int kLongestLook = 1500;   // frames a segment may last
 // Paths that fall this far (in nats) behind the best are dropped, and no
 // more than this many of each kind are followed.
@@ -89,7 +88,7 @@ void Lengths(double centre, double spread, int lo, int hi, std::vector<double>& 
 }  // namespace
 
 KeyingTrellis::KeyingTrellis()
-    : ring_(kRing), scratch_(kNodes, kNone), scratchLength_(kNodes), scratchFrom_(kNodes) {
+    : ring_(kHistory), scratch_(kNodes, kNone), scratchLength_(kNodes), scratchFrom_(kNodes) {
   Frame& start = At(0);
   start.afterWord = 0;  // silence before the first mark
   start.afterChar = kNone;
@@ -275,7 +274,7 @@ std::vector<KeyingTrellis::Sign> KeyingTrellis::Trace(std::size_t from, std::siz
   bool inSign = finished && kind == kMark;
   if (inSign) current.pattern = PatternOf(node);
   std::size_t f = frame_;
-  const std::size_t oldest = frame_ > kRing - 2 * kLongestLook ? frame_ - (kRing - 2 * kLongestLook) : 0;
+  const std::size_t oldest = frame_ > kHistory - 2 * kLongestLook ? frame_ - (kHistory - 2 * kLongestLook) : 0;
   while (f >= oldest) {
     const Frame& fr = At(f);
     if (kind == kAfterWord || kind == kAfterChar) {

@@ -23,8 +23,8 @@ namespace corvane {
 // blip, or a missed dot shift nothing else: the path that explains all of
 // the signal best wins.
 //
-// Decisions are given out `lag` behind the newest frame, where the paths
-// that survive have long agreed.
+// Decisions are given out some 30 dots behind the newest frame, where the
+// paths that survive have long agreed.
 class KeyingTrellis {
  public:
   struct Timing {
@@ -47,6 +47,9 @@ class KeyingTrellis {
   // Signs decided so far, oldest first; `all` at the end of the input.
   std::vector<Sign> Take(bool all);
   std::size_t Frames() const { return frame_; }
+  // Frames of history kept: what a caller keeps of its own by frame need
+  // reach no further back.
+  static constexpr std::size_t kHistory = 4096;
 
  private:
   struct Entry {

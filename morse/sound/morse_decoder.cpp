@@ -33,8 +33,8 @@ constexpr int kPhaseSettling = 100;  // steps of marks
 // the filter are noise.
 constexpr double kWindowDots = 0.9;
 constexpr double kHoldWindows = 0.35;
-// Until a pattern has been laid, half the full level is taken from the
-// tracked mark level (see HalfMark).
+// Until patterns have been decided, half the full level is taken from the
+// tracked mark level (see FullLevel).
 constexpr double kHalfOfMarkLevel = 0.65;
 // Below this ratio of mark to space level the speed is no longer followed;
 // below the second the slicer's speed no longer overrides the decided one.
@@ -45,7 +45,7 @@ constexpr double kLeadingContrast = 3.5;
 constexpr double kLaidDrift = 0.2;
 // The keying is decided in frames of about a tenth of a dot.
 constexpr double kFramesADot = 10;
-constexpr std::size_t kFramesKept = 4096;
+constexpr std::size_t kFramesKept = KeyingTrellis::kHistory;
 // How fast the noise power is learnt, and the least noise assumed, as a
 // part of the tone's level: a clean tone must not make every frame certain.
 constexpr double kNoiseSeconds = 2;
@@ -402,75 +402,72 @@ void MorseDecoder::PushFrame(double value) {
 
 void MorseDecoder::TakeSigns(bool all) {
   for (KeyingTrellis::Sign& sign : trellis_.Take(all)) {
-    // The decided marks give the tone's level, the dot and the gaps as sent.
-    // Not from what noise made of a pause, though.
-    double sum = 0, slicer = 0, units = 0;
-    bool heard = true;
-    for (std::size_t i = 0; i < sign.marks.size(); ++i) {
-      const auto [start, length] = sign.marks[i];
-      for (int k = 1; k <= length; ++k) {
-        sum += frameValues_[(start + k) % kFramesKept];
-        const float level = frameMarks_[(start + k) % kFramesKept];
-        slicer += level;
-        heard = heard && level > 0;
-      }
-      units += (sign.pattern[i] == '-' ? 3 : 1) + (i > 0 ? 1 : 0);
-    }
-    if (!heard) {
-      if (voice_ == Voice::Undecided) {
-        heldSigns_.push_back(std::move(sign));
-      } else {
-        Emit(sign.pattern, sign.wordBefore);
-      }
-      continue;
-    }
-    if (!sign.marks.empty() && slicer > 0) {
-      const double ratio = std::clamp(sum / slicer, 0.5, 2.0);
-      levelRatio_ = levelRatio_ > 0 ? levelRatio_ + kFollow * (ratio - levelRatio_) : ratio;
-      // The dot from the pattern's whole span, marks and gaps: noise that
-      // blurs the edges of each mark shifts the span's two ends only.
-      const double span = static_cast<double>(sign.marks.back().first + sign.marks.back().second - sign.marks.front().first);
-      laidDot_ += kFollow * (span / units * frameSteps_ * stepSeconds_ - laidDot_);
-    }
-    const double dot = laidDot_ / stepSeconds_ / frameSteps_;
-    // How evenly the sender keys: hand keying spreads lengths, a machine's
-    // only by what noise blurs at the edges.
-    for (std::size_t i = 0; i < sign.marks.size(); ++i) {
-      const auto [start, length] = sign.marks[i];
-      const double off = std::log(length / (dot * (sign.pattern[i] == '-' ? 3 : 1)));
-      spreadPower_ += kSpreadFollow * (off * off - spreadPower_);
-      if (i + 1 < sign.marks.size()) {
-        const double gap = static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length));
-        const double gapOff = std::log(std::max(gap, 0.5) / dot);
-        spreadPower_ += kSpreadFollow * (gapOff * gapOff - spreadPower_);
-      }
-    }
-    // The gaps between patterns and between words form two clusters 3:7
-    // apart (more under Farnsworth): the shorter gives the pattern gap.
-    // Each gap as it was classed would only confirm the class it was put in.
-    const double gapDots = static_cast<double>(sign.gapBefore) / dot;
-    if (sign.gapBefore > 0 && gapDots > 2 && gapDots < 100) {
-      recentGaps_[gapCount_++ % recentGaps_.size()] = gapDots;
-      if (gapCount_ >= 6) {
-        const std::size_t n = std::min(gapCount_, recentGaps_.size());
-        const double gap = ShortFromClusters(std::vector<double>(recentGaps_.begin(), recentGaps_.begin() + n), 7.0 / 3);
-        // Far from what was assumed (Farnsworth spacing heard too early to
-        // tell): taken at once.
-        if (gap > 0) {
-          charGapDots_ = std::abs(gap - charGapDots_) > 0.4 * charGapDots_ ? gap : charGapDots_ + kFollow * (gap - charGapDots_);
-          charGapDots_ = std::max(2.5, charGapDots_);
-        }
-      }
-    }
-    // When the sender changes speed, the slicer's marks lead the way, where
-    // they stand clear of the noise.
-    if (std::abs(laidDot_ - dot_) > kLaidDrift * dot_ && markLevel_ > kLeadingContrast * spaceLevel_) laidDot_ = dot_;
+    LearnFrom(sign);
     if (voice_ == Voice::Undecided) {
       heldSigns_.push_back(std::move(sign));
     } else {
       Emit(sign.pattern, sign.wordBefore);
     }
   }
+}
+
+void MorseDecoder::LearnFrom(const KeyingTrellis::Sign& sign) {
+  // The decided marks give the tone's level, the dot and the gaps as sent.
+  // Not from what noise made of a pause, though.
+  double sum = 0, slicer = 0, units = 0;
+  bool heard = true;
+  for (std::size_t i = 0; i < sign.marks.size(); ++i) {
+    const auto [start, length] = sign.marks[i];
+    for (int k = 1; k <= length; ++k) {
+      sum += frameValues_[(start + k) % kFramesKept];
+      const float level = frameMarks_[(start + k) % kFramesKept];
+      slicer += level;
+      heard = heard && level > 0;
+    }
+    units += (sign.pattern[i] == '-' ? 3 : 1) + (i > 0 ? 1 : 0);
+  }
+  if (!heard) return;
+  if (!sign.marks.empty() && slicer > 0) {
+    const double ratio = std::clamp(sum / slicer, 0.5, 2.0);
+    levelRatio_ = levelRatio_ > 0 ? levelRatio_ + kFollow * (ratio - levelRatio_) : ratio;
+    // The dot from the pattern's whole span, marks and gaps: noise that
+    // blurs the edges of each mark shifts the span's two ends only.
+    const double span = static_cast<double>(sign.marks.back().first + sign.marks.back().second - sign.marks.front().first);
+    laidDot_ += kFollow * (span / units * frameSteps_ * stepSeconds_ - laidDot_);
+  }
+  const double dot = laidDot_ / stepSeconds_ / frameSteps_;
+  // How evenly the sender keys: hand keying spreads lengths, a machine's
+  // only by what noise blurs at the edges.
+  for (std::size_t i = 0; i < sign.marks.size(); ++i) {
+    const auto [start, length] = sign.marks[i];
+    const double off = std::log(length / (dot * (sign.pattern[i] == '-' ? 3 : 1)));
+    spreadPower_ += kSpreadFollow * (off * off - spreadPower_);
+    if (i + 1 < sign.marks.size()) {
+      const double gap = static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length));
+      const double gapOff = std::log(std::max(gap, 0.5) / dot);
+      spreadPower_ += kSpreadFollow * (gapOff * gapOff - spreadPower_);
+    }
+  }
+  // The gaps between patterns and between words form two clusters 3:7
+  // apart (more under Farnsworth): the shorter gives the pattern gap.
+  // Each gap as it was classed would only confirm the class it was put in.
+  const double gapDots = static_cast<double>(sign.gapBefore) / dot;
+  if (sign.gapBefore > 0 && gapDots > 2 && gapDots < 100) {
+    recentGaps_[gapCount_++ % recentGaps_.size()] = gapDots;
+    if (gapCount_ >= 6) {
+      const std::size_t n = std::min(gapCount_, recentGaps_.size());
+      const double gap = ShortFromClusters(std::vector<double>(recentGaps_.begin(), recentGaps_.begin() + n), 7.0 / 3);
+      // Far from what was assumed (Farnsworth spacing heard too early to
+      // tell): taken at once.
+      if (gap > 0) {
+        charGapDots_ = std::abs(gap - charGapDots_) > 0.4 * charGapDots_ ? gap : charGapDots_ + kFollow * (gap - charGapDots_);
+        charGapDots_ = std::max(2.5, charGapDots_);
+      }
+    }
+  }
+  // When the sender changes speed, the slicer's marks lead the way, where
+  // they stand clear of the noise.
+  if (std::abs(laidDot_ - dot_) > kLaidDrift * dot_ && markLevel_ > kLeadingContrast * spaceLevel_) laidDot_ = dot_;
 }
 
 void MorseDecoder::Finish() {

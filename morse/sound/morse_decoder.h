@@ -68,6 +68,7 @@ class MorseDecoder {
   void Emit(const std::string& pattern, bool wordBefore);
   void PushFrame(double value);
   void TakeSigns(bool all);
+  void LearnFrom(const KeyingTrellis::Sign& sign);
   double FullLevel() const;
   bool ToneHeard() const;
   bool Coherent() const;
