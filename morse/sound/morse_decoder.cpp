@@ -387,9 +387,11 @@ double MorseDecoder::FullLevel() const {
 }
 
 void MorseDecoder::PushFrame(double value) {
-  frameValues_[trellis_.Frames() % kFramesKept] = static_cast<float>(value);
+  // Kept by the number the trellis gives this frame (it counts from 1).
+  const std::size_t frame = (trellis_.Frames() + 1) % kFramesKept;
+  frameValues_[frame] = static_cast<float>(value);
   // 0: no tone heard then.
-  frameMarks_[trellis_.Frames() % kFramesKept] = ToneHeard() ? static_cast<float>(markSmooth_) : 0.0f;
+  frameMarks_[frame] = ToneHeard() ? static_cast<float>(markSmooth_) : 0.0f;
   // For a tone of level A in Gaussian noise of power s2 per frame, the log
   // of how much likelier tone is than silence.
   const double level = FullLevel();
