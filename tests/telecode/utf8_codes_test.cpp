@@ -60,32 +60,11 @@ std::vector<std::string> Blocks(const std::string& text, std::size_t size) {
   return blocks;
 }
 
-// The reference: three stages, block after block, as the filter chains them.
-Outcome ThroughCp936(const TelegraphTable& table, const std::vector<std::string>& blocks, bool encode, bool strict) {
-  Utf8ToCp936::Options options;
-  options.strict = strict;
-  Utf8ToCp936 in(options);
-  TextToCodesStream encoder(table);
-  LineBreakFacts facts;
-  facts.everyLfAfterCr = true;
-  CodesToTextStream decoder(table, facts);
-  Cp936ToUtf8 back;
-  ByteBuffer out;
+// Runs `step` over the blocks and then the end (nullptr), stopping at a
+// failure, and gathers the output with what the reader reports.
+template <typename Reader, typename Step>
+Outcome Collect(const std::vector<std::string>& blocks, const Reader& in, const ByteBuffer& out, Step step) {
   Outcome r;
-  const auto step = [&](const std::string* block) {
-    ByteBuffer cp936, translated;
-    if (!(block == nullptr ? in.Finish(cp936) : in.Feed(*block, cp936))) return false;
-    if (encode) {
-      encoder.Feed(cp936.View(), translated);
-      if (block == nullptr) encoder.Finish(translated);
-    } else {
-      decoder.Feed(cp936.View(), translated);
-      if (block == nullptr) decoder.Finish(translated);
-    }
-    EXPECT_TRUE(back.Feed(translated.View(), out));
-    if (block == nullptr) EXPECT_TRUE(back.Finish(out));
-    return true;
-  };
   for (const std::string& block : blocks) {
     if (!(r.ok = step(&block))) break;
   }
@@ -99,6 +78,36 @@ Outcome ThroughCp936(const TelegraphTable& table, const std::vector<std::string>
   r.replaced = in.report().replaced;
   r.firstReplaced = in.report().firstReplaced;
   return r;
+}
+
+// The reference: three stages, block after block, as the filter chains them.
+Outcome ThroughCp936(const TelegraphTable& table, const std::vector<std::string>& blocks, bool encode, bool strict) {
+  Utf8ToCp936::Options options;
+  options.strict = strict;
+  Utf8ToCp936 in(options);
+  TextToCodesStream encoder(table);
+  LineBreakFacts facts;
+  facts.everyLfAfterCr = true;
+  CodesToTextStream decoder(table, facts);
+  Cp936ToUtf8 back;
+  ByteBuffer out;
+  const auto step = [&](const std::string* block) {
+    ByteBuffer cp936, translated;
+    if (!(block == nullptr ? in.Finish(cp936) : in.Feed(*block, cp936))) return false;
+    if (encode) {
+      encoder.Feed(cp936.View(), translated);
+      if (block == nullptr) encoder.Finish(translated);
+    } else {
+      decoder.Feed(cp936.View(), translated);
+      if (block == nullptr) decoder.Finish(translated);
+    }
+    EXPECT_TRUE(back.Feed(translated.View(), out));
+    if (block == nullptr) {
+      EXPECT_TRUE(back.Finish(out));
+    }
+    return true;
+  };
+  return Collect(blocks, in, out, step);
 }
 
 // As telecode sends the pieces on: an encoder's fast loop reads first.
@@ -133,7 +142,6 @@ Outcome Straight(const Utf8CodeTables& tables, const std::vector<std::string>& b
   Sink sink;
   sink.encoder = encode ? &encoder : nullptr;
   sink.decoder = encode ? nullptr : &decoder;
-  Outcome r;
   // Output of a failing block is dropped, as the filter drops it.
   const auto step = [&](const std::string* block) {
     ByteBuffer piece;
@@ -170,19 +178,7 @@ Outcome Straight(const Utf8CodeTables& tables, const std::vector<std::string>& b
     out.Append(piece.View());
     return true;
   };
-  for (const std::string& block : blocks) {
-    if (!(r.ok = step(&block))) break;
-  }
-  if (r.ok) r.ok = step(nullptr);
-  if (!r.ok) {
-    r.failure = in.failure();
-    r.offset = in.failureOffset();
-  }
-  r.out = std::string(out.View());
-  r.folded = in.report().folded;
-  r.replaced = in.report().replaced;
-  r.firstReplaced = in.report().firstReplaced;
-  return r;
+  return Collect(blocks, in, out, step);
 }
 
 // Every block size up to `upTo`, a few larger, and the whole text.
