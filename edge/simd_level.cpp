@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "edge/simd_level.h"
+
+#include <atomic>
+
+namespace corvane {
+
+namespace {
+
+bool ProcessorHasAvx2() {
+#if defined(CORVANE_AVX2_KERNELS) && (defined(__GNUC__) || defined(__clang__))
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+std::atomic<bool> allowed{true};
+
+}  // namespace
+
+bool UseAvx2() {
+  static const bool has = ProcessorHasAvx2();
+  return has && allowed.load(std::memory_order_relaxed);
+}
+
+void AllowAvx2ForTesting(bool allow) { allowed.store(allow, std::memory_order_relaxed); }
+
+}  // namespace corvane
