@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "edge/code_page_936.h"
+#include "edge/simd_level.h"
 #include "edge/utf8_cp936.h"
 #include "tests/translate/random_texts.h"
 #include "translate/codes_to_text_stream.h"
@@ -195,9 +196,16 @@ void ExpectSameWays(const TelegraphTable& table, const Utf8CodeTables& tables, c
         const std::vector<std::string> blocks = Blocks(text, size);
         const Outcome reference = ThroughCp936(table, blocks, encode, strict);
         for (const bool split : {false, true}) {
-          ASSERT_EQ(Straight(tables, blocks, encode, strict, split), reference)
-              << (encode ? "encode" : "decode") << (strict ? " strict" : "") << ", blocks of " << size
-              << (split ? ", halves at once" : "") << ": " << ::testing::PrintToString(text);
+          // The AVX2 kernels, where the processor has them, and the baseline ones.
+          for (const bool avx2 : {true, false}) {
+            AllowAvx2ForTesting(avx2);
+            const Outcome straight = Straight(tables, blocks, encode, strict, split);
+            AllowAvx2ForTesting(true);
+            ASSERT_EQ(straight, reference)
+                << (encode ? "encode" : "decode") << (strict ? " strict" : "") << ", blocks of " << size
+                << (split ? ", halves at once" : "") << (avx2 && UseAvx2() ? ", AVX2" : "") << ": "
+                << ::testing::PrintToString(text);
+          }
         }
       }
     }
