@@ -35,8 +35,9 @@ namespace {
 constexpr std::size_t kBlock = 256 * 1024;
 
 // Blocks in flight between two stages: one filled, one emptied, one spare,
-// so neither stage waits on the other's every step.
-constexpr std::size_t kPipeBuffers = 3;
+// so neither stage waits on the other's every step; a block read in halves
+// at once fills two.
+constexpr std::size_t kPipeBuffers = 4;
 
 // Blocks from this size on are read and translated in two halves at once,
 // where that has a second processor.
@@ -287,8 +288,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   // the second's got to.
   const bool halves = fused && MoreThreads();
   Helper helper(halves);
-  corvane::ByteBuffer laterOut;
-  const auto readHalves = [&](std::string_view input, std::size_t cut, corvane::ByteBuffer& into) {
+  const auto readHalves = [&](std::string_view input, std::size_t cut, corvane::ByteBuffer& into,
+                              corvane::ByteBuffer& laterOut) {
     corvane::Utf8Reader laterReader = reader->After(reader->offset() + cut);
     std::optional<corvane::Utf8TextToCodes> laterEncoder;
     std::optional<corvane::Utf8CodesToText> laterDecoder;
@@ -312,9 +313,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     } else {
       fusedDecoder->Continue(*laterDecoder);
     }
-    if (!laterOk) return false;
-    into.Append(laterOut.View());
-    return true;
+    return laterOk;
   };
   const auto failUtf8 = [&](corvane::Utf8ToCp936::Failure failure, std::uint64_t offset) {
     if (failure == corvane::Utf8ToCp936::Failure::kNotHeld) {
@@ -326,9 +325,10 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
 
   // First stage: the input checked or made code page 936. UTF-8 is written
   // into `into`; GBK is checked and given back as it came. On the fused way
-  // the stage translates too, into `into`.
-  const auto convert = [&](std::string_view input, bool final,
-                           corvane::ByteBuffer& into) -> std::optional<std::string_view> {
+  // the stage translates too, into `into`, and where the block is read in
+  // two halves at once, the second half's translation into `later`.
+  const auto convert = [&](std::string_view input, bool final, corvane::ByteBuffer& into,
+                           corvane::ByteBuffer* later = nullptr) -> std::optional<std::string_view> {
     if (other) {
       unicodeIn.clear();
       if (!(final ? fromCharset.Finish(unicodeIn) : fromCharset.Feed(input, unicodeIn))) {
@@ -346,10 +346,11 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
     if (fused) {
       sink.into = &into;
-      const std::size_t cut =
-          halves && !final && input.size() >= kHalvesFrom ? corvane::Utf8SplitPoint(input) : std::string_view::npos;
+      const std::size_t cut = later != nullptr && !final && input.size() >= kHalvesFrom
+                                  ? corvane::Utf8SplitPoint(input)
+                                  : std::string_view::npos;
       if (!(final                                ? reader->Finish()
-            : cut != std::string_view::npos ? readHalves(input, cut, into)
+            : cut != std::string_view::npos ? readHalves(input, cut, into, *later)
                                                  : reader->Feed(input, sink))) {
         failUtf8(reader->failure(), reader->failureOffset());
         return std::nullopt;
@@ -464,8 +465,13 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
     corvane::ByteBuffer* b = firstOut.TakeEmpty();
     if (b == nullptr) return false;  // a later stage failed: its error stands
-    if (!convert(input, final, *b)) return false;
+    // The second half's translation is handed on in a buffer of its own
+    // rather than copied after the first's.
+    corvane::ByteBuffer* later = halves && !final ? firstOut.TakeEmpty() : nullptr;
+    if (halves && !final && later == nullptr) return false;
+    if (!convert(input, final, *b, later)) return false;
     firstOut.PutFull(b);
+    if (later != nullptr) firstOut.PutFull(later);
     return true;
   };
 
@@ -501,7 +507,44 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
     return step({}, true);
   };
-  const bool read = readAll();
+  // Where blocks are translated in halves at once, a thread of its own reads
+  // ahead, so that neither translating thread waits on the read.
+  const auto readAhead = [&] {
+    BlockPipe toRead(kPipeBuffers);
+    std::string readError;
+    std::thread readerThread([&] {
+      for (;;) {
+        corvane::ByteBuffer* b = toRead.TakeEmpty();
+        if (b == nullptr) return;  // the translation stopped
+        char* const room = b->Reserve(kBlock);
+        ssize_t n;
+        do {
+          n = ::read(in, room, kBlock);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+          if (n < 0) readError = "cannot read " + inName + ": " + std::strerror(errno);
+          toRead.Close(n == 0);
+          return;
+        }
+        b->CommitUpTo(room + n);
+        toRead.PutFull(b);
+      }
+    });
+    bool ok = true;
+    while (corvane::ByteBuffer* b = toRead.TakeFull()) {
+      ok = step(b->View(), false);
+      toRead.PutEmpty(b);
+      if (!ok) {
+        toRead.Stop();
+        break;
+      }
+    }
+    readerThread.join();
+    if (!ok) return false;
+    if (!toRead.Complete()) return fail(readError);
+    return step({}, true);
+  };
+  const bool read = halves ? readAhead() : readAll();
   if (spool >= 0) ::close(spool);
   if (pipelined) {
     firstOut.Close(read);
