@@ -11,13 +11,6 @@ namespace corvane {
 
 namespace {
 
-// Utf8CodeTables::DigitsKey, restated here: this file is built for AVX2,
-// and an inline function of a shared header compiled in it could be the
-// copy that a processor without AVX2 runs.
-inline unsigned DigitsKey(std::uint32_t digits) {
-  return static_cast<unsigned>(((digits & 0x0F0F0F0Fu) * 0x100001ull) >> 16) & 0xFFFFu;
-}
-
 inline unsigned Mask(__m256i bytes) { return static_cast<unsigned>(_mm256_movemask_epi8(bytes)); }
 
 // The bytes that keep four digits after them in the same token from being a
@@ -54,13 +47,21 @@ const unsigned char* TakeCodeTokensAvx2(const unsigned char* p, const unsigned c
     // Four digits and a separator, with no blocking byte before them.
     const unsigned fourDigits = digits & (digits >> 1) & (digits >> 2) & (digits >> 3);
     unsigned codes = fourDigits & (separators >> 4) & ~(BlockingBits(v) << 1);
+    // Low nibbles, each shifted up and joined with that of the byte two on:
+    // the 16-bit word at a code's first digit is then
+    // Utf8CodeTables::DigitsKey of its four digits.
+    const __m256i nibble = _mm256_set1_epi8(0x0F);
+    alignas(32) unsigned char keys[32];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(keys),
+                       _mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(v, nibble), 4),
+                                       _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 2)), nibble)));
     unsigned done = 0;  // bytes of the window gone out
     while (codes != 0) {
       const unsigned at = static_cast<unsigned>(__builtin_ctz(codes));
       codes &= codes - 1;
-      std::uint32_t four;
-      std::memcpy(&four, p + at, 4);
-      const std::uint32_t text = textsByKey[DigitsKey(four)];
+      std::uint16_t key;
+      std::memcpy(&key, keys + at, 2);
+      const std::uint32_t text = textsByKey[key];
       if ((text >> 24) != 3) {
         // The scalar way from the token's start; what went out of it
         // before the code is taken back.
