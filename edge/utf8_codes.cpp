@@ -606,7 +606,7 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
 #if defined(CORVANE_AVX2_KERNELS)
     if (avx2) {
       p = TakeCodeTokensAvx2(p, end, o, byKey);
-      sse2 = end - p < 64;
+      sse2 = end - p < 72;
     }
 #endif
 #if defined(__SSE2__)

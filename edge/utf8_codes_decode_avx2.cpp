@@ -49,6 +49,34 @@ constexpr KeepShuffles MakeKeepShuffles() {
 
 constexpr KeepShuffles kKeep = MakeKeepShuffles();
 
+// Shuffles that put a word, repeated across a register, at each byte of
+// 32 (the rest zero), for a code's text over its digits: entry at + 2, for
+// a code from two bytes before the register on, whose last bytes it holds.
+struct PlaceShuffles {
+  alignas(32) unsigned char control[34][32];
+};
+
+constexpr PlaceShuffles MakePlaceShuffles() {
+  PlaceShuffles t{};
+  for (int at = -2; at < 32; ++at) {
+    for (int j = 0; j < 32; ++j) {
+      t.control[at + 2][j] = j >= at && j < at + 4 ? static_cast<unsigned char>(j - at) : 0x80;
+    }
+  }
+  return t;
+}
+
+constexpr PlaceShuffles kPlace = MakePlaceShuffles();
+
+// A byte of 0xFF for each bit of a mask.
+inline __m256i ExpandBits(unsigned bits) {
+  const __m256i spread = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(bits)),
+                                             _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
+                                                              2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
+  const __m256i bit = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201ull));
+  return _mm256_cmpeq_epi8(_mm256_and_si256(spread, bit), bit);
+}
+
 // The bytes of a 32-byte window that `keep` names, in order, to o; stores
 // 32 bytes from o on, and gives where the kept bytes end.
 inline char* PutKept(__m256i window, unsigned keep, char* o) {
@@ -74,65 +102,99 @@ inline char* PutKept(__m256i window, unsigned keep, char* o) {
   return o + kKeep.length[k3];
 }
 
+// What a step reads of 32 bytes, a bit for each byte.
+struct WindowBits {
+  std::uint64_t digits, lfs, separators, crs, blocking;
+};
+
+inline WindowBits ReadBits(__m256i v) {
+  const unsigned lfs = Mask(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')));
+  return {Mask(_mm256_cmpeq_epi8(_mm256_max_epu8(v, _mm256_set1_epi8('0')), _mm256_min_epu8(v, _mm256_set1_epi8('9')))),
+          lfs, lfs | Mask(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(' '))),
+          Mask(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r'))), BlockingBits(v)};
+}
+
+// Low nibbles, each shifted up and joined with that of the byte two on: the
+// 16-bit word at a code's first digit is then Utf8CodeTables::DigitsKey of
+// its four digits.
+inline __m256i JoinedNibbles(__m256i v, const unsigned char* twoOn) {
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  return _mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(v, nibble), 4),
+                         _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(twoOn)), nibble));
+}
+
+// Each text of the codes of 32 bytes over its code's first digits, the
+// rest zero. A code's bit is at its place plus `shift` (0, or 2 for the
+// codes from two bytes before the 32 on, whose last bytes can be in them);
+// keys is at the bits' first place. `lengths` gets a byte other than 0
+// where a length byte is not 3.
+inline __m256i PlaceTexts(std::uint32_t codes, unsigned shift, const unsigned char* keys,
+                          const std::uint32_t* textsByKey, __m256i& lengths) {
+  __m256i texts = _mm256_setzero_si256();
+  for (; codes != 0; codes &= codes - 1) {
+    const unsigned at = static_cast<unsigned>(__builtin_ctz(codes));
+    std::uint16_t key;
+    std::memcpy(&key, keys + at, 2);
+    const __m256i text = _mm256_set1_epi32(static_cast<int>(textsByKey[key]));
+    texts = _mm256_or_si256(texts, _mm256_shuffle_epi8(text, _mm256_load_si256(reinterpret_cast<const __m256i*>(
+                                                                 kPlace.control[at + 2 - shift]))));
+    lengths = _mm256_max_epu8(lengths, _mm256_xor_si256(text, _mm256_set1_epi32(0x03000000)));
+  }
+  return texts;
+}
+
 }  // namespace
 
 const unsigned char* TakeCodeTokensAvx2(const unsigned char* p, const unsigned char* const end, char*& out,
                                         const std::uint32_t* const textsByKey) {
   char* o = out;
-  const __m256i nibble = _mm256_set1_epi8(0x0F);
-  while (end - p >= 64) {
-    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const unsigned digits = Mask(_mm256_cmpeq_epi8(_mm256_max_epu8(v, _mm256_set1_epi8('0')),
-                                                   _mm256_min_epu8(v, _mm256_set1_epi8('9'))));
-    const unsigned lfs = Mask(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')));
-    const unsigned crs = Mask(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r')));
+  // A step takes the whole tokens of 64 bytes, and reads two more.
+  while (end - p >= 72) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    const WindowBits a = ReadBits(low), b = ReadBits(high);
+    const std::uint64_t digits = a.digits | b.digits << 32, crs = a.crs | b.crs << 32;
+    const std::uint64_t lfs = a.lfs | b.lfs << 32;
     // Whole tokens up to the last space or LF before a CR.
-    const unsigned separators =
-        (lfs | Mask(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(' ')))) & ((crs ^ (crs - 1)) & ~crs);
+    const std::uint64_t separators = (a.separators | b.separators << 32) & ((crs ^ (crs - 1)) & ~crs);
     if (separators == 0) break;
-    unsigned n = 32 - static_cast<unsigned>(__builtin_clz(separators));
+    unsigned n = (63 ^ static_cast<unsigned>(__builtin_clzll(separators))) + 1;
     // Four digits and a separator, with no blocking byte before them.
-    const unsigned fourDigits = digits & (digits >> 1) & (digits >> 2) & (digits >> 3);
-    unsigned codes = fourDigits & (separators >> 4) & ~(BlockingBits(v) << 1);
-    // Low nibbles, each shifted up and joined with that of the byte two on:
-    // the 16-bit word at a code's first digit is then
-    // Utf8CodeTables::DigitsKey of its four digits.
-    alignas(32) unsigned char keys[32];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(keys),
-                       _mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(v, nibble), 4),
-                                       _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 2)), nibble)));
-    // Each code's text over its first digits in a copy of the window; the
-    // byte after the text, and a space after the code, are then left out.
-    alignas(32) unsigned char window[32];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(window), v);
-    std::uint32_t notThree = 0;
-    for (unsigned c = codes; c != 0; c &= c - 1) {
-      const unsigned at = static_cast<unsigned>(__builtin_ctz(c));
-      std::uint16_t key;
-      std::memcpy(&key, keys + at, 2);
-      const std::uint32_t text = textsByKey[key];
-      notThree |= text ^ 0x03000000u;
-      std::memcpy(window + at, &text, 4);
-    }
+    const std::uint64_t fourDigits = digits & (digits >> 1) & (digits >> 2) & (digits >> 3);
+    std::uint64_t codes = fourDigits & (separators >> 4) & ~((a.blocking | b.blocking << 32) << 1);
+    alignas(32) unsigned char keys[32 + 64];  // from keys + 32 on
+    _mm256_store_si256(reinterpret_cast<__m256i*>(keys + 32), JoinedNibbles(low, p + 2));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(keys + 64), JoinedNibbles(high, p + 34));
+    // Each code's text over its first digits; the byte after the text, and
+    // a space after the code, are then left out.
+    __m256i lengths = _mm256_setzero_si256();
+    const __m256i lowTexts = PlaceTexts(static_cast<std::uint32_t>(codes), 0, keys + 32, textsByKey, lengths);
+    const __m256i highTexts =
+        PlaceTexts(static_cast<std::uint32_t>(codes >> 30), 2, keys + 64 - 2, textsByKey, lengths);
     bool last = false;
-    if ((notThree >> 24) != 0) {
-      // A code's text is none or not three bytes: the window up to its
+    if ((static_cast<std::uint32_t>(_mm256_cvtsi256_si32(lengths)) >> 24) != 0) {
+      // A code's text is none or not three bytes: the tokens before its
       // token, and the scalar way from there.
       unsigned at = 0;
-      for (unsigned c = codes;; c &= c - 1) {
-        at = static_cast<unsigned>(__builtin_ctz(c));
+      for (std::uint64_t c = codes;; c &= c - 1) {
+        at = static_cast<unsigned>(__builtin_ctzll(c));
         std::uint16_t key;
-        std::memcpy(&key, keys + at, 2);
+        std::memcpy(&key, keys + 32 + at, 2);
         if ((textsByKey[key] >> 24) != 3) break;
       }
-      const unsigned before = separators & ((1u << at) - 1);
-      n = before == 0 ? 0 : 32 - static_cast<unsigned>(__builtin_clz(before));
+      const std::uint64_t before = separators & ((std::uint64_t{1} << at) - 1);
+      n = before == 0 ? 0 : (63 ^ static_cast<unsigned>(__builtin_clzll(before))) + 1;
       if (n == 0) break;
-      codes &= (1u << at) - 1;
+      codes &= (std::uint64_t{1} << at) - 1;
       last = true;
     }
-    const unsigned dropped = (codes << 3) | ((codes << 4) & ~lfs);
-    o = PutKept(_mm256_load_si256(reinterpret_cast<const __m256i*>(window)), ~dropped & (0xFFFFFFFFu >> (32 - n)), o);
+    const std::uint64_t kept = ~((codes << 3) | ((codes << 4) & ~lfs)) & (~std::uint64_t{0} >> (64 - n));
+    const std::uint64_t codeBytes = codes * 0xFu;
+    o = PutKept(_mm256_or_si256(_mm256_andnot_si256(ExpandBits(static_cast<std::uint32_t>(codeBytes)), low), lowTexts),
+                static_cast<std::uint32_t>(kept), o);
+    o = PutKept(
+        _mm256_or_si256(_mm256_andnot_si256(ExpandBits(static_cast<std::uint32_t>(codeBytes >> 32)), high), highTexts),
+        static_cast<std::uint32_t>(kept >> 32), o);
     p += n;
     if (last) break;
   }
