@@ -49,33 +49,27 @@ constexpr KeepShuffles MakeKeepShuffles() {
 
 constexpr KeepShuffles kKeep = MakeKeepShuffles();
 
-// Shuffles that put a word, repeated across a register, at each byte of
-// 32 (the rest zero), for a code's text over its digits: entry at + 2, for
-// a code from two bytes before the register on, whose last bytes it holds.
+// Shuffles that put a word, repeated across a register, at a byte of 32
+// (the rest zero), for a code's text over its digits: entry at + 3, from a
+// code three bytes before the register, whose last byte it holds, to
+// places past its end, where it puts nothing.
+constexpr int kPlaceBefore = 3;
+constexpr int kNowhere = 35;
 struct PlaceShuffles {
-  alignas(32) unsigned char control[34][32];
+  alignas(32) unsigned char control[kPlaceBefore + kNowhere + 1][32];
 };
 
 constexpr PlaceShuffles MakePlaceShuffles() {
   PlaceShuffles t{};
-  for (int at = -2; at < 32; ++at) {
+  for (int at = -kPlaceBefore; at <= kNowhere; ++at) {
     for (int j = 0; j < 32; ++j) {
-      t.control[at + 2][j] = j >= at && j < at + 4 ? static_cast<unsigned char>(j - at) : 0x80;
+      t.control[at + kPlaceBefore][j] = j >= at && j < at + 4 ? static_cast<unsigned char>(j - at) : 0x80;
     }
   }
   return t;
 }
 
 constexpr PlaceShuffles kPlace = MakePlaceShuffles();
-
-// A byte of 0xFF for each bit of a mask.
-inline __m256i ExpandBits(unsigned bits) {
-  const __m256i spread = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(bits)),
-                                             _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1,  //
-                                                              2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3));
-  const __m256i bit = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201ull));
-  return _mm256_cmpeq_epi8(_mm256_and_si256(spread, bit), bit);
-}
 
 // The bytes of a 32-byte window that `keep` names, in order, to o; stores
 // 32 bytes from o on, and gives where the kept bytes end.
@@ -124,21 +118,26 @@ inline __m256i JoinedNibbles(__m256i v, const unsigned char* twoOn) {
 }
 
 // Each text of the codes of 32 bytes over its code's first digits, the
-// rest zero. A code's bit is at its place plus `shift` (0, or 2 for the
-// codes from two bytes before the 32 on, whose last bytes can be in them);
-// keys is at the bits' first place. `lengths` gets a byte other than 0
-// where a length byte is not 3.
-inline __m256i PlaceTexts(std::uint32_t codes, unsigned shift, const unsigned char* keys,
-                          const std::uint32_t* textsByKey, __m256i& lengths) {
+// rest zero. A code's bit is at its place plus `before` (0, or kPlaceBefore
+// for the codes from that many bytes before the 32 on, whose last bytes
+// can be in them); keys is at the bits' first place, and readable up to
+// kNowhere bytes on. No more than seven codes start in 35 bytes: seven
+// turns, each a code or nothing, cost less than a turn for each code and a
+// mispredicted end where the counts vary as they do in text.
+inline __m256i PlaceTexts(std::uint32_t codeBits, unsigned before, const unsigned char* keys,
+                          const std::uint32_t* textsByKey) {
+  constexpr std::uint64_t kNone = std::uint64_t{1} << kNowhere;
+  std::uint64_t codes = codeBits | kNone;
   __m256i texts = _mm256_setzero_si256();
-  for (; codes != 0; codes &= codes - 1) {
-    const unsigned at = static_cast<unsigned>(__builtin_ctz(codes));
+#pragma GCC unroll 7
+  for (int turn = 0; turn < 7; ++turn) {
+    const unsigned at = static_cast<unsigned>(__builtin_ctzll(codes));
+    codes = (codes & (codes - 1)) | kNone;
     std::uint16_t key;
     std::memcpy(&key, keys + at, 2);
     const __m256i text = _mm256_set1_epi32(static_cast<int>(textsByKey[key]));
     texts = _mm256_or_si256(texts, _mm256_shuffle_epi8(text, _mm256_load_si256(reinterpret_cast<const __m256i*>(
-                                                                 kPlace.control[at + 2 - shift]))));
-    lengths = _mm256_max_epu8(lengths, _mm256_xor_si256(text, _mm256_set1_epi32(0x03000000)));
+                                                                 kPlace.control[at + kPlaceBefore - before]))));
   }
   return texts;
 }
@@ -148,6 +147,9 @@ inline __m256i PlaceTexts(std::uint32_t codes, unsigned shift, const unsigned ch
 const unsigned char* TakeCodeTokensAvx2(const unsigned char* p, const unsigned char* const end, char*& out,
                                         const std::uint32_t* const textsByKey) {
   char* o = out;
+  // The keys of a step's 64 bytes from keys + 32 on, with room before and
+  // after them for PlaceTexts.
+  alignas(32) unsigned char keys[32 + 64 + 32] = {};
   // A step takes the whole tokens of 64 bytes, and reads two more.
   while (end - p >= 72) {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
@@ -162,17 +164,20 @@ const unsigned char* TakeCodeTokensAvx2(const unsigned char* p, const unsigned c
     // Four digits and a separator, with no blocking byte before them.
     const std::uint64_t fourDigits = digits & (digits >> 1) & (digits >> 2) & (digits >> 3);
     std::uint64_t codes = fourDigits & (separators >> 4) & ~((a.blocking | b.blocking << 32) << 1);
-    alignas(32) unsigned char keys[32 + 64];  // from keys + 32 on
     _mm256_store_si256(reinterpret_cast<__m256i*>(keys + 32), JoinedNibbles(low, p + 2));
     _mm256_store_si256(reinterpret_cast<__m256i*>(keys + 64), JoinedNibbles(high, p + 34));
     // Each code's text over its first digits; the byte after the text, and
     // a space after the code, are then left out.
-    __m256i lengths = _mm256_setzero_si256();
-    const __m256i lowTexts = PlaceTexts(static_cast<std::uint32_t>(codes), 0, keys + 32, textsByKey, lengths);
+    const __m256i lowTexts = PlaceTexts(static_cast<std::uint32_t>(codes), 0, keys + 32, textsByKey);
     const __m256i highTexts =
-        PlaceTexts(static_cast<std::uint32_t>(codes >> 30), 2, keys + 64 - 2, textsByKey, lengths);
+        PlaceTexts(static_cast<std::uint32_t>(codes >> (32 - kPlaceBefore)), kPlaceBefore, keys + 64 - kPlaceBefore,
+                   textsByKey);
+    // Each text's length byte, after its three bytes, must be 3.
+    const __m256i three = _mm256_set1_epi8(3);
+    const std::uint64_t threes = Mask(_mm256_cmpeq_epi8(lowTexts, three)) |
+                                 std::uint64_t{Mask(_mm256_cmpeq_epi8(highTexts, three))} << 32;
     bool last = false;
-    if ((static_cast<std::uint32_t>(_mm256_cvtsi256_si32(lengths)) >> 24) != 0) {
+    if (((codes << 3) & ~threes) != 0) {
       // A code's text is none or not three bytes: the tokens before its
       // token, and the scalar way from there.
       unsigned at = 0;
@@ -189,12 +194,12 @@ const unsigned char* TakeCodeTokensAvx2(const unsigned char* p, const unsigned c
       last = true;
     }
     const std::uint64_t kept = ~((codes << 3) | ((codes << 4) & ~lfs)) & (~std::uint64_t{0} >> (64 - n));
-    const std::uint64_t codeBytes = codes * 0xFu;
-    o = PutKept(_mm256_or_si256(_mm256_andnot_si256(ExpandBits(static_cast<std::uint32_t>(codeBytes)), low), lowTexts),
-                static_cast<std::uint32_t>(kept), o);
-    o = PutKept(
-        _mm256_or_si256(_mm256_andnot_si256(ExpandBits(static_cast<std::uint32_t>(codeBytes >> 32)), high), highTexts),
-        static_cast<std::uint32_t>(kept >> 32), o);
+    // No byte of a three-byte text is 0: where the texts have none, the
+    // input stands.
+    const __m256i zero = _mm256_setzero_si256();
+    o = PutKept(_mm256_blendv_epi8(lowTexts, low, _mm256_cmpeq_epi8(lowTexts, zero)), static_cast<std::uint32_t>(kept), o);
+    o = PutKept(_mm256_blendv_epi8(highTexts, high, _mm256_cmpeq_epi8(highTexts, zero)),
+                static_cast<std::uint32_t>(kept >> 32), o);
     p += n;
     if (last) break;
   }
