@@ -600,13 +600,15 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
   const bool avx2 = UseAvx2();
 #endif
   for (;;) {
+#if defined(__SSE2__)
+    bool sse2 = true;
+#endif
+#if defined(CORVANE_AVX2_KERNELS)
     // The AVX2 kernel takes all but the tokens the scalar way below is for,
     // and the last bytes; the SSE2 loops are for those bytes then.
-    bool sse2 = true;
-#if defined(CORVANE_AVX2_KERNELS)
     if (avx2) {
       p = TakeCodeTokensAvx2(p, end, o, byKey);
-      sse2 = end - p < 72;
+      sse2 = end - p < kAvx2CodeTokensReach;
     }
 #endif
 #if defined(__SSE2__)

@@ -151,14 +151,18 @@ const unsigned char* TakeCodeTokensAvx2(const unsigned char* p, const unsigned c
   // after them for PlaceTexts.
   alignas(32) unsigned char keys[32 + 64 + 32] = {};
   // A step takes the whole tokens of 64 bytes, and reads two more.
-  while (end - p >= 72) {
+  while (end - p >= kAvx2CodeTokensReach) {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
     const WindowBits a = ReadBits(low), b = ReadBits(high);
     const std::uint64_t digits = a.digits | b.digits << 32, crs = a.crs | b.crs << 32;
     const std::uint64_t lfs = a.lfs | b.lfs << 32;
-    // Whole tokens up to the last space or LF before a CR.
-    const std::uint64_t separators = (a.separators | b.separators << 32) & ((crs ^ (crs - 1)) & ~crs);
+    // A CR before an LF ends a token as the LF would, and goes; the LF then
+    // ends an empty one. Whole tokens up to the last separator before any
+    // other CR.
+    const std::uint64_t crLfs = crs & (lfs >> 1), loneCrs = crs & ~crLfs;
+    const std::uint64_t separators =
+        (a.separators | b.separators << 32 | crLfs) & ((loneCrs ^ (loneCrs - 1)) & ~loneCrs);
     if (separators == 0) break;
     unsigned n = (63 ^ static_cast<unsigned>(__builtin_clzll(separators))) + 1;
     // Four digits and a separator, with no blocking byte before them.
@@ -193,7 +197,7 @@ const unsigned char* TakeCodeTokensAvx2(const unsigned char* p, const unsigned c
       codes &= (std::uint64_t{1} << at) - 1;
       last = true;
     }
-    const std::uint64_t kept = ~((codes << 3) | ((codes << 4) & ~lfs)) & (~std::uint64_t{0} >> (64 - n));
+    const std::uint64_t kept = ~((codes << 3) | ((codes << 4) & ~lfs) | crLfs) & (~std::uint64_t{0} >> (64 - n));
     // No byte of a three-byte text is 0: where the texts have none, the
     // input stands.
     const __m256i zero = _mm256_setzero_si256();
