@@ -52,16 +52,17 @@ constexpr KeepShuffles kKeep = MakeKeepShuffles();
 // Shuffles that put a word, repeated across a register, at a byte of 32
 // (the rest zero), for a code's text over its digits: entry at + 3, from a
 // code three bytes before the register, whose last byte it holds, to
-// places past its end, where it puts nothing.
+// places from kNowhere on, past its end, where it puts nothing.
 constexpr int kPlaceBefore = 3;
 constexpr int kNowhere = 35;
+constexpr int kTurns = 7;
 struct PlaceShuffles {
-  alignas(32) unsigned char control[kPlaceBefore + kNowhere + 1][32];
+  alignas(32) unsigned char control[kPlaceBefore + kNowhere + kTurns][32];
 };
 
 constexpr PlaceShuffles MakePlaceShuffles() {
   PlaceShuffles t{};
-  for (int at = -kPlaceBefore; at <= kNowhere; ++at) {
+  for (int at = -kPlaceBefore; at < kNowhere + kTurns; ++at) {
     for (int j = 0; j < 32; ++j) {
       t.control[at + kPlaceBefore][j] = j >= at && j < at + 4 ? static_cast<unsigned char>(j - at) : 0x80;
     }
@@ -71,8 +72,8 @@ constexpr PlaceShuffles MakePlaceShuffles() {
 
 constexpr PlaceShuffles kPlace = MakePlaceShuffles();
 
-// The bytes of a 32-byte window that `keep` names, in order, to o; stores
-// 32 bytes from o on, and gives where the kept bytes end.
+// The bytes of a 32-byte window that `keep` names, in order, to o; gives
+// where they end, and stores up to 8 bytes past it.
 inline char* PutKept(__m256i window, unsigned keep, char* o) {
   const unsigned k0 = keep & 0xFF, k1 = (keep >> 8) & 0xFF, k2 = (keep >> 16) & 0xFF, k3 = keep >> 24;
   const auto control8 = [](unsigned k) {
@@ -121,18 +122,18 @@ inline __m256i JoinedNibbles(__m256i v, const unsigned char* twoOn) {
 // rest zero. A code's bit is at its place plus `before` (0, or kPlaceBefore
 // for the codes from that many bytes before the 32 on, whose last bytes
 // can be in them); keys is at the bits' first place, and readable up to
-// kNowhere bytes on. No more than seven codes start in 35 bytes: seven
-// turns, each a code or nothing, cost less than a turn for each code and a
-// mispredicted end where the counts vary as they do in text.
+// kNowhere + kTurns bytes on. No more than seven codes start in 35 bytes:
+// seven turns, each a code or nothing, cost less than a turn for each code
+// and a mispredicted end where the counts vary as they do in text. A bit
+// from kNowhere on for each turn keeps the bits from running out.
 inline __m256i PlaceTexts(std::uint32_t codeBits, unsigned before, const unsigned char* keys,
                           const std::uint32_t* textsByKey) {
-  constexpr std::uint64_t kNone = std::uint64_t{1} << kNowhere;
-  std::uint64_t codes = codeBits | kNone;
+  std::uint64_t codes = codeBits | ((std::uint64_t{1} << kTurns) - 1) << kNowhere;
   __m256i texts = _mm256_setzero_si256();
 #pragma GCC unroll 7
-  for (int turn = 0; turn < 7; ++turn) {
+  for (int turn = 0; turn < kTurns; ++turn) {
     const unsigned at = static_cast<unsigned>(__builtin_ctzll(codes));
-    codes = (codes & (codes - 1)) | kNone;
+    codes &= codes - 1;
     std::uint16_t key;
     std::memcpy(&key, keys + at, 2);
     const __m256i text = _mm256_set1_epi32(static_cast<int>(textsByKey[key]));
@@ -185,7 +186,7 @@ const unsigned char* TakeCodeTokensAvx2(const unsigned char* p, const unsigned c
       // A code's text is none or not three bytes: the tokens before its
       // token, and the scalar way from there.
       unsigned at = 0;
-      for (std::uint64_t c = codes;; c &= c - 1) {
+      for (std::uint64_t c = codes; c != 0; c &= c - 1) {
         at = static_cast<unsigned>(__builtin_ctzll(c));
         std::uint16_t key;
         std::memcpy(&key, keys + 32 + at, 2);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
-// Codes to text, 32 bytes of code text at a time, for processors with AVX2
+// Codes to text, 64 bytes of code text at a time, for processors with AVX2
 // (see edge/simd_level.h): the part of Utf8CodesToText's token loop that
 // nearly all code text goes through.
 
