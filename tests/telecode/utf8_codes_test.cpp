@@ -374,11 +374,12 @@ TEST_F(Utf8CodesTest, EveryThreeByteCharacterAndEveryCodeMatch) {
   }
 }
 
-// Code text long enough for the 32-byte kernels, whose windows start at
-// every offset of these runs: codes cut at a window's end, codes with no
-// text (0066) or a longer one (9701) among others, four digits at the end of
-// a longer token, CR LF and lone CRs, empty tokens and words longer than a
-// window. The blocks cut them at every place near where a kernel stops.
+// Code text long enough for the AVX2 kernel's 64-byte steps, which start
+// at every offset of these runs: codes cut at a step's end or its middle,
+// codes with no text (0066) or a longer one (9701) among others, four
+// digits at the end of a longer token, CR LF and lone CRs, empty tokens and
+// words longer than a step. The blocks cut them at every place near where a
+// kernel stops.
 TEST_F(Utf8CodesTest, CodeRunsAcrossWindowsMatch) {
   const TelegraphTable& table = Table("telex.dat");
   const Utf8CodeTables tables(table);
@@ -391,7 +392,7 @@ TEST_F(Utf8CodesTest, CodeRunsAcrossWindowsMatch) {
       "0022 0023\r\n0025 0026\r0027 0028 \r\n",
       "msgid \"found %u\" 0022 0023  %s 0025 x 0026\n",
       "4.1.1\n0022 12345 0023 v2 0025 0026 0000 ",
-      "https://translate.example.org/projects/a/long/path 0022 0023 0025 ",
+      "https://translate.example.org/projects/a/much/longer/path/than/a/step 0022 0023 0025 ",
       "0022  0023   0025\n\n0026 \n \n",
   };
   std::string all;
