@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "edge/simd_level.h"
 #include "translate/ascii_run.h"
 #include "translate/code_digits.h"
 #include "translate/punctuation_map.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(CORVANE_AVX2_KERNELS)
+#include "edge/utf8_codes_decode_avx2.h"
 #endif
 
 namespace corvane {
@@ -592,11 +596,25 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
   char* o = out;
   const std::uint32_t* const texts = tables_.Texts();
   const std::uint32_t* const byKey = tables_.TextsByKey();
+#if defined(CORVANE_AVX2_KERNELS)
+  const bool avx2 = UseAvx2();
+#endif
   for (;;) {
+#if defined(__SSE2__)
+    bool sse2 = true;
+#endif
+#if defined(CORVANE_AVX2_KERNELS)
+    // The AVX2 kernel takes all but the tokens the scalar way below is for,
+    // and the last bytes; the SSE2 loops are for those bytes then.
+    if (avx2) {
+      p = TakeCodeTokensAvx2(p, end, o, byKey);
+      sse2 = end - p < kAvx2CodeTokensReach;
+    }
+#endif
 #if defined(__SSE2__)
     // Codes with a space or an LF after them, and empty tokens, read off
     // the bit masks of sixteen bytes at a time.
-    while (end - p >= 16) {
+    while (sse2 && end - p >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
       const unsigned digitBits = static_cast<unsigned>(
           _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
@@ -632,7 +650,7 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
     // code, so they go out as they came, up to the last separator of
     // sixteen bytes. A CR, or a window without a separator, goes the
     // scalar way.
-    while (end - p >= 16) {
+    while (sse2 && end - p >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
       const __m128i isCr = _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'));
       const __m128i isSep = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n')));

@@ -374,6 +374,36 @@ TEST_F(Utf8CodesTest, EveryThreeByteCharacterAndEveryCodeMatch) {
   }
 }
 
+// Code text long enough for the AVX2 kernel's 64-byte steps, which start
+// at every offset of these runs: codes cut at a step's end or its middle,
+// codes with no text (0066) or a longer one (9701) among others, four
+// digits at the end of a longer token, CR LF and lone CRs, empty tokens and
+// words longer than a step. The blocks cut them at every place near where a
+// kernel stops.
+TEST_F(Utf8CodesTest, CodeRunsAcrossWindowsMatch) {
+  const TelegraphTable& table = Table("telex.dat");
+  const Utf8CodeTables tables(table);
+  const std::vector<std::string> runs = {
+      "0022 0023 0025 0026 0027 0028 0029 0030 0031 ",
+      "0022\n0023 0025\n0026\n0027 0028 0029\n0030 ",
+      "0022 0023 0066 0025 0026 0027 0028\n",
+      "0022 0023 9701 0025\n0026 0027 0028 ",
+      "a0022 %s0023 -0025 #0026 50027 (0028 \xE4\xB8\xAD" "0029\n",
+      "0022 0023\r\n0025 0026\r0027 0028 \r\n",
+      "msgid \"found %u\" 0022 0023  %s 0025 x 0026\n",
+      "4.1.1\n0022 12345 0023 v2 0025 0026 0000 ",
+      "https://translate.example.org/projects/a/much/longer/path/than/a/step 0022 0023 0025 ",
+      "0022  0023   0025\n\n0026 \n \n",
+  };
+  std::string all;
+  for (const std::string& run : runs) all += run;
+  for (std::size_t shift = 0; shift < 6; ++shift) {
+    const std::string text = std::string(shift, ' ') + all + all;
+    SCOPED_TRACE(shift);
+    ExpectSameWays(table, tables, text, 100);
+  }
+}
+
 TEST_F(Utf8CodesTest, RandomTextsMatch) {
   std::mt19937 rng(27);
   const TelegraphTable& shipped = Table("telex.dat");
