@@ -10,7 +10,9 @@ namespace {
 
 bool ProcessorHasAvx2() {
 #if defined(CORVANE_AVX2_KERNELS) && (defined(__GNUC__) || defined(__clang__))
-  return __builtin_cpu_supports("avx2");
+  // The kernels are built with BMI2 as well, which every AVX2 processor
+  // known has; asked anyway, so one without it never runs them.
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
 #else
   return false;
 #endif

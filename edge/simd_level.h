@@ -7,7 +7,8 @@
 
 namespace corvane {
 
-// True where this build has AVX2 kernels, the processor runs them, and no
+// True where this build has AVX2 kernels, the processor runs them (AVX2
+// and BMI2), and no
 // test has turned them off.
 bool UseAvx2();
 
