@@ -8,8 +8,7 @@
 namespace corvane {
 
 // True where this build has AVX2 kernels, the processor runs them (AVX2
-// and BMI2), and no
-// test has turned them off.
+// and BMI2), and no test has turned them off.
 bool UseAvx2();
 
 // Tests run the baseline kernels and the AVX2 ones over the same input.
