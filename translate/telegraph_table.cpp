@@ -40,37 +40,47 @@ void TelegraphTable::BuildIndex() {
     return Piece{static_cast<std::uint32_t>(v.data() - t.data()), static_cast<std::uint32_t>(v.size())};
   };
 
-  std::vector<Piece> pairCode(65536);
-  std::vector<std::uint32_t> codeAt(10000, kNone);
+  // Every pair starts as its punctuation fold; the walk gives those it
+  // meets their code, where it meets them first.
+  pairOutput_.assign(65536, UnitOutput{{'?'}, 1, false});
+  for (const PairFold& pair : PairFoldsOtherThanQuestionMark()) pairOutput_[pair.key].bytes[0] = pair.fold;
+  // Until the walk ends, a code's offset is where the code itself stands.
+  codeText_.assign(10000, Piece{});
   for (std::size_t c = 0; c < n;) {
     const auto b = static_cast<unsigned char>(t[c]);
     const auto at = static_cast<long long>(c);
     if (singleCode_[b].offset == kNone) singleCode_[b] = piece(at + 2, 4);
     if (c + 2 <= n) {
-      const unsigned key = (b << 8) | static_cast<unsigned char>(t[c + 1]);
-      if (pairCode[key].offset == kNone) pairCode[key] = piece(at + 2, 4);
+      UnitOutput& out = pairOutput_[(b << 8) | static_cast<unsigned char>(t[c + 1])];
+      if (!out.found) {
+        const Piece code = piece(at + 2, 4);
+        std::memcpy(out.bytes, t.data() + code.offset, code.length);
+        out.bytes[code.length] = ' ';
+        out.length = static_cast<std::uint8_t>(code.length + 1);
+        out.found = true;
+      }
     }
     if (c + 4 <= n && IsFourDigits(t.data() + c)) {
-      const int value = FourDigitValue(t.data() + c);
-      if (codeAt[value] == kNone) codeAt[value] = static_cast<std::uint32_t>(c);
+      Piece& code = codeText_[static_cast<std::size_t>(FourDigitValue(t.data() + c))];
+      if (code.offset == kNone) code.offset = static_cast<std::uint32_t>(c);
     }
     c += IsLeadByte(b) ? 2 : 1;
   }
 
-  codeText_.assign(10000, Piece{});
   for (int value = 0; value < 10000; ++value) {
-    if (codeAt[value] == kNone) continue;
-    const long long p = codeAt[value];
+    Piece& text = codeText_[static_cast<std::size_t>(value)];
+    if (text.offset == kNone) continue;
+    const long long p = text.offset;
     if (value <= kLastCharacterCode) {
-      codeText_[value] = piece(p - 2, 2);
+      text = piece(p - 2, 2);
       continue;
     }
     const std::string_view window = Mid(t, p - 10, 10);
     if (const auto lf = FindMultibyte(window, "\n")) {
       const long long start = (window.data() - t.data()) + static_cast<long long>(*lf) + 1;
-      codeText_[value] = piece(start, static_cast<long long>(window.size() - *lf - 1));
+      text = piece(start, static_cast<long long>(window.size() - *lf - 1));
     } else {
-      codeText_[value] = piece(p, 4);
+      text = piece(p, 4);
     }
   }
 
@@ -79,22 +89,6 @@ void TelegraphTable::BuildIndex() {
     const Piece& text = codeText_[value];
     if (text.offset == kNone || text.length != 2) continue;
     std::memcpy(&pairText_[value], t.data() + text.offset, 2);
-  }
-
-  pairOutput_.assign(65536, UnitOutput{});
-  for (unsigned key = 0; key < 65536; ++key) {
-    UnitOutput& out = pairOutput_[key];
-    if (pairCode[key].offset != kNone) {
-      std::memcpy(out.bytes, t.data() + pairCode[key].offset, pairCode[key].length);
-      out.bytes[pairCode[key].length] = ' ';
-      out.length = static_cast<std::uint8_t>(pairCode[key].length + 1);
-      out.found = true;
-    } else {
-      const char unit[2] = {static_cast<char>(key >> 8), static_cast<char>(key & 0xFF)};
-      out.bytes[0] = FoldPunctuation(std::string_view(unit, 2));
-      out.length = 1;
-      out.found = false;
-    }
   }
 }
 
