@@ -19,7 +19,7 @@
 
 #include "edge/code_page_936.h"
 #include "edge/utf8_cp936.h"
-#include "edge/zeroed_array.h"
+#include "translate/zeroed_array.h"
 #include "translate/byte_buffer.h"
 #include "translate/telegraph_table.h"
 

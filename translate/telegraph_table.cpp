@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "telegraph_table.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "code_digits.h"
 #include "find_multibyte.h"
@@ -29,6 +31,11 @@ TelegraphTable::TelegraphTable(std::string_view bytes)
   BuildIndex();
 }
 
+TelegraphTable::TelegraphTable(std::string&& bytes) : bytes_(std::move(bytes)) {
+  bytes_.resize(std::min(bytes_.size(), bytes_.find('\0')));
+  BuildIndex();
+}
+
 // One walk over the character starts records the first occurrence of every
 // one-byte unit, two-byte unit and four-digit code, which is exactly what a
 // search from the table's first byte would find.
@@ -40,17 +47,20 @@ void TelegraphTable::BuildIndex() {
     return Piece{static_cast<std::uint32_t>(v.data() - t.data()), static_cast<std::uint32_t>(v.size())};
   };
 
-  // Every pair starts as its punctuation fold; the walk gives those it
-  // meets their code, where it meets them first.
-  pairOutput_.assign(65536, UnitOutput{{'?'}, 1, false});
-  for (const PairFold& pair : PairFoldsOtherThanQuestionMark()) pairOutput_[pair.key].bytes[0] = pair.fold;
+  // Every pair from 0x8000 on starts as its punctuation fold; the walk
+  // gives those it meets their code, where it meets them first.
+  pairOutput_ = ZeroedArray<UnitOutput>(65536);
+  std::fill(pairOutput_.data() + 0x8000, pairOutput_.data() + 65536, UnitOutput{{'?'}, 1, false});
+  for (const PairFold& pair : PairFoldsOtherThanQuestionMark()) {
+    if (pair.key >= 0x8000) pairOutput_[pair.key].bytes[0] = pair.fold;
+  }
   // Until the walk ends, a code's offset is where the code itself stands.
   codeText_.assign(10000, Piece{});
   for (std::size_t c = 0; c < n;) {
     const auto b = static_cast<unsigned char>(t[c]);
     const auto at = static_cast<long long>(c);
     if (singleCode_[b].offset == kNone) singleCode_[b] = piece(at + 2, 4);
-    if (c + 2 <= n) {
+    if (b >= 0x80 && c + 2 <= n) {
       UnitOutput& out = pairOutput_[(b << 8) | static_cast<unsigned char>(t[c + 1])];
       if (!out.found) {
         const Piece code = piece(at + 2, 4);
@@ -94,7 +104,7 @@ void TelegraphTable::BuildIndex() {
 
 std::optional<std::string_view> TelegraphTable::CodeForChar(std::string_view unit) const {
   if (unit.size() == 1) return PieceView(singleCode_[static_cast<unsigned char>(unit[0])]);
-  if (unit.size() == 2) {
+  if (unit.size() == 2 && static_cast<unsigned char>(unit[0]) >= 0x80) {
     const UnitOutput& out = OutputForPair(unit[0], unit[1]);
     if (!out.found) return std::nullopt;
     return std::string_view(out.bytes, out.length - 1);

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zeroed_array.h"
+
 namespace corvane {
 
 class TelegraphTable {
@@ -21,6 +23,8 @@ class TelegraphTable {
   TelegraphTable();
   // Keeps the bytes up to, not including, the first zero byte.
   explicit TelegraphTable(std::string_view bytes);
+  // The same, taking the bytes over instead of copying them.
+  explicit TelegraphTable(std::string&& bytes);
 
   const std::string& Bytes() const { return bytes_; }
   bool Empty() const { return bytes_.empty(); }
@@ -33,9 +37,11 @@ class TelegraphTable {
   // TextForCode of the four digits that spell value (0 to 9999).
   std::optional<std::string_view> TextForCodeValue(int value) const { return PieceView(codeText_[value]); }
 
-  // What TextToCodes appends for a two-byte unit: the code and a space when
-  // the table has the unit, else its punctuation fold. Precomputed for all
-  // 65536 byte pairs at load time.
+  // What TextToCodes appends for a two-byte unit, which starts with a byte
+  // from 0x80 on: the code and a space when the table has the unit, else
+  // its punctuation fold. Precomputed for all such byte pairs at load time;
+  // the pairs that start with an ASCII byte, which TextToCodes never makes,
+  // are left out, as their memory is then never touched.
   struct UnitOutput {
     char bytes[6];
     std::uint8_t length;
@@ -50,8 +56,9 @@ class TelegraphTable {
   std::uint16_t PairTextForCodeValue(int value) const { return pairText_[static_cast<std::size_t>(value)]; }
   const std::uint16_t* PairTexts() const { return pairText_.data(); }
 
-  // All 65536, indexed by first << 8 | second: a loop that stores bytes can
-  // keep this in a register where the table's members may be reloaded.
+  // Indexed by first << 8 | second, first from 0x80 on: a loop that stores
+  // bytes can keep this in a register where the table's members may be
+  // reloaded.
   const UnitOutput* PairOutputs() const { return pairOutput_.data(); }
 
  private:
@@ -70,7 +77,9 @@ class TelegraphTable {
   std::optional<std::string_view> SearchTextForCode(std::string_view code) const;
 
   std::string bytes_;
-  std::vector<UnitOutput> pairOutput_;   // 65536 entries
+  // 65536 entries, of which those from 0x8000 on are written: the memory
+  // comes zeroed from the system, so the others cost nothing.
+  ZeroedArray<UnitOutput> pairOutput_;
   std::array<Piece, 256> singleCode_{};  // CodeForChar of a one-byte unit
   std::vector<Piece> codeText_;          // 10000: TextForCode of four digits
   std::vector<std::uint16_t> pairText_;  // 10000: the same when two bytes

@@ -48,6 +48,11 @@ TEST(TelegraphTableTest, KeepsBytesUpToFirstZero) {
   EXPECT_EQ(TelegraphTable(std::string_view("\0cd", 3)).Bytes(), "");
   EXPECT_TRUE(TelegraphTable().Empty());
   EXPECT_EQ(TelegraphTable(kTwoEntries).Bytes(), kTwoEntries);
+  // Bytes taken over, not copied.
+  EXPECT_EQ(TelegraphTable(std::string("ab\0cd", 5)).Bytes(), "ab");
+  EXPECT_EQ(TelegraphTable(std::string("\0cd", 3)).Bytes(), "");
+  EXPECT_EQ(TelegraphTable(std::string(kTwoEntries)).Bytes(), kTwoEntries);
+  EXPECT_EQ(Owned(TelegraphTable(std::string(kTwoEntries)).CodeForChar(Gbk("乙"))), "2000");
 }
 
 struct LookupCase {

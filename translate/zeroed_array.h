@@ -6,6 +6,7 @@
 // and there costs at start-up only the pages written, where a vector would
 // write, and so fault in, every one.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
@@ -20,9 +21,18 @@ class ZeroedArray {
 
  public:
   ZeroedArray() = default;
-  explicit ZeroedArray(std::size_t size) : data_(static_cast<T*>(std::calloc(size, sizeof(T)))) {
+  explicit ZeroedArray(std::size_t size) : data_(static_cast<T*>(std::calloc(size, sizeof(T)))), size_(size) {
     if (data_ == nullptr && size != 0) throw std::bad_alloc();
   }
+  ZeroedArray(const ZeroedArray& other) : ZeroedArray(other.size_) {
+    std::copy_n(other.data(), size_, data());
+  }
+  ZeroedArray& operator=(const ZeroedArray& other) {
+    if (this != &other) *this = ZeroedArray(other);
+    return *this;
+  }
+  ZeroedArray(ZeroedArray&&) noexcept = default;
+  ZeroedArray& operator=(ZeroedArray&&) noexcept = default;
 
   T* data() { return data_.get(); }
   const T* data() const { return data_.get(); }
@@ -34,6 +44,7 @@ class ZeroedArray {
     void operator()(T* p) const { std::free(p); }
   };
   std::unique_ptr<T, Free> data_;
+  std::size_t size_ = 0;
 };
 
 }  // namespace corvane
