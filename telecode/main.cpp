@@ -88,7 +88,10 @@ int Run(const telecode::Options& options) {
     return kFailure;
   }
 
-  const corvane::TelegraphTable table(std::move(*tableBytes));
+  // A run goes one way: only that way's lookups are indexed.
+  const corvane::TelegraphTable table(std::move(*tableBytes), options.direction == telecode::Direction::Encode
+                                                                  ? corvane::TelegraphTable::Lookups::kCodes
+                                                                  : corvane::TelegraphTable::Lookups::kTexts);
   const telecode::FilterResult result = telecode::RunFilter(options, table, in, inName, output);
   if (!result.ok) {
     Fail(result.error);

@@ -22,24 +22,35 @@ constexpr int kLastCharacterCode = 9700;
 // atoi of a code, as the lookup reads its value.
 int CodeValue(std::string_view code) { return std::atoi(std::string(code).c_str()); }
 
+// Four ASCII digits from p? One test of the word instead of a branch for
+// each byte: the walk asks at every ASCII byte of the table.
+bool FourDigitsAt(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, 4);
+  // Adding 6 carries a byte from 0x3A-0x3F past 0x3F.
+  return (w & 0xF0F0F0F0u) == 0x30303030u && ((w + 0x06060606u) & 0xF0F0F0F0u) == 0x30303030u;
+}
+
 }  // namespace
 
 TelegraphTable::TelegraphTable() : TelegraphTable(std::string_view{}) {}
 
-TelegraphTable::TelegraphTable(std::string_view bytes)
+TelegraphTable::TelegraphTable(std::string_view bytes, Lookups lookups)
     : bytes_(bytes.substr(0, bytes.find('\0'))) {
-  BuildIndex();
+  BuildIndex(lookups);
 }
 
-TelegraphTable::TelegraphTable(std::string&& bytes) : bytes_(std::move(bytes)) {
+TelegraphTable::TelegraphTable(std::string&& bytes, Lookups lookups) : bytes_(std::move(bytes)) {
   bytes_.resize(std::min(bytes_.size(), bytes_.find('\0')));
-  BuildIndex();
+  BuildIndex(lookups);
 }
 
 // One walk over the character starts records the first occurrence of every
 // one-byte unit, two-byte unit and four-digit code, which is exactly what a
 // search from the table's first byte would find.
-void TelegraphTable::BuildIndex() {
+void TelegraphTable::BuildIndex(Lookups lookups) {
+  const bool codes = lookups != Lookups::kTexts;
+  const bool texts = lookups != Lookups::kCodes;
   const std::string_view t = bytes_;
   const std::size_t n = t.size();
   const auto piece = [&](long long pos, long long count) {
@@ -47,35 +58,49 @@ void TelegraphTable::BuildIndex() {
     return Piece{static_cast<std::uint32_t>(v.data() - t.data()), static_cast<std::uint32_t>(v.size())};
   };
 
-  // Every pair from 0x8000 on starts as its punctuation fold; the walk
-  // gives those it meets their code, where it meets them first.
-  pairOutput_ = ZeroedArray<UnitOutput>(65536);
-  std::fill(pairOutput_.data() + 0x8000, pairOutput_.data() + 65536, UnitOutput{{'?'}, 1, false});
-  for (const PairFold& pair : PairFoldsOtherThanQuestionMark()) {
-    if (pair.key >= 0x8000) pairOutput_[pair.key].bytes[0] = pair.fold;
+  if (codes) {
+    // Every pair from 0x8000 on starts as its punctuation fold; the walk
+    // gives those it meets their code, where it meets them first.
+    pairOutput_ = ZeroedArray<UnitOutput>(65536);
+    UnitOutput* const upper = pairOutput_.data() + 0x8000;
+    upper[0] = UnitOutput{{'?'}, 1, false};
+    // Copied in doubling runs: a loop that stores the entry one by one is
+    // several times slower.
+    for (std::size_t filled = 1; filled < 0x8000; filled *= 2) {
+      std::memcpy(upper + filled, upper, std::min<std::size_t>(filled, 0x8000 - filled) * sizeof(UnitOutput));
+    }
+    for (const PairFold& pair : PairFoldsOtherThanQuestionMark()) {
+      if (pair.key >= 0x8000) pairOutput_[pair.key].bytes[0] = pair.fold;
+    }
   }
   // Until the walk ends, a code's offset is where the code itself stands.
-  codeText_.assign(10000, Piece{});
+  if (texts) codeText_.assign(10000, Piece{});
   for (std::size_t c = 0; c < n;) {
     const auto b = static_cast<unsigned char>(t[c]);
     const auto at = static_cast<long long>(c);
-    if (singleCode_[b].offset == kNone) singleCode_[b] = piece(at + 2, 4);
-    if (b >= 0x80 && c + 2 <= n) {
-      UnitOutput& out = pairOutput_[(b << 8) | static_cast<unsigned char>(t[c + 1])];
-      if (!out.found) {
-        const Piece code = piece(at + 2, 4);
-        std::memcpy(out.bytes, t.data() + code.offset, code.length);
-        out.bytes[code.length] = ' ';
-        out.length = static_cast<std::uint8_t>(code.length + 1);
-        out.found = true;
+    if (codes && singleCode_[b].offset == kNone) singleCode_[b] = piece(at + 2, 4);
+    if (b >= 0x80) {
+      // No digit: only a unit starts here.
+      if (codes && c + 2 <= n) {
+        UnitOutput& out = pairOutput_[(b << 8) | static_cast<unsigned char>(t[c + 1])];
+        if (!out.found) {
+          const Piece code = piece(at + 2, 4);
+          std::memcpy(out.bytes, t.data() + code.offset, code.length);
+          out.bytes[code.length] = ' ';
+          out.length = static_cast<std::uint8_t>(code.length + 1);
+          out.found = true;
+        }
       }
+      c += IsLeadByte(b) ? 2 : 1;
+      continue;
     }
-    if (c + 4 <= n && IsFourDigits(t.data() + c)) {
+    if (texts && c + 4 <= n && FourDigitsAt(t.data() + c)) {
       Piece& code = codeText_[static_cast<std::size_t>(FourDigitValue(t.data() + c))];
       if (code.offset == kNone) code.offset = static_cast<std::uint32_t>(c);
     }
-    c += IsLeadByte(b) ? 2 : 1;
+    ++c;
   }
+  if (!texts) return;
 
   for (int value = 0; value < 10000; ++value) {
     Piece& text = codeText_[static_cast<std::size_t>(value)];
