@@ -3,6 +3,7 @@
 #include "edge/utf8_codes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "translate/ascii_run.h"
@@ -121,6 +122,26 @@ std::uint64_t PackUnit(const char* bytes, std::size_t length) {
   std::memcpy(&word, packed, 8);
   return word;
 }
+// PackUnit of a table's entry, its bytes taken as one word where the order
+// allows: stored byte by byte and read back as a word, they stall.
+std::uint64_t PackEntry(const TelegraphTable::UnitOutput& unit) {
+  static_assert(sizeof unit == 8 && sizeof unit.bytes < 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t word;
+    std::memcpy(&word, &unit, 8);
+    return (word & ((std::uint64_t{1} << (8 * unit.length)) - 1)) | std::uint64_t{unit.length} << 56;
+  } else {
+    return PackUnit(unit.bytes, unit.length);
+  }
+}
+// Does an entry's output hold this byte? Every byte is looked at, so that
+// the loop has no branch on the length.
+bool EntryHolds(const TelegraphTable::UnitOutput& unit, char byte) {
+  bool holds = false;
+  for (std::size_t i = 0; i < sizeof unit.bytes; ++i) holds |= (i < unit.length) & (unit.bytes[i] == byte);
+  return holds;
+}
+
 std::size_t UnitLength(std::uint64_t word) {
   unsigned char packed[8];
   std::memcpy(packed, &word, 8);
@@ -157,7 +178,10 @@ void Utf8CodeTables::BuildEncoding() {
   unsigned char high = 0;
   for (unsigned key = 0x8000; key < 0x10000; ++key) {
     const TelegraphTable::UnitOutput& unit = pairs[key];
-    for (std::size_t i = 0; i < unit.length; ++i) high |= static_cast<unsigned char>(unit.bytes[i]);
+    // Every byte, with no branch on the length.
+    for (std::size_t i = 0; i < sizeof unit.bytes; ++i) {
+      high |= i < unit.length ? static_cast<unsigned char>(unit.bytes[i]) : 0;
+    }
   }
   for (unsigned b = 0x80; b < 0x100; ++b) {
     const char byte = static_cast<char>(b);
@@ -177,10 +201,8 @@ void Utf8CodeTables::BuildEncoding() {
     if (seq < 0x100) continue;
     const TelegraphTable::UnitOutput& unit = pairs[seq];
     // A CR in the output waits on the next byte: the general way.
-    bool cr = false;
-    for (std::size_t i = 0; i < unit.length; ++i) cr |= unit.bytes[i] == '\r';
-    if (cr) continue;
-    units_[c] = PackUnit(unit.bytes, unit.length);
+    if (EntryHolds(unit, '\r')) continue;
+    units_[c] = PackEntry(unit);
     // Only characters of three bytes: an overlong form of a shorter one,
     // or a surrogate, indexes an entry of 0.
     if (c < 0x800 || (c >= 0xD800 && c < 0xE000)) continue;
