@@ -19,9 +19,9 @@
 
 #include "edge/code_page_936.h"
 #include "edge/utf8_cp936.h"
-#include "translate/zeroed_array.h"
 #include "translate/byte_buffer.h"
 #include "translate/telegraph_table.h"
+#include "translate/zeroed_array.h"
 
 namespace corvane {
 
@@ -30,7 +30,7 @@ class Utf8CodeTables {
  public:
   // The ways to build tables for: a run that goes one way builds only its
   // own, as start-up costs what is built. A way not built is neither
-  // encodes() nor decodes().
+  // encodes() nor decodes(), and its tables are not to be read.
   enum class Ways { kBoth, kEncode, kDecode };
   explicit Utf8CodeTables(const TelegraphTable& table, Ways ways = Ways::kBoth);
 
