@@ -128,6 +128,7 @@ void TelegraphTable::BuildIndex(Lookups lookups) {
 }
 
 std::optional<std::string_view> TelegraphTable::CodeForChar(std::string_view unit) const {
+  assert(pairOutput_.data() != nullptr);  // indexed for codes
   if (unit.size() == 1) return PieceView(singleCode_[static_cast<unsigned char>(unit[0])]);
   if (unit.size() == 2 && static_cast<unsigned char>(unit[0]) >= 0x80) {
     const UnitOutput& out = OutputForPair(unit[0], unit[1]);
