@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
-// Code page 936 as Qt's "windows-936" converter defines it, held as two
-// tables built once, so that conversions run at table speed, at any size
-// (the converter itself returns nothing for 2^29 bytes or more) and lose no
+// Code page 936 as Qt's "windows-936" converter defines it, held as tables
+// made from that converter at build time (code_page_936_tables.h), so that
+// conversions run at table speed, at any size (the converter itself returns
+// nothing for 2^29 bytes or more), cost nothing at start-up and lose no
 // byte: a byte that is not part of a character is kept as a private-use
 // character (a byte escape) and written back as the same byte.
 
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "edge/code_page_936_tables.h"
 
 namespace corvane {
 
@@ -26,29 +28,26 @@ constexpr char16_t ByteEscape(unsigned char byte) { return static_cast<char16_t>
 
 class CodePage936 {
  public:
-  // Built on first use; safe to call from any thread.
+  // Safe to call from any thread.
   static const CodePage936& Get();
 
   // The character of a one-byte sequence, or 0 when the byte is no character
   // on its own (0x00, a lead byte, 0xFF).
-  char16_t DecodeByte(unsigned char byte) const { return single_[byte]; }
+  char16_t DecodeByte(unsigned char byte) const { return kCodePage936Tables.single[byte]; }
   // The character of a lead and trail byte, or 0 when the pair is none, or
   // is one that does not come back as the same two bytes.
   char16_t DecodePair(unsigned char lead, unsigned char trail) const {
-    return pairs_[static_cast<std::size_t>(lead) << 8 | trail];
+    return kCodePage936Tables.pairs[static_cast<std::size_t>(lead) << 8 | trail];
   }
   // The bytes of a character: 0 for none, below 0x100 one byte, else lead
   // byte << 8 | trail byte. Only sequences that decode back to the same
   // character count, so saving as code page 936 never changes a character.
-  std::uint16_t Encode(char32_t c) const { return c < 0x10000 ? encode_[c] : 0; }
+  std::uint16_t Encode(char32_t c) const { return c < 0x10000 ? kCodePage936Tables.encode[c] : 0; }
 
   static bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
  private:
-  CodePage936();
-  std::array<char16_t, 256> single_{};
-  std::array<char16_t, 65536> pairs_{};
-  std::array<std::uint16_t, 65536> encode_{};
+  constexpr CodePage936() = default;
 };
 
 // How an encoding went: characters the code page lacks were folded or, when

@@ -3,6 +3,7 @@
 #include "edge/utf8_codes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "edge/simd_level.h"
@@ -125,6 +126,26 @@ std::uint64_t PackUnit(const char* bytes, std::size_t length) {
   std::memcpy(&word, packed, 8);
   return word;
 }
+// PackUnit of a table's entry, its bytes taken as one word where the order
+// allows: stored byte by byte and read back as a word, they stall.
+std::uint64_t PackEntry(const TelegraphTable::UnitOutput& unit) {
+  static_assert(sizeof unit == 8 && sizeof unit.bytes < 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t word;
+    std::memcpy(&word, &unit, 8);
+    return (word & ((std::uint64_t{1} << (8 * unit.length)) - 1)) | std::uint64_t{unit.length} << 56;
+  } else {
+    return PackUnit(unit.bytes, unit.length);
+  }
+}
+// Does an entry's output hold this byte? Every byte is looked at, so that
+// the loop has no branch on the length.
+bool EntryHolds(const TelegraphTable::UnitOutput& unit, char byte) {
+  bool holds = false;
+  for (std::size_t i = 0; i < sizeof unit.bytes; ++i) holds |= (i < unit.length) & (unit.bytes[i] == byte);
+  return holds;
+}
+
 std::size_t UnitLength(std::uint64_t word) {
   unsigned char packed[8];
   std::memcpy(packed, &word, 8);
@@ -148,37 +169,44 @@ constexpr std::uint32_t kLongMark = 0xFF;
 
 }  // namespace
 
-Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
-    : table_(table),
-      cp_(CodePage936::Get()),
-      units_(65536, 0),
-      codes_(65536, 0),
-      texts_(10000, 0),
-      textsByKey_(65536, 0),
-      longTexts_(10000) {
-  // Encoding: the codes the byte-level stream can write must be ASCII, which
+Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table, Ways ways) : table_(table), cp_(CodePage936::Get()) {
+  if (ways != Ways::kDecode) BuildEncoding();
+  if (ways != Ways::kEncode) BuildDecoding();
+}
+
+void Utf8CodeTables::BuildEncoding() {
+  // The codes the byte-level stream can write must be ASCII, which
   // Cp936ToUtf8 passes through but for CR LF.
+  encodes_ = true;
+  const TelegraphTable::UnitOutput* const pairs = table_.PairOutputs();
+  unsigned char high = 0;
   for (unsigned key = 0x8000; key < 0x10000; ++key) {
-    const TelegraphTable::UnitOutput& unit = table.OutputForPair(key >> 8, key & 0xFF);
-    for (std::size_t i = 0; i < unit.length; ++i) {
-      if (static_cast<unsigned char>(unit.bytes[i]) >= 0x80) encodes_ = false;
+    const TelegraphTable::UnitOutput& unit = pairs[key];
+    // Every byte, with no branch on the length.
+    for (std::size_t i = 0; i < sizeof unit.bytes; ++i) {
+      high |= i < unit.length ? static_cast<unsigned char>(unit.bytes[i]) : 0;
     }
   }
   for (unsigned b = 0x80; b < 0x100; ++b) {
     const char byte = static_cast<char>(b);
-    if (const auto code = table.CodeForChar(std::string_view(&byte, 1))) {
-      for (const char c : *code) {
-        if (static_cast<unsigned char>(c) >= 0x80) encodes_ = false;
-      }
+    if (const auto code = table_.CodeForChar(std::string_view(&byte, 1))) {
+      for (const char c : *code) high |= static_cast<unsigned char>(c);
     }
   }
+  if (high >= 0x80) {
+    encodes_ = false;
+    return;
+  }
+
+  units_ = ZeroedArray<std::uint64_t>(65536);
+  codes_ = ZeroedArray<std::uint32_t>(65536);
   for (char32_t c = 0x80; c < 0x10000; ++c) {
     const std::uint16_t seq = cp_.Encode(c);
     if (seq < 0x100) continue;
-    const TelegraphTable::UnitOutput& unit = table.OutputForPair(seq >> 8, seq & 0xFF);
+    const TelegraphTable::UnitOutput& unit = pairs[seq];
     // A CR in the output waits on the next byte: the general way.
-    if (std::memchr(unit.bytes, '\r', unit.length) != nullptr) continue;
-    units_[c] = PackUnit(unit.bytes, unit.length);
+    if (EntryHolds(unit, '\r')) continue;
+    units_[c] = PackEntry(unit);
     // Only characters of three bytes: an overlong form of a shorter one,
     // or a surrogate, indexes an entry of 0.
     if (c < 0x800 || (c >= 0xD800 && c < 0xE000)) continue;
@@ -189,22 +217,33 @@ Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
     codes_[ThreeByteKey(FourBytes(utf8))] =
         unit.length == 5 && u[4] == ' ' && FourDigits(FourBytes(u)) ? FourBytes(u) : kOtherUnit;
   }
+}
 
-  // Decoding: every text must be whole characters of code page 936 without
-  // a line break, so that Cp936ToUtf8 turns it to the same UTF-8 wherever
-  // it stands.
-  for (int value = 0; value < 10000; ++value) {
-    const auto text = table.TextForCodeValue(value);
+void Utf8CodeTables::BuildDecoding() {
+  // Every text must be whole characters of code page 936 without a line
+  // break, so that Cp936ToUtf8 turns it to the same UTF-8 wherever it
+  // stands.
+  decodes_ = true;
+  texts_ = ZeroedArray<std::uint32_t>(10000);
+  textsByKey_ = ZeroedArray<std::uint32_t>(65536);
+  longTextAt_ = ZeroedArray<std::uint32_t>(10000);
+  for (int value = 0; value < 10000 && decodes_; ++value) {
+    const auto text = table_.TextForCodeValue(value);
     if (!text) continue;
-    std::string utf8;
+    // Three bytes of UTF-8 for every byte of code page 936 at most.
+    char utf8[3 * 16];
+    if (text->size() > 16) {
+      decodes_ = false;
+      break;
+    }
+    char* o = utf8;
     const auto* p = reinterpret_cast<const unsigned char*>(text->data());
     const auto* const end = p + text->size();
-    while (p < end && decodes_) {
-      char buf[4];
+    while (p < end) {
       char16_t c;
       if (*p < 0x80) {
         if (*p == '\r' || *p == '\n') decodes_ = false;
-        utf8 += static_cast<char>(*p++);
+        *o++ = static_cast<char>(*p++);
         continue;
       }
       if (CodePage936::IsLeadByte(*p)) {
@@ -214,19 +253,21 @@ Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table)
         c = cp_.DecodeByte(*p++);
       }
       if (c == 0) decodes_ = false;
-      utf8.append(buf, static_cast<std::size_t>(PutUtf8(c, buf) - buf));
+      o = PutUtf8(c, o);
     }
-    if (utf8.size() >= 1 && utf8.size() <= 3) {
-      texts_[static_cast<std::size_t>(value)] = PackText(utf8.data(), utf8.size());
+    const std::size_t length = static_cast<std::size_t>(o - utf8);
+    std::uint32_t& entry = texts_[static_cast<std::size_t>(value)];
+    if (length >= 1 && length <= 3) {
+      entry = PackText(utf8, length);
     } else {
-      texts_[static_cast<std::size_t>(value)] = PackText("", 0) | kLongText;
-      maxText_ = std::max(maxText_, utf8.size());
-      longTexts_[static_cast<std::size_t>(value)] = std::move(utf8);
+      entry = PackText("", 0) | kLongText;
+      maxText_ = std::max(maxText_, length);
+      longTextAt_[static_cast<std::size_t>(value)] = static_cast<std::uint32_t>(longTexts_.size() << 8 | length);
+      longTexts_.append(utf8, length);
     }
     const char digits[4] = {static_cast<char>('0' + value / 1000), static_cast<char>('0' + value / 100 % 10),
                             static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-    textsByKey_[DigitsKey(FourBytes(reinterpret_cast<const unsigned char*>(digits)))] =
-        texts_[static_cast<std::size_t>(value)];
+    textsByKey_[DigitsKey(FourBytes(reinterpret_cast<const unsigned char*>(digits)))] = entry;
   }
 }
 

@@ -21,13 +21,18 @@
 #include "edge/utf8_cp936.h"
 #include "translate/byte_buffer.h"
 #include "translate/telegraph_table.h"
+#include "translate/zeroed_array.h"
 
 namespace corvane {
 
 // The tables of both ways, built once from a telegraph table.
 class Utf8CodeTables {
  public:
-  explicit Utf8CodeTables(const TelegraphTable& table);
+  // The ways to build tables for: a run that goes one way builds only its
+  // own, as start-up costs what is built. A way not built is neither
+  // encodes() nor decodes(), and its tables are not to be read.
+  enum class Ways { kBoth, kEncode, kDecode };
+  explicit Utf8CodeTables(const TelegraphTable& table, Ways ways = Ways::kBoth);
 
   const TelegraphTable& table() const { return table_; }
   const CodePage936& cp() const { return cp_; }
@@ -57,7 +62,10 @@ class Utf8CodeTables {
   // the top byte; 0: none; kLongText: see LongText.
   static constexpr std::uint32_t kLongText = 0xFF000000u;
   std::uint32_t TextFor(int value) const { return texts_[static_cast<std::size_t>(value)]; }
-  std::string_view LongText(int value) const { return longTexts_[static_cast<std::size_t>(value)]; }
+  std::string_view LongText(int value) const {
+    const std::uint32_t at = longTextAt_[static_cast<std::size_t>(value)];
+    return std::string_view(longTexts_).substr(at >> 8, at & 0xFF);
+  }
   const std::uint32_t* Texts() const { return texts_.data(); }
   // TextFor by the key of four ASCII digits read as one word, first in the
   // low byte: their low nibbles packed in another order than the value's,
@@ -72,16 +80,23 @@ class Utf8CodeTables {
   std::size_t maxText() const { return maxText_; }
 
  private:
+  void BuildEncoding();
+  void BuildDecoding();
+
   const TelegraphTable& table_;
   const CodePage936& cp_;
-  bool encodes_ = true;
-  bool decodes_ = true;
+  bool encodes_ = false;
+  bool decodes_ = false;
   std::size_t maxText_ = 3;
-  std::vector<std::uint64_t> units_;    // 65536
-  std::vector<std::uint32_t> codes_;    // 65536
-  std::vector<std::uint32_t> texts_;    // 10000
-  std::vector<std::uint32_t> textsByKey_;  // 65536
-  std::vector<std::string> longTexts_;  // 10000, filled only where needed
+  // Zeroed by the system, as most entries of units_ and textsByKey_ stay 0.
+  ZeroedArray<std::uint64_t> units_;        // 65536
+  ZeroedArray<std::uint32_t> codes_;        // 65536
+  ZeroedArray<std::uint32_t> texts_;        // 10000
+  ZeroedArray<std::uint32_t> textsByKey_;   // 65536
+  // The texts of kLongText one after another; by code, where its text
+  // starts in them << 8 | its length.
+  std::string longTexts_;
+  ZeroedArray<std::uint32_t> longTextAt_;  // 10000
 };
 
 // Where a block may be cut so that its halves translate at once: just after

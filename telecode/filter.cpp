@@ -251,7 +251,9 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   // between, unless the table's codes or texts could meet the conversions'
   // rules; the way through code page 936 is the reference it keeps to.
   std::optional<corvane::Utf8CodeTables> fusedTables;
-  if (utf8) fusedTables.emplace(table);
+  if (utf8) {
+    fusedTables.emplace(table, encode ? corvane::Utf8CodeTables::Ways::kEncode : corvane::Utf8CodeTables::Ways::kDecode);
+  }
   const bool fused = utf8 && (encode ? fusedTables->encodes() : fusedTables->decodes());
   std::optional<corvane::Utf8Reader> reader;
   std::optional<corvane::Utf8TextToCodes> fusedEncoder;

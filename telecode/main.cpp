@@ -5,13 +5,16 @@
 // filter.h), and a file named with -o appears only once complete.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -29,36 +32,41 @@ constexpr int kUsage = 2;
 
 void Fail(const std::string& message) { std::fprintf(stderr, "telecode: %s\n", message.c_str()); }
 
-// Reads the whole stream; on failure leaves errno set and gives none.
-std::optional<std::string> ReadAll(std::FILE* f) {
-  std::string data;
-  char buffer[65536];
-  for (;;) {
-    const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
-    data.append(buffer, n);
-    if (n < sizeof buffer) {
-      if (std::ferror(f)) return std::nullopt;
-      return data;
-    }
-  }
-}
-
+// Reads the whole file; on failure gives none, and the error. A regular
+// file goes straight into a string of its size (and a byte more, for the
+// read that finds the end): no buffer between and no growing copies, which
+// cost a table's start-up more than the reading.
 std::optional<std::string> ReadFile(const std::string& path, std::string& error) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     error = std::strerror(errno);
     return std::nullopt;
   }
-  auto data = ReadAll(f);
-  if (!data) error = std::strerror(errno);
-  std::fclose(f);
+  std::string data;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) data.resize(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == data.size()) data.resize(std::max<std::size_t>(data.size() * 2, 65536));
+    const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  data.resize(filled);
   return data;
 }
 
 int Run(const telecode::Options& options) {
   std::string error;
   const telecode::LocatedTable tableFile = telecode::LocateTable(telecode::TableFile(options));
-  const auto tableBytes = ReadFile(tableFile.path, error);
+  auto tableBytes = ReadFile(tableFile.path, error);
   if (!tableBytes) {
     Fail("cannot read table " + tableFile.path + ": " + error +
          (tableFile.lookedIn.empty() ? "" : " (looked in " + tableFile.lookedIn + ")"));
@@ -80,7 +88,10 @@ int Run(const telecode::Options& options) {
     return kFailure;
   }
 
-  const corvane::TelegraphTable table(*tableBytes);
+  // A run goes one way: only that way's lookups are indexed.
+  const corvane::TelegraphTable table(std::move(*tableBytes), options.direction == telecode::Direction::Encode
+                                                                  ? corvane::TelegraphTable::Lookups::kCodes
+                                                                  : corvane::TelegraphTable::Lookups::kTexts);
   const telecode::FilterResult result = telecode::RunFilter(options, table, in, inName, output);
   if (!result.ok) {
     Fail(result.error);

@@ -3,11 +3,15 @@
 #pragma once
 // An output buffer for the block-wise translations and conversions: room is
 // made before a block is written, never zero-filled, and kept from block to
-// block, so a stream settles on one allocation.
+// block, so a stream settles on one allocation. The room starts on a cache
+// line: the system copies into and out of memory that starts 8 or 16 bytes
+// into one several times slower on some processors, and a large allocation
+// starts 16 bytes into a page.
 
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 
 namespace corvane {
@@ -26,7 +30,7 @@ class ByteBuffer {
       const std::size_t wanted = size_ + n;
       std::size_t capacity = capacity_ < 4096 ? 4096 : capacity_;
       while (capacity < wanted) capacity *= 2;
-      std::unique_ptr<char[]> bigger(new char[capacity]);
+      Storage bigger(new (std::align_val_t{kAlignment}) char[capacity]);
       if (size_ != 0) std::memcpy(bigger.get(), data_.get(), size_);
       data_ = std::move(bigger);
       capacity_ = capacity;
@@ -42,7 +46,13 @@ class ByteBuffer {
   }
 
  private:
-  std::unique_ptr<char[]> data_;
+  static constexpr std::size_t kAlignment = 64;
+  struct Free {
+    void operator()(char* p) const { ::operator delete[](p, std::align_val_t{kAlignment}); }
+  };
+  using Storage = std::unique_ptr<char[], Free>;
+
+  Storage data_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
 };

@@ -62,29 +62,41 @@ const std::string_view PunctuationMap =
 
 namespace {
 
-// The fold of every two-byte unit, found the way a search of the map from
-// its start finds it: the first character start where the pair matches.
+// The fold of every two-byte unit.
 const std::array<char, 65536>& PairFolds() {
   static const std::array<char, 65536> folds = [] {
     std::array<char, 65536> f;
     f.fill('?');
-    std::array<bool, 65536> seen{};
-    const std::string_view map = PunctuationMap;
-    std::size_t c = 0;
-    while (c + 2 <= map.size()) {
-      const unsigned key = (static_cast<unsigned char>(map[c]) << 8) | static_cast<unsigned char>(map[c + 1]);
-      if (!seen[key] && c + 2 < map.size()) {
-        seen[key] = true;
-        f[key] = map[c + 2];
-      }
-      c += IsLeadByte(static_cast<unsigned char>(map[c])) ? 2 : 1;
-    }
+    for (const PairFold& pair : PairFoldsOtherThanQuestionMark()) f[pair.key] = pair.fold;
     return f;
   }();
   return folds;
 }
 
 }  // namespace
+
+// Found the way a search of the map from its start finds them: the first
+// character start where the pair matches.
+const std::vector<PairFold>& PairFoldsOtherThanQuestionMark() {
+  static const std::vector<PairFold> folds = [] {
+    std::vector<PairFold> first;
+    const std::string_view map = PunctuationMap;
+    std::size_t c = 0;
+    while (c + 2 < map.size()) {
+      const unsigned key = (static_cast<unsigned char>(map[c]) << 8) | static_cast<unsigned char>(map[c + 1]);
+      bool seen = false;
+      for (const PairFold& earlier : first) seen = seen || earlier.key == key;
+      if (!seen) first.push_back(PairFold{key, map[c + 2]});
+      c += IsLeadByte(static_cast<unsigned char>(map[c])) ? 2 : 1;
+    }
+    std::vector<PairFold> list;
+    for (const PairFold& pair : first) {
+      if (pair.fold != '?') list.push_back(pair);
+    }
+    return list;
+  }();
+  return folds;
+}
 
 char FoldPunctuation(std::string_view unit) {
   if (unit.size() == 2) {

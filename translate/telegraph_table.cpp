@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "telegraph_table.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "code_digits.h"
 #include "find_multibyte.h"
@@ -20,19 +22,35 @@ constexpr int kLastCharacterCode = 9700;
 // atoi of a code, as the lookup reads its value.
 int CodeValue(std::string_view code) { return std::atoi(std::string(code).c_str()); }
 
+// Four ASCII digits from p? One test of the word instead of a branch for
+// each byte: the walk asks at every ASCII byte of the table.
+bool FourDigitsAt(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, 4);
+  // Adding 6 carries a byte from 0x3A-0x3F past 0x3F.
+  return (w & 0xF0F0F0F0u) == 0x30303030u && ((w + 0x06060606u) & 0xF0F0F0F0u) == 0x30303030u;
+}
+
 }  // namespace
 
 TelegraphTable::TelegraphTable() : TelegraphTable(std::string_view{}) {}
 
-TelegraphTable::TelegraphTable(std::string_view bytes)
+TelegraphTable::TelegraphTable(std::string_view bytes, Lookups lookups)
     : bytes_(bytes.substr(0, bytes.find('\0'))) {
-  BuildIndex();
+  BuildIndex(lookups);
+}
+
+TelegraphTable::TelegraphTable(std::string&& bytes, Lookups lookups) : bytes_(std::move(bytes)) {
+  bytes_.resize(std::min(bytes_.size(), bytes_.find('\0')));
+  BuildIndex(lookups);
 }
 
 // One walk over the character starts records the first occurrence of every
 // one-byte unit, two-byte unit and four-digit code, which is exactly what a
 // search from the table's first byte would find.
-void TelegraphTable::BuildIndex() {
+void TelegraphTable::BuildIndex(Lookups lookups) {
+  const bool codes = lookups != Lookups::kTexts;
+  const bool texts = lookups != Lookups::kCodes;
   const std::string_view t = bytes_;
   const std::size_t n = t.size();
   const auto piece = [&](long long pos, long long count) {
@@ -40,37 +58,64 @@ void TelegraphTable::BuildIndex() {
     return Piece{static_cast<std::uint32_t>(v.data() - t.data()), static_cast<std::uint32_t>(v.size())};
   };
 
-  std::vector<Piece> pairCode(65536);
-  std::vector<std::uint32_t> codeAt(10000, kNone);
+  if (codes) {
+    // Every pair from 0x8000 on starts as its punctuation fold; the walk
+    // gives those it meets their code, where it meets them first.
+    pairOutput_ = ZeroedArray<UnitOutput>(65536);
+    UnitOutput* const upper = pairOutput_.data() + 0x8000;
+    upper[0] = UnitOutput{{'?'}, 1, false};
+    // Copied in doubling runs: a loop that stores the entry one by one is
+    // several times slower.
+    for (std::size_t filled = 1; filled < 0x8000; filled *= 2) {
+      std::memcpy(upper + filled, upper, std::min<std::size_t>(filled, 0x8000 - filled) * sizeof(UnitOutput));
+    }
+    for (const PairFold& pair : PairFoldsOtherThanQuestionMark()) {
+      if (pair.key >= 0x8000) pairOutput_[pair.key].bytes[0] = pair.fold;
+    }
+  }
+  // Until the walk ends, a code's offset is where the code itself stands.
+  if (texts) codeText_.assign(10000, Piece{});
   for (std::size_t c = 0; c < n;) {
     const auto b = static_cast<unsigned char>(t[c]);
     const auto at = static_cast<long long>(c);
-    if (singleCode_[b].offset == kNone) singleCode_[b] = piece(at + 2, 4);
-    if (c + 2 <= n) {
-      const unsigned key = (b << 8) | static_cast<unsigned char>(t[c + 1]);
-      if (pairCode[key].offset == kNone) pairCode[key] = piece(at + 2, 4);
+    if (codes && singleCode_[b].offset == kNone) singleCode_[b] = piece(at + 2, 4);
+    if (b >= 0x80) {
+      // No digit: only a unit starts here.
+      if (codes && c + 2 <= n) {
+        UnitOutput& out = pairOutput_[(b << 8) | static_cast<unsigned char>(t[c + 1])];
+        if (!out.found) {
+          const Piece code = piece(at + 2, 4);
+          std::memcpy(out.bytes, t.data() + code.offset, code.length);
+          out.bytes[code.length] = ' ';
+          out.length = static_cast<std::uint8_t>(code.length + 1);
+          out.found = true;
+        }
+      }
+      c += IsLeadByte(b) ? 2 : 1;
+      continue;
     }
-    if (c + 4 <= n && IsFourDigits(t.data() + c)) {
-      const int value = FourDigitValue(t.data() + c);
-      if (codeAt[value] == kNone) codeAt[value] = static_cast<std::uint32_t>(c);
+    if (texts && c + 4 <= n && FourDigitsAt(t.data() + c)) {
+      Piece& code = codeText_[static_cast<std::size_t>(FourDigitValue(t.data() + c))];
+      if (code.offset == kNone) code.offset = static_cast<std::uint32_t>(c);
     }
-    c += IsLeadByte(b) ? 2 : 1;
+    ++c;
   }
+  if (!texts) return;
 
-  codeText_.assign(10000, Piece{});
   for (int value = 0; value < 10000; ++value) {
-    if (codeAt[value] == kNone) continue;
-    const long long p = codeAt[value];
+    Piece& text = codeText_[static_cast<std::size_t>(value)];
+    if (text.offset == kNone) continue;
+    const long long p = text.offset;
     if (value <= kLastCharacterCode) {
-      codeText_[value] = piece(p - 2, 2);
+      text = piece(p - 2, 2);
       continue;
     }
     const std::string_view window = Mid(t, p - 10, 10);
     if (const auto lf = FindMultibyte(window, "\n")) {
       const long long start = (window.data() - t.data()) + static_cast<long long>(*lf) + 1;
-      codeText_[value] = piece(start, static_cast<long long>(window.size() - *lf - 1));
+      text = piece(start, static_cast<long long>(window.size() - *lf - 1));
     } else {
-      codeText_[value] = piece(p, 4);
+      text = piece(p, 4);
     }
   }
 
@@ -80,27 +125,12 @@ void TelegraphTable::BuildIndex() {
     if (text.offset == kNone || text.length != 2) continue;
     std::memcpy(&pairText_[value], t.data() + text.offset, 2);
   }
-
-  pairOutput_.assign(65536, UnitOutput{});
-  for (unsigned key = 0; key < 65536; ++key) {
-    UnitOutput& out = pairOutput_[key];
-    if (pairCode[key].offset != kNone) {
-      std::memcpy(out.bytes, t.data() + pairCode[key].offset, pairCode[key].length);
-      out.bytes[pairCode[key].length] = ' ';
-      out.length = static_cast<std::uint8_t>(pairCode[key].length + 1);
-      out.found = true;
-    } else {
-      const char unit[2] = {static_cast<char>(key >> 8), static_cast<char>(key & 0xFF)};
-      out.bytes[0] = FoldPunctuation(std::string_view(unit, 2));
-      out.length = 1;
-      out.found = false;
-    }
-  }
 }
 
 std::optional<std::string_view> TelegraphTable::CodeForChar(std::string_view unit) const {
+  assert(pairOutput_.data() != nullptr);  // indexed for codes
   if (unit.size() == 1) return PieceView(singleCode_[static_cast<unsigned char>(unit[0])]);
-  if (unit.size() == 2) {
+  if (unit.size() == 2 && static_cast<unsigned char>(unit[0]) >= 0x80) {
     const UnitOutput& out = OutputForPair(unit[0], unit[1]);
     if (!out.found) return std::nullopt;
     return std::string_view(out.bytes, out.length - 1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "edge/code_page_936.h"
+#include "edge/code_page_936_converter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QStringEncoder>
 
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace corvane {
@@ -25,6 +27,28 @@ std::string Bytes(std::initializer_list<unsigned> values) {
   std::string s;
   for (const unsigned v : values) s += static_cast<char>(v);
   return s;
+}
+
+// The entries where two tables differ, the first few of them.
+template <typename Table>
+std::string Differences(const Table& built, const Table& fresh) {
+  std::ostringstream out;
+  int shown = 0;
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    if (built[i] == fresh[i]) continue;
+    if (shown++ == 8) return out.str() + " ...";
+    out << std::hex << " [0x" << i << "] built in 0x" << unsigned{built[i]} << ", converter 0x" << unsigned{fresh[i]};
+  }
+  return out.str();
+}
+
+// The tables made at build time are what the converter gives at run time.
+TEST(CodePage936, BuiltInTablesAreTheConverters) {
+  const auto fresh = CodePage936FromConverter();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(Differences(kCodePage936Tables.single, fresh->single), "");
+  EXPECT_EQ(Differences(kCodePage936Tables.pairs, fresh->pairs), "");
+  EXPECT_EQ(Differences(kCodePage936Tables.encode, fresh->encode), "");
 }
 
 // Every byte string comes back byte for byte, however malformed.

@@ -546,6 +546,16 @@ TEST(Telecode, EndsQuietlyWhenTheReaderClosesThePipe) {
   EXPECT_EQ(r.err, "");
 }
 
+// A table that is no regular file reads whole too: these characters' lines
+// are near the end of the shipped table, past what one read of a pipe gives.
+TEST(Telecode, ReadsATableFromAPipe) {
+  ScratchDir dir;
+  WriteFile(dir.Path() + "/in.txt", "柅鈁\n");
+  const Result r = RunShell("cat \"$TABLE\" | \"$T\" --table /dev/stdin encode " + dir.Path() + "/in.txt");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "8552 9395 \n");
+}
+
 // A GBK text with LF line breaks: whether its first LF ends the first token
 // depends on a CR LF pair anywhere later. A file is looked at from its end;
 // a pipe is held until the pair or the end decides, or past a few megabytes

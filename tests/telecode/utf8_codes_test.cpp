@@ -287,11 +287,19 @@ class Utf8CodesTest : public ::testing::Test {
 
 // The shipped tables must take the straight way, or telecode is as slow as
 // before without a word.
+// Tables built for one way take it, and only it.
 TEST_F(Utf8CodesTest, ShippedTablesTakeTheStraightWay) {
+  using Ways = Utf8CodeTables::Ways;
+  const struct {
+    Ways ways;
+    bool encodes, decodes;
+  } cases[] = {{Ways::kBoth, true, true}, {Ways::kEncode, true, false}, {Ways::kDecode, false, true}};
   for (const char* name : {"telex.dat", "telex-tw.dat"}) {
-    const Utf8CodeTables tables(Table(name));
-    EXPECT_TRUE(tables.encodes()) << name;
-    EXPECT_TRUE(tables.decodes()) << name;
+    for (const auto& c : cases) {
+      const Utf8CodeTables tables(Table(name), c.ways);
+      EXPECT_EQ(tables.encodes(), c.encodes) << name << " ways " << static_cast<int>(c.ways);
+      EXPECT_EQ(tables.decodes(), c.decodes) << name << " ways " << static_cast<int>(c.ways);
+    }
   }
 }
 
@@ -351,7 +359,8 @@ TEST_F(Utf8CodesTest, HelpTextAndItsCodesMatch) {
 
 // Every character of three bytes in UTF-8 and every code, each once: the
 // straight way looks both up by keys packed from their bytes, and two that
-// shared a key would differ only here.
+// shared a key would differ only here. Through tables built for one way at
+// a time, as telecode builds them.
 TEST_F(Utf8CodesTest, EveryThreeByteCharacterAndEveryCodeMatch) {
   std::string characters, codes;
   for (char32_t c = 0x800; c < 0x10000; ++c) {
@@ -368,9 +377,11 @@ TEST_F(Utf8CodesTest, EveryThreeByteCharacterAndEveryCodeMatch) {
   for (const char* name : {"telex.dat", "telex-tw.dat"}) {
     SCOPED_TRACE(name);
     const TelegraphTable& table = Table(name);
-    const Utf8CodeTables tables(table);
-    ExpectSameWays(table, tables, characters, 0);
-    ExpectSameWays(table, tables, codes, 0);
+    for (const Utf8CodeTables::Ways ways : {Utf8CodeTables::Ways::kEncode, Utf8CodeTables::Ways::kDecode}) {
+      const Utf8CodeTables tables(table, ways);
+      ExpectSameWays(table, tables, characters, 0);
+      ExpectSameWays(table, tables, codes, 0);
+    }
   }
 }
 

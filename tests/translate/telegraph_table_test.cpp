@@ -48,6 +48,11 @@ TEST(TelegraphTableTest, KeepsBytesUpToFirstZero) {
   EXPECT_EQ(TelegraphTable(std::string_view("\0cd", 3)).Bytes(), "");
   EXPECT_TRUE(TelegraphTable().Empty());
   EXPECT_EQ(TelegraphTable(kTwoEntries).Bytes(), kTwoEntries);
+  // Bytes taken over, not copied.
+  EXPECT_EQ(TelegraphTable(std::string("ab\0cd", 5)).Bytes(), "ab");
+  EXPECT_EQ(TelegraphTable(std::string("\0cd", 3)).Bytes(), "");
+  EXPECT_EQ(TelegraphTable(std::string(kTwoEntries)).Bytes(), kTwoEntries);
+  EXPECT_EQ(Owned(TelegraphTable(std::string(kTwoEntries)).CodeForChar(Gbk("乙"))), "2000");
 }
 
 struct LookupCase {
@@ -154,45 +159,53 @@ const std::vector<std::pair<const char*, std::string>>& TrickyTables() {
   return tables;
 }
 
+// Each sweep runs on a table that indexes both kinds of lookup and on one
+// that indexes only the kind it asks.
 TEST(TelegraphTableSweepTest, CodeForCharOfEveryUnitMatchesReference) {
   for (const auto& [name, bytes] : TrickyTables()) {
-    SCOPED_TRACE(name);
-    const TelegraphTable table(bytes);
-    int mismatches = 0;
-    for (unsigned first = 0; first < 256; ++first) {
-      for (int length = 1; length <= 2; ++length) {
-        for (unsigned second = 0; second < (length == 2 ? 256u : 1u); ++second) {
-          std::string unit(1, static_cast<char>(first));
-          if (length == 2) unit += static_cast<char>(second);
-          const auto fast = Guarded([&] { return table.CodeForChar(unit); });
-          const auto slow = reference::CodeForChar(bytes, unit);
-          if (fast != slow && ++mismatches <= 5) {
-            ADD_FAILURE() << "unit " << Hex(unit) << ": core " << Show(fast) << " reference "
-                          << Show(slow);
+    for (const auto lookups : {TelegraphTable::Lookups::kBoth, TelegraphTable::Lookups::kCodes}) {
+      SCOPED_TRACE(name);
+      SCOPED_TRACE(lookups == TelegraphTable::Lookups::kBoth ? "both lookups" : "codes only");
+      const TelegraphTable table(bytes, lookups);
+      int mismatches = 0;
+      for (unsigned first = 0; first < 256; ++first) {
+        for (int length = 1; length <= 2; ++length) {
+          for (unsigned second = 0; second < (length == 2 ? 256u : 1u); ++second) {
+            std::string unit(1, static_cast<char>(first));
+            if (length == 2) unit += static_cast<char>(second);
+            const auto fast = Guarded([&] { return table.CodeForChar(unit); });
+            const auto slow = reference::CodeForChar(bytes, unit);
+            if (fast != slow && ++mismatches <= 5) {
+              ADD_FAILURE() << "unit " << Hex(unit) << ": core " << Show(fast) << " reference "
+                            << Show(slow);
+            }
           }
         }
       }
+      EXPECT_EQ(mismatches, 0);
     }
-    EXPECT_EQ(mismatches, 0);
   }
 }
 
 TEST(TelegraphTableSweepTest, TextForCodeOfEveryCodeMatchesReference) {
   for (const auto& [name, bytes] : TrickyTables()) {
-    SCOPED_TRACE(name);
-    const TelegraphTable table(bytes);
-    int mismatches = 0;
-    for (int value = 0; value < 10000; ++value) {
-      char code[5];
-      std::snprintf(code, sizeof code, "%04d", value);
-      const std::string key(code, 4);
-      const auto fast = Guarded([&] { return table.TextForCode(key); });
-      const auto slow = reference::TextForCode(bytes, key);
-      if (fast != slow && ++mismatches <= 5) {
-        ADD_FAILURE() << "code " << key << ": core " << Show(fast) << " reference " << Show(slow);
+    for (const auto lookups : {TelegraphTable::Lookups::kBoth, TelegraphTable::Lookups::kTexts}) {
+      SCOPED_TRACE(name);
+      SCOPED_TRACE(lookups == TelegraphTable::Lookups::kBoth ? "both lookups" : "texts only");
+      const TelegraphTable table(bytes, lookups);
+      int mismatches = 0;
+      for (int value = 0; value < 10000; ++value) {
+        char code[5];
+        std::snprintf(code, sizeof code, "%04d", value);
+        const std::string key(code, 4);
+        const auto fast = Guarded([&] { return table.TextForCode(key); });
+        const auto slow = reference::TextForCode(bytes, key);
+        if (fast != slow && ++mismatches <= 5) {
+          ADD_FAILURE() << "code " << key << ": core " << Show(fast) << " reference " << Show(slow);
+        }
       }
+      EXPECT_EQ(mismatches, 0);
     }
-    EXPECT_EQ(mismatches, 0);
   }
 }
 

@@ -76,7 +76,7 @@ TEST(FoldPunctuationTest, EveryUnitMatchesReference) {
 }
 
 // The precomputed output of every two-byte unit, on tables whose entries
-// are malformed in several ways.
+// are malformed in several ways, indexed for both ways and for this one.
 TEST(TextToCodesSweepTest, EveryUnitMatchesReference) {
   const std::vector<std::string> tables = {
       "",
@@ -84,24 +84,27 @@ TEST(TextToCodesSweepTest, EveryUnitMatchesReference) {
       Gbk("1000甲丁\r\n锥2000\r\n，9000\r\n") + "\x80" "1234\r\n\xFF" "9702\r\nab\xBC" "9703\n" +
           Gbk("丙3") + "\xA3",
   };
-  for (const std::string& bytes : tables) {
-    SCOPED_TRACE(Hex(bytes));
-    const TelegraphTable table(bytes);
-    std::string text;
-    for (unsigned first = 0x80; first < 0x100; ++first) {
-      for (unsigned second = 0; second < 256; ++second) {
-        text += static_cast<char>(first);
-        text += static_cast<char>(second);
-      }
+  std::string text;
+  for (unsigned first = 0x80; first < 0x100; ++first) {
+    for (unsigned second = 0; second < 256; ++second) {
+      text += static_cast<char>(first);
+      text += static_cast<char>(second);
     }
-    const std::string fast = TextToCodes(table, text);
-    const std::string slow = reference::TextToCodes(bytes, text);
-    ASSERT_EQ(fast.size(), slow.size());
-    if (fast != slow) {
-      std::size_t i = 0;
-      while (fast[i] == slow[i]) ++i;
-      FAIL() << "first difference at output byte " << i << ": core " << Hex(fast.substr(i, 12))
-             << " reference " << Hex(slow.substr(i, 12));
+  }
+  for (const std::string& bytes : tables) {
+    for (const auto lookups : {TelegraphTable::Lookups::kBoth, TelegraphTable::Lookups::kCodes}) {
+      SCOPED_TRACE(Hex(bytes));
+      SCOPED_TRACE(lookups == TelegraphTable::Lookups::kBoth ? "both lookups" : "codes only");
+      const TelegraphTable table(bytes, lookups);
+      const std::string fast = TextToCodes(table, text);
+      const std::string slow = reference::TextToCodes(bytes, text);
+      ASSERT_EQ(fast.size(), slow.size());
+      if (fast != slow) {
+        std::size_t i = 0;
+        while (fast[i] == slow[i]) ++i;
+        FAIL() << "first difference at output byte " << i << ": core " << Hex(fast.substr(i, 12))
+               << " reference " << Hex(slow.substr(i, 12));
+      }
     }
   }
 }
