@@ -487,20 +487,23 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   int spool = -1;
 
   const auto readAll = [&] {
-    std::unique_ptr<char[]> block(new char[kBlock]);
+    // On a cache line: the system copies into memory 8 or 16 bytes into one
+    // several times slower on some processors (see ByteBuffer).
+    corvane::ByteBuffer blockRoom;
+    char* const block = blockRoom.Reserve(kBlock);
     for (;;) {
-      const ssize_t n = ::read(spool >= 0 ? spool : in, block.get(), kBlock);
+      const ssize_t n = ::read(spool >= 0 ? spool : in, block, kBlock);
       if (n < 0) {
         if (errno == EINTR) continue;
         return fail("cannot read " + (spool >= 0 ? std::string("the temporary copy of the input") : inName) + ": " +
                     std::strerror(errno));
       }
       if (n == 0) break;
-      const std::string_view bytes(block.get(), static_cast<std::size_t>(n));
+      const std::string_view bytes(block, static_cast<std::size_t>(n));
       if (mayHold && spool < 0) breaks.Add(bytes);
       if (!step(bytes, false)) return false;
       if (mayHold && spool < 0 && decoder.Held() > kHoldLimit) {
-        spool = SpoolRest(in, breaks, block.get(), kBlock);
+        spool = SpoolRest(in, breaks, block, kBlock);
         if (spool < 0) {
           return fail("cannot keep the rest of " + inName + " in a temporary file: " + std::strerror(errno));
         }
