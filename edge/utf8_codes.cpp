@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "edge/simd_level.h"
 #include "translate/ascii_run.h"
 #include "translate/code_digits.h"
 #include "translate/punctuation_map.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(CORVANE_AVX2_KERNELS)
+#include "edge/utf8_codes_encode_avx2.h"
 #endif
 
 namespace corvane {
@@ -424,7 +428,20 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
   const std::uint64_t* const units = tables_.Units();
   const std::uint32_t* const codes = tables_.Codes();
   const unsigned char* const start = p;
+#if defined(CORVANE_AVX2_KERNELS)
+  const bool avx2 = UseAvx2();
+  // Where the kernel may try again: the loop below takes at least the
+  // block it gave back.
+  const unsigned char* kernelFrom = p;
+#endif
   while (p < end) {
+#if defined(CORVANE_AVX2_KERNELS)
+    if (avx2 && p >= kernelFrom) {
+      p = EncodeBlocksAvx2(p, end, o, codes);
+      kernelFrom = p + 32;
+      if (p == end) break;
+    }
+#endif
     const unsigned char b = *p;
     if (b < 0x80) {
       if (b == '\r') break;
