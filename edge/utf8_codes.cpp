@@ -437,7 +437,9 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
   while (p < end) {
 #if defined(CORVANE_AVX2_KERNELS)
     if (avx2 && p >= kernelFrom) {
-      p = EncodeBlocksAvx2(p, end, o, codes);
+      char* kernelOut = o;  // o itself stays in a register
+      p = EncodeBlocksAvx2(p, end, kernelOut, codes);
+      o = kernelOut;
       kernelFrom = p + 32;
       if (p == end) break;
     }

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace corvane {
 
@@ -27,20 +28,24 @@ namespace {
 struct alignas(16) StepShuffles {
   // Dword i: the i-th character's three bytes, then 0; all 0 past the last.
   std::uint8_t keys[16];
-  // Output bytes from the input: the ASCII ones.
+  // Output bytes from the input: the ASCII ones, and spaces from byte 15,
+  // which no step reads and which is made a space.
   std::uint8_t ascii[16];
-  // Output bytes from the codes, dword i the i-th character's and dword 3
-  // spaces: the digits and the space after them.
-  std::uint8_t digits[16];
+  // Where the i-th character's digits go in the output. Lookups past the
+  // last character go where the first one's are written after them, or
+  // past the step's output when it has no character.
+  std::uint8_t digitsAt[4];
 };
 
 constexpr std::uint8_t kZero = 0x80;  // a shuffle index that gives 0
+constexpr std::uint8_t kSpace = 15;
 
 constexpr std::array<StepShuffles, 256> MakeStepShuffles() {
   std::array<StepShuffles, 256> table{};
   for (unsigned leads = 0; leads < 256; ++leads) {
     StepShuffles& s = table[leads];
-    for (int i = 0; i < 16; ++i) s.keys[i] = s.ascii[i] = s.digits[i] = kZero;
+    for (int i = 0; i < 16; ++i) s.keys[i] = s.ascii[i] = kZero;
+    for (int i = 0; i < 4; ++i) s.digitsAt[i] = 12;
     // Leads closer than three bytes never come from a block that passed
     // the checks: such masks make nothing.
     if ((leads & leads >> 1) != 0 || (leads & leads >> 2) != 0) continue;
@@ -48,8 +53,8 @@ constexpr std::array<StepShuffles, 256> MakeStepShuffles() {
     for (unsigned j = 0; j < 8;) {
       if ((leads >> j & 1) != 0) {
         for (unsigned k = 0; k < 3; ++k) s.keys[4 * n + k] = static_cast<std::uint8_t>(j + k);
-        for (unsigned k = 0; k < 4; ++k) s.digits[out + k] = static_cast<std::uint8_t>(4 * n + k);
-        s.digits[out + 4] = 12;
+        s.digitsAt[n] = static_cast<std::uint8_t>(out);
+        s.ascii[out + 4] = kSpace;
         out += 5;
         ++n;
         j += 3;
@@ -57,6 +62,7 @@ constexpr std::array<StepShuffles, 256> MakeStepShuffles() {
         s.ascii[out++] = static_cast<std::uint8_t>(j++);
       }
     }
+    for (unsigned i = n; i < 4 && n > 0; ++i) s.digitsAt[i] = s.digitsAt[0];
   }
   return table;
 }
@@ -68,36 +74,49 @@ __m256i Halves(const void* low, const void* high) {
                                  _mm_loadu_si128(static_cast<const __m128i*>(high)), 1);
 }
 
+// The codes of a step's three lookups, written where its table says, the
+// first last; gives how many are not four digits.
+unsigned PutCodes(std::uint64_t keys, const StepShuffles& s, char* o, const std::uint32_t* codes) {
+  const std::uint32_t c2 = codes[keys >> 32 & 0xFFFF], c1 = codes[keys >> 16 & 0xFFFF], c0 = codes[keys & 0xFFFF];
+  std::memcpy(o + s.digitsAt[2], &c2, 4);
+  std::memcpy(o + s.digitsAt[1], &c1, 4);
+  std::memcpy(o + s.digitsAt[0], &c0, 4);
+  return (c0 < 2 ? 1u : 0u) + (c1 < 2 ? 1u : 0u) + (c2 < 2 ? 1u : 0u);
+}
+
 // Two steps, from a and b with lead masks ma and mb, written at oa and ob
-// (oa's first: b's output overwrites what a's store leaves past its end).
-// Gives the dwords whose code is not four digits.
-__m256i TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma, unsigned mb, char* oa, char* ob,
-                 const std::uint32_t* codes) {
+// (a's first: b's output overwrites what a's stores leave past its end).
+// Gives how many lookups found no four digits; three for each step.
+unsigned TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma, unsigned mb, char* oa, char* ob,
+                  const std::uint32_t* codes) {
   const StepShuffles& sa = kStepShuffles[ma];
   const StepShuffles& sb = kStepShuffles[mb];
-  const __m256i in = Halves(a, b);
+  const __m256i in = _mm256_blend_epi16(Halves(a, b), _mm256_set1_epi8(' '), 0x80);
   const __m256i bytes = _mm256_shuffle_epi8(in, Halves(sa.keys, sb.keys));
-  // Utf8CodeTables::ThreeByteKey; only the product's low 22 bits count.
-  const __m256i keys = _mm256_and_si256(
+  // One multiplication, not the shifts and adds the compiler would make.
+  __m256i factor = _mm256_set1_epi32(0x4011);
+  asm("" : "+x"(factor));
+  // Utf8CodeTables::ThreeByteKey; only the product's low 22 bits count,
+  // and the key is the low two bytes of each dword, packed to four words.
+  const __m256i keys = _mm256_shuffle_epi8(
       _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_and_si256(bytes, _mm256_set1_epi32(0x3F3F0F)),
-                                           _mm256_set1_epi32(0x4011)),
+                                           factor),
                         6),
-      _mm256_set1_epi32(0xFFFF));
-  const __m256i found = _mm256_blend_epi32(_mm256_i32gather_epi32(reinterpret_cast<const int*>(codes), keys, 4),
-                                           _mm256_set1_epi8(' '), 0x88);
-  const __m256i out = _mm256_or_si256(_mm256_shuffle_epi8(in, Halves(sa.ascii, sb.ascii)),
-                                      _mm256_shuffle_epi8(found, Halves(sa.digits, sb.digits)));
+      _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 4, 5, 8, 9, 12, 13, -1, -1,
+                       -1, -1, -1, -1, -1, -1));
+  const __m256i out = _mm256_shuffle_epi8(in, Halves(sa.ascii, sb.ascii));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(oa), _mm256_castsi256_si128(out));
+  unsigned unheld = PutCodes(static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm256_castsi256_si128(keys))), sa, oa, codes);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(ob), _mm256_extracti128_si256(out, 1));
-  // Codes of 0 or kOtherUnit, where a character was looked up.
-  return _mm256_andnot_si256(_mm256_cmpeq_epi32(bytes, _mm256_setzero_si256()),
-                             _mm256_cmpgt_epi32(_mm256_set1_epi32(2), found));
+  unheld += PutCodes(static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm256_extracti128_si256(keys, 1))), sb, ob, codes);
+  return unheld;
 }
 
 }  // namespace
 
-const unsigned char* EncodeBlocksAvx2(const unsigned char* p, const unsigned char* end, char*& o,
+const unsigned char* EncodeBlocksAvx2(const unsigned char* p, const unsigned char* end, char*& out,
                                       const std::uint32_t* codes) {
+  char* o = out;  // kept in a register, not through the reference
   while (end - p >= static_cast<std::ptrdiff_t>(kAvx2EncodeLookahead)) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const auto mask = [](__m256i bytes) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes)); };
@@ -124,15 +143,17 @@ const unsigned char* EncodeBlocksAvx2(const unsigned char* p, const unsigned cha
     const auto outAt = [lead](unsigned start, std::uint32_t before) {
       return start + 2 * static_cast<unsigned>(std::popcount(lead & before));
     };
-    __m256i unheld = TwoSteps(p, p + 8 + skip1, lead & 0xFF, (lead >> 8 & 0xFF) >> skip1, o,
+    const unsigned unheld = TwoSteps(p, p + 8 + skip1, lead & 0xFF, (lead >> 8 & 0xFF) >> skip1, o,
                               o + outAt(8 + skip1, 0xFF), codes);
-    unheld = _mm256_or_si256(unheld, TwoSteps(p + 16 + skip2, p + 24 + skip3, (lead >> 16 & 0xFF) >> skip2,
-                                              (lead >> 24) >> skip3, o + outAt(16 + skip2, 0xFFFF),
-                                              o + outAt(24 + skip3, 0xFFFFFF), codes));
-    if (!_mm256_testz_si256(unheld, unheld)) break;
+    const unsigned unheldToo = TwoSteps(p + 16 + skip2, p + 24 + skip3, (lead >> 16 & 0xFF) >> skip2,
+                                        (lead >> 24) >> skip3, o + outAt(16 + skip2, 0xFFFF),
+                                        o + outAt(24 + skip3, 0xFFFFFF), codes);
+    // Every lookup past a step's characters finds 0.
+    if (unheld + unheldToo != 12 - static_cast<unsigned>(std::popcount(lead))) break;
     o += outAt(32 + skip4, 0xFFFFFFFF);
     p += 32 + skip4;
   }
+  out = o;
   return p;
 }
 
