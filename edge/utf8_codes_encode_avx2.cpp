@@ -25,27 +25,34 @@ namespace {
 
 // What a step does with the characters that start in its first eight bytes,
 // by the mask of their leads (bit j: a three-byte character starts at j).
+// Every step looks three codes up; those past its characters look the first
+// one's up again and write it where the first one's go before it, so they
+// change nothing.
 struct alignas(16) StepShuffles {
-  // Dword i: the i-th character's three bytes, then 0; all 0 past the last.
+  // Dword i: the i-th character's three bytes, then 0.
   std::uint8_t keys[16];
   // Output bytes from the input: the ASCII ones, and spaces from byte 15,
   // which no step reads and which is made a space.
   std::uint8_t ascii[16];
-  // Where the i-th character's digits go in the output. Lookups past the
-  // last character go where the first one's are written after them, or
-  // past the step's output when it has no character.
-  std::uint8_t digitsAt[4];
+  // Where the i-th character's digits go in the output; past the step's
+  // output when it has no character.
+  std::uint8_t digitsAt[3];
+  // A step without a character looks up key 0, which has no code: this
+  // bit, set in every digit, makes it pass.
+  std::uint32_t noCharacter;
 };
 
 constexpr std::uint8_t kZero = 0x80;  // a shuffle index that gives 0
 constexpr std::uint8_t kSpace = 15;
+constexpr std::uint32_t kDigitBit = 0x20000000;  // in the last digit, and in neither 0 nor kOtherUnit
 
 constexpr std::array<StepShuffles, 256> MakeStepShuffles() {
   std::array<StepShuffles, 256> table{};
   for (unsigned leads = 0; leads < 256; ++leads) {
     StepShuffles& s = table[leads];
     for (int i = 0; i < 16; ++i) s.keys[i] = s.ascii[i] = kZero;
-    for (int i = 0; i < 4; ++i) s.digitsAt[i] = 12;
+    for (int i = 0; i < 3; ++i) s.digitsAt[i] = 12;
+    s.noCharacter = leads == 0 ? kDigitBit : 0;
     // Leads closer than three bytes never come from a block that passed
     // the checks: such masks make nothing.
     if ((leads & leads >> 1) != 0 || (leads & leads >> 2) != 0) continue;
@@ -62,33 +69,38 @@ constexpr std::array<StepShuffles, 256> MakeStepShuffles() {
         s.ascii[out++] = static_cast<std::uint8_t>(j++);
       }
     }
-    for (unsigned i = n; i < 4 && n > 0; ++i) s.digitsAt[i] = s.digitsAt[0];
+    for (unsigned i = n; i < 3 && n > 0; ++i) {
+      for (unsigned k = 0; k < 3; ++k) s.keys[4 * i + k] = s.keys[k];
+      s.digitsAt[i] = s.digitsAt[0];
+    }
   }
   return table;
 }
 
 constexpr std::array<StepShuffles, 256> kStepShuffles = MakeStepShuffles();
 
-__m256i Halves(const void* low, const void* high) {
+[[gnu::always_inline]] inline __m256i Halves(const void* low, const void* high) {
   return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(static_cast<const __m128i*>(low))),
                                  _mm_loadu_si128(static_cast<const __m128i*>(high)), 1);
 }
 
-// The codes of a step's three lookups, written where its table says, the
-// first last; gives how many are not four digits.
-unsigned PutCodes(std::uint64_t keys, const StepShuffles& s, char* o, const std::uint32_t* codes) {
-  const std::uint32_t c2 = codes[keys >> 32 & 0xFFFF], c1 = codes[keys >> 16 & 0xFFFF], c0 = codes[keys & 0xFFFF];
+// The codes of a step's three lookups (keys in the low words of three
+// dwords), written where its table says, the first last; gives the codes
+// ANDed, with kDigitBit set where all are four digits.
+[[gnu::always_inline]] inline std::uint32_t PutCodes(const std::uint32_t* keys, const StepShuffles& s, char* o, const std::uint32_t* codes) {
+  const std::uint32_t c2 = codes[static_cast<std::uint16_t>(keys[2])];
+  const std::uint32_t c1 = codes[static_cast<std::uint16_t>(keys[1])];
+  const std::uint32_t c0 = codes[static_cast<std::uint16_t>(keys[0])];
   std::memcpy(o + s.digitsAt[2], &c2, 4);
   std::memcpy(o + s.digitsAt[1], &c1, 4);
   std::memcpy(o + s.digitsAt[0], &c0, 4);
-  return (c0 < 2 ? 1u : 0u) + (c1 < 2 ? 1u : 0u) + (c2 < 2 ? 1u : 0u);
+  return (c0 & c1 & c2) | s.noCharacter;
 }
 
 // Two steps, from a and b with lead masks ma and mb, written at oa and ob
 // (a's first: b's output overwrites what a's stores leave past its end).
-// Gives how many lookups found no four digits; three for each step.
-unsigned TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma, unsigned mb, char* oa, char* ob,
-                  const std::uint32_t* codes) {
+[[gnu::always_inline]] inline std::uint32_t TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma, unsigned mb, char* oa, char* ob,
+                       const std::uint32_t* codes) {
   const StepShuffles& sa = kStepShuffles[ma];
   const StepShuffles& sb = kStepShuffles[mb];
   const __m256i in = _mm256_blend_epi16(Halves(a, b), _mm256_set1_epi8(' '), 0x80);
@@ -96,20 +108,15 @@ unsigned TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma, u
   // One multiplication, not the shifts and adds the compiler would make.
   __m256i factor = _mm256_set1_epi32(0x4011);
   asm("" : "+x"(factor));
-  // Utf8CodeTables::ThreeByteKey; only the product's low 22 bits count,
-  // and the key is the low two bytes of each dword, packed to four words.
-  const __m256i keys = _mm256_shuffle_epi8(
-      _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_and_si256(bytes, _mm256_set1_epi32(0x3F3F0F)),
-                                           factor),
-                        6),
-      _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 4, 5, 8, 9, 12, 13, -1, -1,
-                       -1, -1, -1, -1, -1, -1));
+  // Utf8CodeTables::ThreeByteKey; only the product's low 22 bits count.
+  alignas(32) std::uint32_t keys[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(keys),
+                     _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_and_si256(bytes, _mm256_set1_epi32(0x3F3F0F)), factor), 6));
   const __m256i out = _mm256_shuffle_epi8(in, Halves(sa.ascii, sb.ascii));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(oa), _mm256_castsi256_si128(out));
-  unsigned unheld = PutCodes(static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm256_castsi256_si128(keys))), sa, oa, codes);
+  const std::uint32_t digits = PutCodes(keys, sa, oa, codes);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(ob), _mm256_extracti128_si256(out, 1));
-  unheld += PutCodes(static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm256_extracti128_si256(keys, 1))), sb, ob, codes);
-  return unheld;
+  return digits & PutCodes(keys + 4, sb, ob, codes);
 }
 
 }  // namespace
@@ -143,13 +150,12 @@ const unsigned char* EncodeBlocksAvx2(const unsigned char* p, const unsigned cha
     const auto outAt = [lead](unsigned start, std::uint32_t before) {
       return start + 2 * static_cast<unsigned>(std::popcount(lead & before));
     };
-    const unsigned unheld = TwoSteps(p, p + 8 + skip1, lead & 0xFF, (lead >> 8 & 0xFF) >> skip1, o,
+    const std::uint32_t digits = TwoSteps(p, p + 8 + skip1, lead & 0xFF, (lead >> 8 & 0xFF) >> skip1, o,
                               o + outAt(8 + skip1, 0xFF), codes);
-    const unsigned unheldToo = TwoSteps(p + 16 + skip2, p + 24 + skip3, (lead >> 16 & 0xFF) >> skip2,
-                                        (lead >> 24) >> skip3, o + outAt(16 + skip2, 0xFFFF),
-                                        o + outAt(24 + skip3, 0xFFFFFF), codes);
-    // Every lookup past a step's characters finds 0.
-    if (unheld + unheldToo != 12 - static_cast<unsigned>(std::popcount(lead))) break;
+    const std::uint32_t digitsToo = TwoSteps(p + 16 + skip2, p + 24 + skip3, (lead >> 16 & 0xFF) >> skip2,
+                                             (lead >> 24) >> skip3, o + outAt(16 + skip2, 0xFFFF),
+                                             o + outAt(24 + skip3, 0xFFFFFF), codes);
+    if ((digits & digitsToo & kDigitBit) == 0) break;
     o += outAt(32 + skip4, 0xFFFFFFFF);
     p += 32 + skip4;
   }
