@@ -430,17 +430,16 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
   const unsigned char* const start = p;
 #if defined(CORVANE_AVX2_KERNELS)
   const bool avx2 = UseAvx2();
-  // Where the kernel may try again: the loop below takes at least the
-  // block it gave back.
+  // Where the kernel may try again, once the loop below has taken what
+  // stopped it.
   const unsigned char* kernelFrom = p;
 #endif
   while (p < end) {
 #if defined(CORVANE_AVX2_KERNELS)
     if (avx2 && p >= kernelFrom) {
       char* kernelOut = o;  // o itself stays in a register
-      p = EncodeBlocksAvx2(p, end, kernelOut, codes);
+      p = EncodeBlocksAvx2(p, end, kernelOut, codes, kernelFrom);
       o = kernelOut;
-      kernelFrom = p + 32;
       if (p == end) break;
     }
 #endif

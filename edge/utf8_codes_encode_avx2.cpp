@@ -98,9 +98,10 @@ constexpr std::array<StepShuffles, 256> kStepShuffles = MakeStepShuffles();
 }
 
 // Two steps, from a and b with lead masks ma and mb, written at oa and ob
-// (a's first: b's output overwrites what a's stores leave past its end).
-[[gnu::always_inline]] inline std::uint32_t TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma, unsigned mb, char* oa, char* ob,
-                       const std::uint32_t* codes) {
+// (a's first: b's output overwrites what a's stores leave past its end);
+// each one's codes ANDed, as PutCodes gives them, in digits.
+[[gnu::always_inline]] inline void TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma, unsigned mb,
+                                            char* oa, char* ob, const std::uint32_t* codes, std::uint32_t* digits) {
   const StepShuffles& sa = kStepShuffles[ma];
   const StepShuffles& sb = kStepShuffles[mb];
   const __m256i in = _mm256_blend_epi16(Halves(a, b), _mm256_set1_epi8(' '), 0x80);
@@ -114,16 +115,17 @@ constexpr std::array<StepShuffles, 256> kStepShuffles = MakeStepShuffles();
                      _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_and_si256(bytes, _mm256_set1_epi32(0x3F3F0F)), factor), 6));
   const __m256i out = _mm256_shuffle_epi8(in, Halves(sa.ascii, sb.ascii));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(oa), _mm256_castsi256_si128(out));
-  const std::uint32_t digits = PutCodes(keys, sa, oa, codes);
+  digits[0] = PutCodes(keys, sa, oa, codes);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(ob), _mm256_extracti128_si256(out, 1));
-  return digits & PutCodes(keys + 4, sb, ob, codes);
+  digits[1] = PutCodes(keys + 4, sb, ob, codes);
 }
 
 }  // namespace
 
 const unsigned char* EncodeBlocksAvx2(const unsigned char* p, const unsigned char* end, char*& out,
-                                      const std::uint32_t* codes) {
+                                      const std::uint32_t* codes, const unsigned char*& retry) {
   char* o = out;  // kept in a register, not through the reference
+  retry = p;
   while (end - p >= static_cast<std::ptrdiff_t>(kAvx2EncodeLookahead)) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const auto mask = [](__m256i bytes) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes)); };
@@ -139,24 +141,46 @@ const unsigned char* EncodeBlocksAvx2(const unsigned char* p, const unsigned cha
     // the last lead's may lie past the 32 bytes.
     const std::uint64_t owed = static_cast<std::uint64_t>(lead) << 1 | static_cast<std::uint64_t>(lead) << 2;
     const unsigned tailCont = ((p[32] & 0xC0) == 0x80 ? 1u : 0u) | ((p[33] & 0xC0) == 0x80 ? 2u : 0u);
-    if (((cont ^ static_cast<std::uint32_t>(owed)) | (high & ~lead & ~cont) | cr |
-         (static_cast<unsigned>(owed >> 32) & ~tailCont)) != 0) {
+    const std::uint64_t wrong = (cont ^ static_cast<std::uint32_t>(owed)) | (high & ~lead & ~cont) | cr |
+                                static_cast<std::uint64_t>(static_cast<unsigned>(owed >> 32) & ~tailCont) << 32;
+    if (wrong != 0) {
+      // The loop takes the text up to the first wrong byte and past it.
+      retry = p + std::countr_zero(wrong) + 1;
       break;
     }
+    if (lead == 0) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), v);
+      p += 32;
+      o += 32;
+      continue;
+    }
     // Step k starts where the first character that starts in bytes 8k to
-    // 8k+7 does: after the continuation bytes of a lead at 8k-2 or 8k-1.
-    const unsigned skip1 = lead >> 6 & 3, skip2 = lead >> 14 & 3, skip3 = lead >> 22 & 3, skip4 = lead >> 30;
-    // Each hanzi's output is two bytes longer than its input.
-    const auto outAt = [lead](unsigned start, std::uint32_t before) {
-      return start + 2 * static_cast<unsigned>(std::popcount(lead & before));
+    // 8k+7 does: after the continuation bytes of a lead at 8k-2 or 8k-1;
+    // its output, two bytes further on for each hanzi before it.
+    const auto stepStart = [lead](unsigned k) { return 8 * k + (lead >> (8 * k - 2) & 3); };
+    const auto stepOut = [lead, stepStart](unsigned k) {
+      return stepStart(k) + 2 * static_cast<unsigned>(std::popcount(lead & ((1u << 8 * k) - 1)));
     };
-    const std::uint32_t digits = TwoSteps(p, p + 8 + skip1, lead & 0xFF, (lead >> 8 & 0xFF) >> skip1, o,
-                              o + outAt(8 + skip1, 0xFF), codes);
-    const std::uint32_t digitsToo = TwoSteps(p + 16 + skip2, p + 24 + skip3, (lead >> 16 & 0xFF) >> skip2,
-                                             (lead >> 24) >> skip3, o + outAt(16 + skip2, 0xFFFF),
-                                             o + outAt(24 + skip3, 0xFFFFFF), codes);
-    if ((digits & digitsToo & kDigitBit) == 0) break;
-    o += outAt(32 + skip4, 0xFFFFFFFF);
+    const auto stepLeads = [lead, stepStart](unsigned k) {
+      return (lead >> stepStart(k)) & (0xFFu >> (stepStart(k) - 8 * k));
+    };
+    std::uint32_t digits[4];
+    TwoSteps(p, p + stepStart(1), lead & 0xFF, stepLeads(1), o, o + stepOut(1), codes, digits);
+    TwoSteps(p + stepStart(2), p + stepStart(3), stepLeads(2), stepLeads(3), o + stepOut(2), o + stepOut(3), codes,
+             digits + 2);
+    const unsigned skip4 = lead >> 30;
+    if ((digits[0] & digits[1] & digits[2] & digits[3] & kDigitBit) == 0) {
+      // The steps before the first with a character that is no code stand.
+      unsigned k = 0;
+      while ((digits[k] & kDigitBit) != 0) ++k;
+      if (k > 0) {
+        o += stepOut(k);
+        p += stepStart(k);
+      }
+      retry = p + 1;
+      break;
+    }
+    o += 32 + skip4 + 2 * static_cast<unsigned>(std::popcount(lead));
     p += 32 + skip4;
   }
   out = o;
