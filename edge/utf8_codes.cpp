@@ -431,15 +431,20 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
 #if defined(CORVANE_AVX2_KERNELS)
   const bool avx2 = UseAvx2();
   // Where the kernel may try again, once the loop below has taken what
-  // stopped it.
+  // stopped it; further each time it stops again soon, as it does in text
+  // thick with characters it leaves (a table drawn with box characters).
   const unsigned char* kernelFrom = p;
+  std::size_t backoff = 0;
 #endif
   while (p < end) {
 #if defined(CORVANE_AVX2_KERNELS)
     if (avx2 && p >= kernelFrom) {
       char* kernelOut = o;  // o itself stays in a register
+      const unsigned char* const from = p;
       p = EncodeBlocksAvx2(p, end, kernelOut, codes, kernelFrom);
       o = kernelOut;
+      backoff = p - from >= 256 ? 0 : std::min<std::size_t>(2 * backoff + 32, 4096);
+      kernelFrom += backoff;
       if (p == end) break;
     }
 #endif
