@@ -37,6 +37,8 @@ struct alignas(16) StepShuffles {
   // Where the i-th character's digits go in the output; past the step's
   // output when it has no character.
   std::uint8_t digitsAt[3];
+  // Output bytes from the codes, dword i the i-th character's: the digits.
+  std::uint8_t digits[16];
   // A step without a character looks up key 0, which has no code: this
   // bit, set in every digit, makes it pass.
   std::uint32_t noCharacter;
@@ -50,7 +52,7 @@ constexpr std::array<StepShuffles, 256> MakeStepShuffles() {
   std::array<StepShuffles, 256> table{};
   for (unsigned leads = 0; leads < 256; ++leads) {
     StepShuffles& s = table[leads];
-    for (int i = 0; i < 16; ++i) s.keys[i] = s.ascii[i] = kZero;
+    for (int i = 0; i < 16; ++i) s.keys[i] = s.ascii[i] = s.digits[i] = kZero;
     for (int i = 0; i < 3; ++i) s.digitsAt[i] = 12;
     s.noCharacter = leads == 0 ? kDigitBit : 0;
     // Leads closer than three bytes never come from a block that passed
@@ -61,6 +63,7 @@ constexpr std::array<StepShuffles, 256> MakeStepShuffles() {
       if ((leads >> j & 1) != 0) {
         for (unsigned k = 0; k < 3; ++k) s.keys[4 * n + k] = static_cast<std::uint8_t>(j + k);
         s.digitsAt[n] = static_cast<std::uint8_t>(out);
+        for (unsigned k = 0; k < 4; ++k) s.digits[out + k] = static_cast<std::uint8_t>(4 * n + k);
         s.ascii[out + 4] = kSpace;
         out += 5;
         ++n;
@@ -84,24 +87,22 @@ constexpr std::array<StepShuffles, 256> kStepShuffles = MakeStepShuffles();
                                  _mm_loadu_si128(static_cast<const __m128i*>(high)), 1);
 }
 
-// The codes of a step's three lookups (keys in the low words of three
-// dwords), written where its table says, the first last; gives the codes
-// ANDed, with kDigitBit set where all are four digits.
-[[gnu::always_inline]] inline std::uint32_t PutCodes(const std::uint32_t* keys, const StepShuffles& s, char* o, const std::uint32_t* codes) {
-  const std::uint32_t c2 = codes[static_cast<std::uint16_t>(keys[2])];
-  const std::uint32_t c1 = codes[static_cast<std::uint16_t>(keys[1])];
-  const std::uint32_t c0 = codes[static_cast<std::uint16_t>(keys[0])];
-  std::memcpy(o + s.digitsAt[2], &c2, 4);
-  std::memcpy(o + s.digitsAt[1], &c1, 4);
-  std::memcpy(o + s.digitsAt[0], &c0, 4);
-  return (c0 & c1 & c2) | s.noCharacter;
+// The codes of a step's three lookups (keys in the low words of dwords
+// 0 to 2), in dwords 0 to 2.
+[[gnu::always_inline]] inline __m128i LookUp(__m128i keys, const std::uint32_t* codes) {
+  const auto key = [keys](int i) -> unsigned {
+    return static_cast<std::uint16_t>(_mm_extract_epi16(keys, 2 * i));
+  };
+  __m128i found = _mm_cvtsi32_si128(static_cast<int>(codes[key(0)]));
+  found = _mm_insert_epi32(found, static_cast<int>(codes[key(1)]), 1);
+  return _mm_insert_epi32(found, static_cast<int>(codes[key(2)]), 2);
 }
 
 // Two steps, from a and b with lead masks ma and mb, written at oa and ob
-// (a's first: b's output overwrites what a's stores leave past its end);
-// each one's codes ANDed, as PutCodes gives them, in digits.
-[[gnu::always_inline]] inline void TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma, unsigned mb,
-                                            char* oa, char* ob, const std::uint32_t* codes, std::uint32_t* digits) {
+// (a's first: b's output overwrites what a's store leaves past its end).
+// Gives the dwords whose code is not four digits.
+[[gnu::always_inline]] inline __m256i TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma,
+                                               unsigned mb, char* oa, char* ob, const std::uint32_t* codes) {
   const StepShuffles& sa = kStepShuffles[ma];
   const StepShuffles& sb = kStepShuffles[mb];
   const __m256i in = _mm256_blend_epi16(Halves(a, b), _mm256_set1_epi8(' '), 0x80);
@@ -110,14 +111,17 @@ constexpr std::array<StepShuffles, 256> kStepShuffles = MakeStepShuffles();
   __m256i factor = _mm256_set1_epi32(0x4011);
   asm("" : "+x"(factor));
   // Utf8CodeTables::ThreeByteKey; only the product's low 22 bits count.
-  alignas(32) std::uint32_t keys[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(keys),
-                     _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_and_si256(bytes, _mm256_set1_epi32(0x3F3F0F)), factor), 6));
-  const __m256i out = _mm256_shuffle_epi8(in, Halves(sa.ascii, sb.ascii));
+  const __m256i keys =
+      _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_and_si256(bytes, _mm256_set1_epi32(0x3F3F0F)), factor), 6);
+  const __m256i found = _mm256_inserti128_si256(_mm256_castsi128_si256(LookUp(_mm256_castsi256_si128(keys), codes)),
+                                                LookUp(_mm256_extracti128_si256(keys, 1), codes), 1);
+  const __m256i out = _mm256_or_si256(_mm256_shuffle_epi8(in, Halves(sa.ascii, sb.ascii)),
+                                      _mm256_shuffle_epi8(found, Halves(sa.digits, sb.digits)));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(oa), _mm256_castsi256_si128(out));
-  digits[0] = PutCodes(keys, sa, oa, codes);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(ob), _mm256_extracti128_si256(out, 1));
-  digits[1] = PutCodes(keys + 4, sb, ob, codes);
+  // Codes of 0 or kOtherUnit, where a character was looked up.
+  return _mm256_andnot_si256(_mm256_cmpeq_epi32(bytes, _mm256_setzero_si256()),
+                             _mm256_cmpgt_epi32(_mm256_set1_epi32(2), found));
 }
 
 }  // namespace
@@ -164,15 +168,16 @@ const unsigned char* EncodeBlocksAvx2(const unsigned char* p, const unsigned cha
     const auto stepLeads = [lead, stepStart](unsigned k) {
       return (lead >> stepStart(k)) & (0xFFu >> (stepStart(k) - 8 * k));
     };
-    std::uint32_t digits[4];
-    TwoSteps(p, p + stepStart(1), lead & 0xFF, stepLeads(1), o, o + stepOut(1), codes, digits);
-    TwoSteps(p + stepStart(2), p + stepStart(3), stepLeads(2), stepLeads(3), o + stepOut(2), o + stepOut(3), codes,
-             digits + 2);
+    const __m256i unheld = TwoSteps(p, p + stepStart(1), lead & 0xFF, stepLeads(1), o, o + stepOut(1), codes);
+    const __m256i unheldToo = TwoSteps(p + stepStart(2), p + stepStart(3), stepLeads(2), stepLeads(3),
+                                       o + stepOut(2), o + stepOut(3), codes);
     const unsigned skip4 = lead >> 30;
-    if ((digits[0] & digits[1] & digits[2] & digits[3] & kDigitBit) == 0) {
-      // The steps before the first with a character that is no code stand.
-      unsigned k = 0;
-      while ((digits[k] & kDigitBit) != 0) ++k;
+    const unsigned stops = static_cast<unsigned>(
+        _mm256_movemask_ps(_mm256_castsi256_ps(unheld)) | _mm256_movemask_ps(_mm256_castsi256_ps(unheldToo)) << 8);
+    if (stops != 0) {
+      // The steps before the first with a character that is no code stand:
+      // dwords 0-3 are step 0's, 4-7 step 1's, 8-11 step 2's, 12-15 step 3's.
+      const unsigned k = static_cast<unsigned>(std::countr_zero(stops)) / 4;
       if (k > 0) {
         o += stepOut(k);
         p += stepStart(k);
