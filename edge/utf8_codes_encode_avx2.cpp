@@ -10,14 +10,14 @@
 // most), so two steps share a 256-bit register, one in each half, and a
 // step's shuffles are looked up by where its leads stand. Where every step
 // starts and where its output goes follow from the block's lead mask alone,
-// so no step waits on the one before.
+// so no step waits on the one before. The codes are looked up one by one:
+// a gather of eight costs more here than eight loads.
 #include "edge/utf8_codes_encode_avx2.h"
 
 #include <immintrin.h>
 
 #include <array>
 #include <bit>
-#include <cstring>
 
 namespace corvane {
 
@@ -25,36 +25,26 @@ namespace {
 
 // What a step does with the characters that start in its first eight bytes,
 // by the mask of their leads (bit j: a three-byte character starts at j).
-// Every step looks three codes up; those past its characters look the first
-// one's up again and write it where the first one's go before it, so they
-// change nothing.
+// Every step looks three codes up; those past its characters look up key 0
+// and go nowhere.
 struct alignas(16) StepShuffles {
-  // Dword i: the i-th character's three bytes, then 0.
+  // Dword i: the i-th character's three bytes, then 0; 0 past the last.
   std::uint8_t keys[16];
   // Output bytes from the input: the ASCII ones, and spaces from byte 15,
   // which no step reads and which is made a space.
   std::uint8_t ascii[16];
-  // Where the i-th character's digits go in the output; past the step's
-  // output when it has no character.
-  std::uint8_t digitsAt[3];
   // Output bytes from the codes, dword i the i-th character's: the digits.
   std::uint8_t digits[16];
-  // A step without a character looks up key 0, which has no code: this
-  // bit, set in every digit, makes it pass.
-  std::uint32_t noCharacter;
 };
 
 constexpr std::uint8_t kZero = 0x80;  // a shuffle index that gives 0
 constexpr std::uint8_t kSpace = 15;
-constexpr std::uint32_t kDigitBit = 0x20000000;  // in the last digit, and in neither 0 nor kOtherUnit
 
 constexpr std::array<StepShuffles, 256> MakeStepShuffles() {
   std::array<StepShuffles, 256> table{};
   for (unsigned leads = 0; leads < 256; ++leads) {
     StepShuffles& s = table[leads];
     for (int i = 0; i < 16; ++i) s.keys[i] = s.ascii[i] = s.digits[i] = kZero;
-    for (int i = 0; i < 3; ++i) s.digitsAt[i] = 12;
-    s.noCharacter = leads == 0 ? kDigitBit : 0;
     // Leads closer than three bytes never come from a block that passed
     // the checks: such masks make nothing.
     if ((leads & leads >> 1) != 0 || (leads & leads >> 2) != 0) continue;
@@ -62,7 +52,6 @@ constexpr std::array<StepShuffles, 256> MakeStepShuffles() {
     for (unsigned j = 0; j < 8;) {
       if ((leads >> j & 1) != 0) {
         for (unsigned k = 0; k < 3; ++k) s.keys[4 * n + k] = static_cast<std::uint8_t>(j + k);
-        s.digitsAt[n] = static_cast<std::uint8_t>(out);
         for (unsigned k = 0; k < 4; ++k) s.digits[out + k] = static_cast<std::uint8_t>(4 * n + k);
         s.ascii[out + 4] = kSpace;
         out += 5;
@@ -71,10 +60,6 @@ constexpr std::array<StepShuffles, 256> MakeStepShuffles() {
       } else {
         s.ascii[out++] = static_cast<std::uint8_t>(j++);
       }
-    }
-    for (unsigned i = n; i < 3 && n > 0; ++i) {
-      for (unsigned k = 0; k < 3; ++k) s.keys[4 * i + k] = s.keys[k];
-      s.digitsAt[i] = s.digitsAt[0];
     }
   }
   return table;
@@ -89,6 +74,7 @@ constexpr std::array<StepShuffles, 256> kStepShuffles = MakeStepShuffles();
 
 // The codes of a step's three lookups (keys in the low words of dwords
 // 0 to 2), in dwords 0 to 2.
+// The codes for the keys in the low words of dwords 0 to 2, in those dwords.
 [[gnu::always_inline]] inline __m128i LookUp(__m128i keys, const std::uint32_t* codes) {
   const auto key = [keys](int i) -> unsigned {
     return static_cast<std::uint16_t>(_mm_extract_epi16(keys, 2 * i));
