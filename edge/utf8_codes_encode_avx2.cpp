@@ -72,8 +72,6 @@ constexpr std::array<StepShuffles, 256> kStepShuffles = MakeStepShuffles();
                                  _mm_loadu_si128(static_cast<const __m128i*>(high)), 1);
 }
 
-// The codes of a step's three lookups (keys in the low words of dwords
-// 0 to 2), in dwords 0 to 2.
 // The codes for the keys in the low words of dwords 0 to 2, in those dwords.
 [[gnu::always_inline]] inline __m128i LookUp(__m128i keys, const std::uint32_t* codes) {
   const auto key = [keys](int i) -> unsigned {
