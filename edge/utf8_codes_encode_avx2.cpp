@@ -74,12 +74,10 @@ constexpr std::array<StepShuffles, 256> kStepShuffles = MakeStepShuffles();
 
 // The codes for the keys in the low words of dwords 0 to 2, in those dwords.
 [[gnu::always_inline]] inline __m128i LookUp(__m128i keys, const std::uint32_t* codes) {
-  const auto key = [keys](int i) -> unsigned {
-    return static_cast<std::uint16_t>(_mm_extract_epi16(keys, 2 * i));
-  };
-  __m128i found = _mm_cvtsi32_si128(static_cast<int>(codes[key(0)]));
-  found = _mm_insert_epi32(found, static_cast<int>(codes[key(1)]), 1);
-  return _mm_insert_epi32(found, static_cast<int>(codes[key(2)]), 2);
+  const auto code = [codes](int key) { return static_cast<int>(codes[static_cast<std::uint16_t>(key)]); };
+  __m128i found = _mm_cvtsi32_si128(code(_mm_extract_epi16(keys, 0)));
+  found = _mm_insert_epi32(found, code(_mm_extract_epi16(keys, 2)), 1);
+  return _mm_insert_epi32(found, code(_mm_extract_epi16(keys, 4)), 2);
 }
 
 // Two steps, from a and b with lead masks ma and mb, written at oa and ob
