@@ -83,8 +83,8 @@ constexpr std::array<StepShuffles, 256> kStepShuffles = MakeStepShuffles();
 // Two steps, from a and b with lead masks ma and mb, written at oa and ob
 // (a's first: b's output overwrites what a's store leaves past its end).
 // Gives the dwords whose code is not four digits.
-[[gnu::always_inline]] inline __m256i TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma,
-                                               unsigned mb, char* oa, char* ob, const std::uint32_t* codes) {
+[[gnu::always_inline]] inline __m256i TwoSteps(const unsigned char* a, const unsigned char* b, unsigned ma, unsigned mb,
+                                               char* oa, char* ob, const std::uint32_t* codes) {
   const StepShuffles& sa = kStepShuffles[ma];
   const StepShuffles& sb = kStepShuffles[mb];
   const __m256i in = _mm256_blend_epi16(Halves(a, b), _mm256_set1_epi8(' '), 0x80);
@@ -115,12 +115,10 @@ const unsigned char* EncodeBlocksAvx2(const unsigned char* p, const unsigned cha
   while (end - p >= static_cast<std::ptrdiff_t>(kAvx2EncodeLookahead)) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const auto mask = [](__m256i bytes) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes)); };
-    const std::uint32_t lead =
-        mask(_mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(0xF0))),
-                               _mm256_set1_epi8(static_cast<char>(0xE0))));
-    const std::uint32_t cont =
-        mask(_mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(0xC0))),
-                               _mm256_set1_epi8(static_cast<char>(0x80))));
+    const std::uint32_t lead = mask(_mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(0xF0))),
+                                                      _mm256_set1_epi8(static_cast<char>(0xE0))));
+    const std::uint32_t cont = mask(_mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(0xC0))),
+                                                      _mm256_set1_epi8(static_cast<char>(0x80))));
     const std::uint32_t cr = mask(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r')));
     const std::uint32_t high = mask(v);
     // Every lead's next two bytes, and only they, continue a character;
@@ -151,11 +149,11 @@ const unsigned char* EncodeBlocksAvx2(const unsigned char* p, const unsigned cha
       return (lead >> stepStart(k)) & (0xFFu >> (stepStart(k) - 8 * k));
     };
     const __m256i unheld = TwoSteps(p, p + stepStart(1), lead & 0xFF, stepLeads(1), o, o + stepOut(1), codes);
-    const __m256i unheldToo = TwoSteps(p + stepStart(2), p + stepStart(3), stepLeads(2), stepLeads(3),
-                                       o + stepOut(2), o + stepOut(3), codes);
+    const __m256i unheldToo =
+        TwoSteps(p + stepStart(2), p + stepStart(3), stepLeads(2), stepLeads(3), o + stepOut(2), o + stepOut(3), codes);
     const unsigned skip4 = lead >> 30;
-    const unsigned stops = static_cast<unsigned>(
-        _mm256_movemask_ps(_mm256_castsi256_ps(unheld)) | _mm256_movemask_ps(_mm256_castsi256_ps(unheldToo)) << 8);
+    const unsigned stops = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(unheld)) |
+                                                 _mm256_movemask_ps(_mm256_castsi256_ps(unheldToo)) << 8);
     if (stops != 0) {
       // The steps before the first with a character that is no code stand:
       // dwords 0-3 are step 0's, 4-7 step 1's, 8-11 step 2's, 12-15 step 3's.
