@@ -444,7 +444,7 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
       p = EncodeBlocksAvx2(p, end, kernelOut, codes, kernelFrom);
       o = kernelOut;
       backoff = p - from >= 256 ? 0 : std::min<std::size_t>(2 * backoff + 32, 4096);
-      kernelFrom += backoff;
+      kernelFrom += std::min<std::size_t>(backoff, static_cast<std::size_t>(end - kernelFrom));
       if (p == end) break;
     }
 #endif

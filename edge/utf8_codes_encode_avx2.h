@@ -17,12 +17,12 @@ inline constexpr std::size_t kAvx2EncodeLookahead = 48;
 // Translates blocks of about 32 bytes from p on while each holds only ASCII
 // other than CR and three-byte characters whose codes (from
 // Utf8CodeTables::Codes) are four digits: each becomes its digits and a
-// space, and ASCII stays. Stops at the first block that holds anything else,
-// or where fewer than kAvx2EncodeLookahead bytes are left; gives where it
-// stopped, with o as far on, and in retry how far the scalar loop should go
-// before it is worth calling again: past what stopped it. o needs room for
-// two bytes for each from p to end: the stores of a block may reach past
-// its output.
+// space, and ASCII stays. Stops in the first block that holds anything else
+// (after the part of it before that, where it can), or where fewer than
+// kAvx2EncodeLookahead bytes are left; gives where it stopped, with o as
+// far on, and in retry how far the scalar loop should go before the kernel
+// is worth calling again: past what stopped it. o needs room for two bytes
+// for each from p to end: the stores of a block may reach past its output.
 const unsigned char* EncodeBlocksAvx2(const unsigned char* p, const unsigned char* end, char*& o,
                                       const std::uint32_t* codes, const unsigned char*& retry);
 
