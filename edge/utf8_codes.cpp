@@ -16,6 +16,7 @@
 #endif
 #if defined(CORVANE_AVX2_KERNELS)
 #include "edge/utf8_codes_decode_avx2.h"
+#include "edge/utf8_codes_encode_avx2.h"
 #endif
 
 namespace corvane {
@@ -469,7 +470,26 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
   const std::uint64_t* const units = tables_.Units();
   const std::uint32_t* const codes = tables_.Codes();
   const unsigned char* const start = p;
+#if defined(CORVANE_AVX2_KERNELS)
+  const bool avx2 = UseAvx2();
+  // Where the kernel may try again, once the loop below has taken what
+  // stopped it; further each time it stops again soon, as it does in text
+  // thick with characters it leaves (a table drawn with box characters).
+  const unsigned char* kernelFrom = p;
+  std::size_t backoff = 0;
+#endif
   while (p < end) {
+#if defined(CORVANE_AVX2_KERNELS)
+    if (avx2 && p >= kernelFrom) {
+      char* kernelOut = o;  // o itself stays in a register
+      const unsigned char* const from = p;
+      p = EncodeBlocksAvx2(p, end, kernelOut, codes, kernelFrom);
+      o = kernelOut;
+      backoff = p - from >= 256 ? 0 : std::min<std::size_t>(2 * backoff + 32, 4096);
+      kernelFrom += std::min<std::size_t>(backoff, static_cast<std::size_t>(end - kernelFrom));
+      if (p == end) break;
+    }
+#endif
     const unsigned char b = *p;
     if (b < 0x80) {
       if (b == '\r') break;

@@ -415,6 +415,42 @@ TEST_F(Utf8CodesTest, CodeRunsAcrossWindowsMatch) {
   }
 }
 
+// Hanzi among ASCII as real text has them, long enough for the wide
+// kernels, shifted to every alignment, and with a character the wide way
+// leaves to the loop put at every place in the first blocks: a CR, a
+// character whose output is no code, one that takes the general way, one of
+// two bytes, one of four and one cut short.
+TEST_F(Utf8CodesTest, HanziAmongAsciiMatchWhereverAWideBlockStops) {
+  const TelegraphTable& table = Table("telex.dat");
+  const Utf8CodeTables tables(table);
+  const std::string text =
+      "msgstr \"\xE6\x97\xA0\xE6\xB3\x95\xE5\x8F\x96\xE5\xBE\x97 %s "
+      "\xE7\x9A\x84\xE6\x9C\x89\xE6\x95\x88\xE4\xB8\x8A\xE4\xB8\x8B\xE6\x96\x87\xE3\x80\x82\"\n"
+      "\xE9\x89\xB4\xE5\xAE\x9A\xEF\xBC\x9A\xE4\xBB\xA4\xE7\x89\x8C a\xE9\x94\x81 "
+      "\xE5\xBF\x99\xE7\xA2\x8C\xEF\xBC\x8C\xE7\xAD\x89\xE5\xBE\x85 60 \xE7\xA7\x92\xE3\x80\x82\n"
+      "\xE4\xB8\xAD\xE5\x9B\xBD\xE4\xBA\xBA\xE6\xB0\x91\xE5\x85\xB1\xE5\x92\x8C\xE5\x9B\xBD\xE4\xB8\x87\xE5\xB2\x81";
+  const std::vector<std::string> stops = {
+      "\r",
+      "\xE3\x80\x8C",  // 「 becomes '<', not a code
+      "\xE2\x82\xAC",  // € is one byte in code page 936
+      "\xC2\xB7",       // middle dot
+      "\xF0\x9F\x98\x80",
+      "\xE4\xB8",  // a hanzi cut short: the reader fails there
+  };
+  for (std::size_t shift = 0; shift < 40; ++shift) {
+    const std::string shifted = std::string(shift, 'x') + text;
+    SCOPED_TRACE(shift);
+    ExpectSameWays(table, tables, shifted, 0);
+  }
+  for (const std::string& stop : stops) {
+    for (std::size_t at = 0; at < 72; ++at) {
+      if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+      SCOPED_TRACE(at);
+      ExpectSameWays(table, tables, text.substr(0, at) + stop + text.substr(at), 0);
+    }
+  }
+}
+
 TEST_F(Utf8CodesTest, RandomTextsMatch) {
   std::mt19937 rng(27);
   const TelegraphTable& shipped = Table("telex.dat");
