@@ -379,9 +379,9 @@ void Utf8Reader::Continue(const Utf8Reader& later) {
   report_.replaced += later.report_.replaced;
 }
 
-std::size_t Utf8SplitPoint(std::string_view block) {
+std::size_t Utf8SplitPoint(std::string_view block, std::size_t near) {
   if (block.size() < 2) return std::string_view::npos;
-  const std::size_t middle = block.size() / 2;
+  const std::size_t middle = std::min(near, block.size() - 1);
   const void* lf = std::memchr(block.data() + middle, '\n', block.size() - 1 - middle);
   if (lf == nullptr) {
     const std::size_t last = block.substr(0, middle).rfind('\n');

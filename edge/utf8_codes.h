@@ -99,9 +99,11 @@ class Utf8CodeTables {
   ZeroedArray<std::uint32_t> longTextAt_;  // 10000
 };
 
-// Where a block may be cut so that its halves translate at once: just after
-// an LF near its middle; npos when it holds none before its last byte.
-std::size_t Utf8SplitPoint(std::string_view block);
+// Where a block may be cut so that its parts translate at once: just after
+// the first LF from `near` on (the middle by default), or else the last
+// before it; npos when it holds none before its last byte.
+std::size_t Utf8SplitPoint(std::string_view block, std::size_t near);
+inline std::size_t Utf8SplitPoint(std::string_view block) { return Utf8SplitPoint(block, block.size() / 2); }
 
 // Reads UTF-8 as Utf8ToCp936 does, with the same failures, offsets, folds,
 // '?'s and byte order mark, but hands the text on as UTF-8: runs of the

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -34,10 +36,13 @@ namespace {
 // system calls cost nothing.
 constexpr std::size_t kBlock = 256 * 1024;
 
+// On two threads each takes part of a block: twice the size keeps their
+// parts as large, and the handing over half as often.
+constexpr std::size_t kPartsBlock = 512 * 1024;
+
 // Blocks in flight between two stages: one filled, one emptied, one spare,
-// so neither stage waits on the other's every step; a block read in halves
-// at once fills two.
-constexpr std::size_t kPipeBuffers = 4;
+// so neither stage waits on the other's every step.
+constexpr std::size_t kPipeBuffers = 3;
 
 // Blocks from this size on are read and translated in two halves at once,
 // where that has a second processor.
@@ -284,39 +289,10 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   } sink;
   sink.encoder = fusedEncoder ? &*fusedEncoder : nullptr;
   sink.decoder = fusedDecoder ? &*fusedDecoder : nullptr;
-  // With a second processor a block's second half, from an LF near its
-  // middle, is read and translated on a helper thread while this one does
-  // the first; the first's reader and translation then go on from where
-  // the second's got to.
+  // With a second processor, blocks are cut at an LF and their two parts
+  // read and translated at once (see runInParts below).
   const bool halves = fused && MoreThreads();
   Helper helper(halves);
-  const auto readHalves = [&](std::string_view input, std::size_t cut, corvane::ByteBuffer& into,
-                              corvane::ByteBuffer& laterOut) {
-    corvane::Utf8Reader laterReader = reader->After(reader->offset() + cut);
-    std::optional<corvane::Utf8TextToCodes> laterEncoder;
-    std::optional<corvane::Utf8CodesToText> laterDecoder;
-    TranslateSink laterSink;
-    if (encode) {
-      laterSink.encoder = &laterEncoder.emplace(*fusedTables);
-    } else {
-      laterSink.decoder = &laterDecoder.emplace(corvane::Utf8CodesToText::AfterBreak(*fusedTables));
-    }
-    laterOut.clear();
-    laterSink.into = &laterOut;
-    bool laterOk = false;
-    helper.Run([&] { laterOk = laterReader.Feed(input.substr(cut), laterSink); });
-    sink.into = &into;
-    const bool ok = reader->Feed(input.substr(0, cut), sink);
-    helper.Wait();
-    if (!ok) return false;
-    reader->Continue(laterReader);
-    if (encode) {
-      fusedEncoder->Continue(*laterEncoder);
-    } else {
-      fusedDecoder->Continue(*laterDecoder);
-    }
-    return laterOk;
-  };
   const auto failUtf8 = [&](corvane::Utf8ToCp936::Failure failure, std::uint64_t offset) {
     if (failure == corvane::Utf8ToCp936::Failure::kNotHeld) {
       fail("input has a character without a code page 936 form" + At(offset) + utf8Form);
@@ -325,20 +301,25 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
   };
 
+  // The input of another charset made UTF-8.
+  const auto inUtf8 = [&](std::string_view input, bool final) -> std::optional<std::string_view> {
+    if (!other) return input;
+    unicodeIn.clear();
+    if (!(final ? fromCharset.Finish(unicodeIn) : fromCharset.Feed(input, unicodeIn))) {
+      fail("input is not valid " + otherName + At(fromCharset.failureOffset()));
+      return std::nullopt;
+    }
+    return unicodeIn.View();
+  };
+
   // First stage: the input checked or made code page 936. UTF-8 is written
   // into `into`; GBK is checked and given back as it came. On the fused way
-  // the stage translates too, into `into`, and where the block is read in
-  // two halves at once, the second half's translation into `later`.
-  const auto convert = [&](std::string_view input, bool final, corvane::ByteBuffer& into,
-                           corvane::ByteBuffer* later = nullptr) -> std::optional<std::string_view> {
-    if (other) {
-      unicodeIn.clear();
-      if (!(final ? fromCharset.Finish(unicodeIn) : fromCharset.Feed(input, unicodeIn))) {
-        fail("input is not valid " + otherName + At(fromCharset.failureOffset()));
-        return std::nullopt;
-      }
-      input = unicodeIn.View();
-    }
+  // the stage translates too, into `into`.
+  const auto convert = [&](std::string_view input, bool final,
+                           corvane::ByteBuffer& into) -> std::optional<std::string_view> {
+    const std::optional<std::string_view> utf8Input = inUtf8(input, final);
+    if (!utf8Input) return std::nullopt;
+    input = *utf8Input;
     if (!utf8) {
       if (!(final ? gbkCheck.Finish() : gbkCheck.Feed(input))) {
         fail("input is not valid GBK" + At(gbkCheck.failureOffset()));
@@ -348,12 +329,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
     if (fused) {
       sink.into = &into;
-      const std::size_t cut = later != nullptr && !final && input.size() >= kHalvesFrom
-                                  ? corvane::Utf8SplitPoint(input)
-                                  : std::string_view::npos;
-      if (!(final                                ? reader->Finish()
-            : cut != std::string_view::npos ? readHalves(input, cut, into, *later)
-                                                 : reader->Feed(input, sink))) {
+      if (!(final ? reader->Finish() : reader->Feed(input, sink))) {
         failUtf8(reader->failure(), reader->failureOffset());
         return std::nullopt;
       }
@@ -413,7 +389,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   // on two processors the other two share the second one. In GBK there is
   // no conversion to share the work with. On the fused way the first stage
   // translates as well and hands its blocks straight to the writer.
-  const bool pipelined = utf8 && MoreThreads();
+  const bool pipelined = utf8 && MoreThreads() && !halves;
   BlockPipe toTranslate(kPipeBuffers), toDeliver(kPipeBuffers);
   BlockPipe& firstOut = fused ? toDeliver : toTranslate;
   std::thread translator, deliverer;
@@ -467,13 +443,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
     corvane::ByteBuffer* b = firstOut.TakeEmpty();
     if (b == nullptr) return false;  // a later stage failed: its error stands
-    // The second half's translation is handed on in a buffer of its own
-    // rather than copied after the first's.
-    corvane::ByteBuffer* later = halves && !final ? firstOut.TakeEmpty() : nullptr;
-    if (halves && !final && later == nullptr) return false;
-    if (!convert(input, final, *b, later)) return false;
+    if (!convert(input, final, *b)) return false;
     firstOut.PutFull(b);
-    if (later != nullptr) firstOut.PutFull(later);
     return true;
   };
 
@@ -512,44 +483,113 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
     return step({}, true);
   };
-  // Where blocks are translated in halves at once, a thread of its own reads
-  // ahead, so that neither translating thread waits on the read.
-  const auto readAhead = [&] {
-    BlockPipe toRead(kPipeBuffers);
-    std::string readError;
-    std::thread readerThread([&] {
-      for (;;) {
-        corvane::ByteBuffer* b = toRead.TakeEmpty();
-        if (b == nullptr) return;  // the translation stopped
-        char* const room = b->Reserve(kBlock);
-        ssize_t n;
-        do {
-          n = ::read(in, room, kBlock);
-        } while (n < 0 && errno == EINTR);
-        if (n <= 0) {
-          if (n < 0) readError = "cannot read " + inName + ": " + std::strerror(errno);
-          toRead.Close(n == 0);
-          return;
-        }
-        b->CommitUpTo(room + n);
-        toRead.PutFull(b);
+  // Blocks read and translated on two threads. Each block is cut at an LF:
+  // the helper reads and translates the part after the cut while this
+  // thread does the part before it, then writes the block before and reads
+  // the next; this block's reader and translation then go on from where the
+  // helper's got to. The cut moves so that both threads take as long, which
+  // keeps the reading and writing off the way the blocks wait on.
+  const auto runInParts = [&] {
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    corvane::ByteBuffer blocks[2], firstOut[2], laterOut[2];
+    bool unwritten[2] = {false, false};
+    const auto readBlock = [&](corvane::ByteBuffer& block) {
+      block.clear();
+      char* const room = block.Reserve(kPartsBlock);
+      ssize_t n;
+      do {
+        n = ::read(in, room, kPartsBlock);
+      } while (n < 0 && errno == EINTR);
+      if (n > 0) block.CommitUpTo(room + n);
+      return n < 0 ? errno : 0;
+    };
+    const auto readFailure = [&](int error) { return fail("cannot read " + inName + ": " + std::strerror(error)); };
+    const auto write = [&](int which) {
+      if (!unwritten[which]) return true;
+      unwritten[which] = false;
+      if (deliver(firstOut[which].View(), false) && deliver(laterOut[which].View(), false)) return true;
+      return fail(deliverError);
+    };
+    // Smoothed: seconds of translation a byte, and of this thread's other
+    // work a block.
+    double perByte = 0, otherWork = 0;
+    int k = 0;
+    if (const int error = readBlock(blocks[0])) return readFailure(error);
+    for (; !blocks[k].empty(); k ^= 1) {
+      const int before = k ^ 1;
+      const std::optional<std::string_view> input = inUtf8(blocks[k].View(), false);
+      if (!input) {
+        write(before);
+        return false;
       }
-    });
-    bool ok = true;
-    while (corvane::ByteBuffer* b = toRead.TakeFull()) {
-      ok = step(b->View(), false);
-      toRead.PutEmpty(b);
+      double share = 0.5;  // of the block, this thread's part
+      if (perByte > 0) {
+        share = std::clamp(0.5 - otherWork / (2 * perByte * static_cast<double>(input->size())), 0.1, 0.5);
+      }
+      const std::size_t cut =
+          input->size() >= kHalvesFrom
+              ? corvane::Utf8SplitPoint(*input, static_cast<std::size_t>(share * static_cast<double>(input->size())))
+              : std::string_view::npos;
+      const bool parts = cut != std::string_view::npos;
+      const std::string_view first = parts ? input->substr(0, cut) : *input;
+
+      corvane::Utf8Reader laterReader = reader->After(reader->offset() + first.size());
+      std::optional<corvane::Utf8TextToCodes> laterEncoder;
+      std::optional<corvane::Utf8CodesToText> laterDecoder;
+      TranslateSink laterSink;
+      if (encode) {
+        laterSink.encoder = &laterEncoder.emplace(*fusedTables);
+      } else {
+        laterSink.decoder = &laterDecoder.emplace(corvane::Utf8CodesToText::AfterBreak(*fusedTables));
+      }
+      laterOut[k].clear();
+      laterSink.into = &laterOut[k];
+      bool laterOk = true;
+      Clock::duration laterTime{};
+      if (parts) {
+        helper.Run([&] {
+          const Clock::time_point start = Clock::now();
+          laterOk = laterReader.Feed(input->substr(cut), laterSink);
+          laterTime = Clock::now() - start;
+        });
+      }
+      const Clock::time_point start = Clock::now();
+      firstOut[k].clear();
+      sink.into = &firstOut[k];
+      const bool ok = reader->Feed(first, sink);
+      const Clock::time_point translated = Clock::now();
+      const bool wrote = write(before);
+      const int readError = wrote ? readBlock(blocks[before]) : 0;
+      const Clock::time_point done = Clock::now();
+      if (parts) helper.Wait();
+      if (!wrote) return false;
+      // A failure in this block drops all of its translation, as on one thread.
       if (!ok) {
-        toRead.Stop();
-        break;
+        failUtf8(reader->failure(), reader->failureOffset());
+        return false;
       }
+      if (!laterOk) {
+        failUtf8(laterReader.failure(), laterReader.failureOffset());
+        return false;
+      }
+      unwritten[k] = true;
+      if (parts) {
+        reader->Continue(laterReader);
+        if (encode) {
+          fusedEncoder->Continue(*laterEncoder);
+        } else {
+          fusedDecoder->Continue(*laterDecoder);
+        }
+        const double byteTime = seconds(translated - start + laterTime) / static_cast<double>(input->size());
+        perByte = perByte > 0 ? 0.75 * perByte + 0.25 * byteTime : byteTime;
+        otherWork = 0.75 * otherWork + 0.25 * seconds(done - translated);
+      }
+      if (readError != 0) return write(k) && readFailure(readError);
     }
-    readerThread.join();
-    if (!ok) return false;
-    if (!toRead.Complete()) return fail(readError);
-    return step({}, true);
+    return write(k ^ 1) && step({}, true);
   };
-  const bool read = halves ? readAhead() : readAll();
+  const bool read = halves ? runInParts() : readAll();
   if (spool >= 0) ::close(spool);
   if (pipelined) {
     firstOut.Close(read);

@@ -461,11 +461,11 @@ TEST(Telecode, OutputThatIsNotARegularFileIsWrittenInPlace) {
   EXPECT_EQ(r.out, kCodes);
 }
 
-// telecode reads and translates UTF-8 in two halves of a block at once and
-// writes on a thread of its own, or, with a table that keeps it on the way
-// through code page 936, runs the conversion from UTF-8, the translation
-// and the conversion back on three threads; one thread (TELECODE_THREADS=1)
-// is the reference. Over many blocks both give the same bytes, the same
+// telecode reads and translates UTF-8 in two parts of a block at once, one
+// of the two threads reading and writing the blocks around, or, with a
+// table that keeps it on the way through code page 936, runs the conversion
+// from UTF-8, the translation and the conversion back on three threads; one
+// thread (TELECODE_THREADS=1) is the reference. Over many blocks both give the same bytes, the same
 // messages and the same status, a failure part way in any stage included.
 struct ThreadsCase {
   const char* name;
@@ -507,11 +507,30 @@ std::string MixedText() {
   return text;
 }
 
+// UTF-16 with a byte order mark, for a charset that is made UTF-8 first.
+std::string Utf16(const std::string& utf8) {
+  std::string out = "\xFF\xFE";
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : 3;  // no characters of four bytes here
+    char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : b & 0x0F;
+    for (std::size_t k = 1; k < n; ++k) c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    out += static_cast<char>(c & 0xFF);
+    out += static_cast<char>(c >> 8);
+    i += n;
+  }
+  return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Streams, OneThreadOrThree,
     ::testing::Values(ThreadsCase{"EncodeMixedText", {"encode"}, MixedText()},
                       ThreadsCase{"DecodeMixedText", {"decode"}, MixedText()},
                       ThreadsCase{"InvalidUtf8PartWay", {"encode"}, MixedText() + "\xC0\xAF" + kSentence},
+                      ThreadsCase{"EncodeUtf16", {"--charset", "utf-16", "encode"}, Utf16(MixedText().substr(3))},
+                      ThreadsCase{"InvalidUtf16PartWay",
+                                  {"--charset", "utf-16", "encode"},
+                                  Utf16(MixedText().substr(3)) + "\x00\xD8" + Utf16(kSentence).substr(2)},
                       ThreadsCase{"StrictStopsPartWay", {"--strict", "encode"}, MixedText() + "\U0001F600"},
                       // The last stage fails: the code's text is no code page
                       // 936 character, so it has no UTF-8 form.
