@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(CORVANE_AVX2_KERNELS)
+#include "edge/ascii_run_avx2.h"
 #include "edge/utf8_codes_decode_avx2.h"
 #include "edge/utf8_codes_encode_avx2.h"
 #endif
@@ -215,8 +216,9 @@ void Utf8CodeTables::BuildEncoding() {
     const unsigned char utf8[4] = {static_cast<unsigned char>(0xE0 | c >> 12),
                                    static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F)),
                                    static_cast<unsigned char>(0x80 | (c & 0x3F)), 0};
-    codes_[ThreeByteKey(FourBytes(utf8))] =
-        unit.length == 5 && u[4] == ' ' && FourDigits(FourBytes(u)) ? FourBytes(u) : kOtherUnit;
+    codes_[ThreeByteKey(FourBytes(utf8))] = unit.length == 5 && u[4] == ' ' && FourDigits(FourBytes(u)) ? FourBytes(u)
+                                             : unit.length == 1 && u[0] < 0x80                           ? kOneByte | u[0]
+                                                                                                         : kOtherUnit;
   }
 }
 
@@ -314,6 +316,9 @@ bool Utf8Reader::Feed(std::string_view utf8, Sink& sink) {
   const unsigned char* run = p;
   const CodePage936& cp = cp_;
   const bool fast = sink.HasFast();
+#if defined(CORVANE_AVX2_KERNELS)
+  const bool avx2 = UseAvx2();
+#endif
   while (p < end) {
     if (fast) {
       if (p > run) sink.Piece(std::string_view(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run)));
@@ -326,6 +331,9 @@ bool Utf8Reader::Feed(std::string_view utf8, Sink& sink) {
       }
     } else {
       if (*p < 0x80) {
+#if defined(CORVANE_AVX2_KERNELS)
+        if (avx2) p = SkipAsciiAvx2(p, end);
+#endif
         p = SkipAscii(p, end);
         continue;
       }
@@ -503,10 +511,13 @@ const unsigned char* Utf8TextToCodes::Fast(const unsigned char* p, const unsigne
       const std::uint32_t w = FourBytes(p);
       if ((w & 0xC0C0F0u) != 0x8080E0u) break;
       const std::uint32_t code = codes[Utf8CodeTables::ThreeByteKey(w)];
-      if (code > Utf8CodeTables::kOtherUnit) {
-        std::memcpy(o, &code, 4);
-        o[4] = ' ';
-        o += 5;
+      if (code >= Utf8CodeTables::kOneByte) {
+        // Four digits and a space, or one byte: stored alike, and told
+        // apart by how far the output moves, not by a branch that text
+        // thick with box-drawing lines among hanzi would mispredict.
+        const std::uint64_t digitsOrByte = code | std::uint64_t{' '} << 32;
+        std::memcpy(o, &digitsOrByte, 8);
+        o += code >= Utf8CodeTables::kFourDigits ? 5 : 1;
       } else if (code == Utf8CodeTables::kOtherUnit) {
         const std::uint64_t unit = units[(w & 0x0F) << 12 | (w & 0x3F00) >> 2 | (w & 0x3F0000) >> 16];
         std::memcpy(o, &unit, 8);

@@ -45,11 +45,15 @@ class Utf8CodeTables {
   const std::uint64_t* Units() const { return units_.data(); }
   // The characters of three bytes in UTF-8 where the output is four
   // digits and a space, as nearly every one's is: the digits, in memory
-  // order; kOtherUnit where Units has another output; 0 where it has none,
-  // and below U+0800 and for surrogates. Half of Units' size, so that the
-  // common characters' entries stay in the cache.
+  // order (from kFourDigits on); kOneByte and the byte where it is one ASCII
+  // byte ('?' for a box-drawing line, a folded bracket); kOtherUnit where
+  // Units has another output; 0 where it has none, and below U+0800 and for
+  // surrogates. Half of Units' size, so that the common characters' entries
+  // stay in the cache.
   // Indexed by ThreeByteKey, not by character.
   static constexpr std::uint32_t kOtherUnit = 1;
+  static constexpr std::uint32_t kOneByte = 0x01000000;
+  static constexpr std::uint32_t kFourDigits = 0x30000000;
   const std::uint32_t* Codes() const { return codes_.data(); }
   // A different number below 65536 for every lead byte from 0xE0 on and
   // two continuation bytes, as a word with the lead in the low byte: the

@@ -101,9 +101,10 @@ constexpr std::array<StepShuffles, 256> kStepShuffles = MakeStepShuffles();
                                       _mm256_shuffle_epi8(found, Halves(sa.digits, sb.digits)));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(oa), _mm256_castsi256_si128(out));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(ob), _mm256_extracti128_si256(out, 1));
-  // Codes of 0 or kOtherUnit, where a character was looked up.
+  // Entries other than four digits (Utf8CodeTables::kFourDigits on), where
+  // a character was looked up.
   return _mm256_andnot_si256(_mm256_cmpeq_epi32(bytes, _mm256_setzero_si256()),
-                             _mm256_cmpgt_epi32(_mm256_set1_epi32(2), found));
+                             _mm256_cmpgt_epi32(_mm256_set1_epi32(0x30000000), found));
 }
 
 }  // namespace
