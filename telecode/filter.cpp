@@ -44,9 +44,9 @@ constexpr std::size_t kPartsBlock = 512 * 1024;
 // so neither stage waits on the other's every step.
 constexpr std::size_t kPipeBuffers = 3;
 
-// Blocks from this size on are read and translated in two halves at once,
+// Blocks from this size on are read and translated in two parts at once,
 // where that has a second processor.
-constexpr std::size_t kHalvesFrom = 64 * 1024;
+constexpr std::size_t kPartsFrom = 64 * 1024;
 
 // Runs one job at a time on a thread of its own, for the caller to wait
 // on; without `start` it has no thread and is never asked.
@@ -291,8 +291,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   sink.decoder = fusedDecoder ? &*fusedDecoder : nullptr;
   // With a second processor, blocks are cut at an LF and their two parts
   // read and translated at once (see runInParts below).
-  const bool halves = fused && MoreThreads();
-  Helper helper(halves);
+  const bool inParts = fused && MoreThreads();
+  Helper helper(inParts);
   const auto failUtf8 = [&](corvane::Utf8ToCp936::Failure failure, std::uint64_t offset) {
     if (failure == corvane::Utf8ToCp936::Failure::kNotHeld) {
       fail("input has a character without a code page 936 form" + At(offset) + utf8Form);
@@ -389,7 +389,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   // on two processors the other two share the second one. In GBK there is
   // no conversion to share the work with. On the fused way the first stage
   // translates as well and hands its blocks straight to the writer.
-  const bool pipelined = utf8 && MoreThreads() && !halves;
+  const bool pipelined = utf8 && MoreThreads() && !inParts;
   BlockPipe toTranslate(kPipeBuffers), toDeliver(kPipeBuffers);
   BlockPipe& firstOut = fused ? toDeliver : toTranslate;
   std::thread translator, deliverer;
@@ -528,7 +528,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
         share = std::clamp(0.5 - otherWork / (2 * perByte * static_cast<double>(input->size())), 0.1, 0.5);
       }
       const std::size_t cut =
-          input->size() >= kHalvesFrom
+          input->size() >= kPartsFrom
               ? corvane::Utf8SplitPoint(*input, static_cast<std::size_t>(share * static_cast<double>(input->size())))
               : std::string_view::npos;
       const bool parts = cut != std::string_view::npos;
@@ -589,7 +589,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
     return write(k ^ 1) && step({}, true);
   };
-  const bool read = halves ? runInParts() : readAll();
+  const bool read = inParts ? runInParts() : readAll();
   if (spool >= 0) ::close(spool);
   if (pipelined) {
     firstOut.Close(read);
