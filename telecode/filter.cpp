@@ -384,16 +384,15 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     return true;
   };
 
-  // With UTF-8 the stages run on three threads, handing blocks on through
-  // two small fixed sets of buffers. The translation is the longest stage;
-  // on two processors the other two share the second one. In GBK there is
-  // no conversion to share the work with. On the fused way the first stage
-  // translates as well and hands its blocks straight to the writer.
-  const bool pipelined = utf8 && MoreThreads() && !inParts;
+  // With UTF-8 on the way through code page 936 the stages run on three
+  // threads, handing blocks on through two small fixed sets of buffers. The
+  // translation is the longest stage; on two processors the other two share
+  // the second one. In GBK there is no conversion to share the work with; on
+  // the fused way runInParts below keeps both processors busy instead.
+  const bool pipelined = utf8 && !fused && MoreThreads();
   BlockPipe toTranslate(kPipeBuffers), toDeliver(kPipeBuffers);
-  BlockPipe& firstOut = fused ? toDeliver : toTranslate;
   std::thread translator, deliverer;
-  if (pipelined && !fused) {
+  if (pipelined) {
     translator = std::thread([&] {
       for (;;) {
         // No block more: the translation's end follows if the input ended well.
@@ -441,10 +440,10 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       if (!deliver(translated.View(), final)) return fail(deliverError);
       return true;
     }
-    corvane::ByteBuffer* b = firstOut.TakeEmpty();
+    corvane::ByteBuffer* b = toTranslate.TakeEmpty();
     if (b == nullptr) return false;  // a later stage failed: its error stands
     if (!convert(input, final, *b)) return false;
-    firstOut.PutFull(b);
+    toTranslate.PutFull(b);
     return true;
   };
 
@@ -592,7 +591,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   const bool read = inParts ? runInParts() : readAll();
   if (spool >= 0) ::close(spool);
   if (pipelined) {
-    firstOut.Close(read);
+    toTranslate.Close(read);
     if (translator.joinable()) translator.join();
     deliverer.join();
     // The third stage works on earlier input than the first: its failure
