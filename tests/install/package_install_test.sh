@@ -129,8 +129,9 @@ looked=$(cd "$elsewhere" && telecode lookup 0262)
 
 # brannic started as the menu starts it (Exec=), from a working folder that is
 # not the data folder. -displayfd picks a free display number, so no other X
-# server is in the way.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+# server is in the way; -noreset keeps the server up between the starts
+# below, which a reset after the last client left could refuse.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -noreset -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
