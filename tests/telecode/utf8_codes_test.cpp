@@ -416,19 +416,25 @@ TEST_F(Utf8CodesTest, CodeRunsAcrossWindowsMatch) {
 }
 
 // Hanzi among ASCII as real text has them, long enough for the wide
-// kernels, shifted to every alignment, and with a character the wide way
+// kernels.
+const std::string& HanziAmongAscii() {
+  static const std::string text =
+      "msgstr \"\xE6\x97\xA0\xE6\xB3\x95\xE5\x8F\x96\xE5\xBE\x97 %s "
+      "\xE7\x9A\x84\xE6\x9C\x89\xE6\x95\x88\xE4\xB8\x8A\xE4\xB8\x8B\xE6\x96\x87\xE3\x80\x82\"\n"
+      "\xE9\x89\xB4\xE5\xAE\x9A\xEF\xBC\x9A\xE4\xBB\xA4\xE7\x89\x8C a\xE9\x94\x81 "
+      "\xE5\xBF\x99\xE7\xA2\x8C\xEF\xBC\x8C\xE7\xAD\x89\xE5\xBE\x85 60 \xE7\xA7\x92\xE3\x80\x82\n"
+      "\xE4\xB8\xAD\xE5\x9B\xBD\xE4\xBA\xBA\xE6\xB0\x91\xE5\x85\xB1\xE5\x92\x8C\xE5\x9B\xBD\xE4\xB8\x87\xE5\xB2\x81";
+  return text;
+}
+
+// The text shifted to every alignment, and with a character the wide way
 // leaves to the loop put at every place in the first blocks: a CR, a
 // character whose output is no code, one that takes the general way, one of
 // two bytes, one of four and one cut short.
 TEST_F(Utf8CodesTest, HanziAmongAsciiMatchWhereverAWideBlockStops) {
   const TelegraphTable& table = Table("telex.dat");
   const Utf8CodeTables tables(table);
-  const std::string text =
-      "msgstr \"\xE6\x97\xA0\xE6\xB3\x95\xE5\x8F\x96\xE5\xBE\x97 %s "
-      "\xE7\x9A\x84\xE6\x9C\x89\xE6\x95\x88\xE4\xB8\x8A\xE4\xB8\x8B\xE6\x96\x87\xE3\x80\x82\"\n"
-      "\xE9\x89\xB4\xE5\xAE\x9A\xEF\xBC\x9A\xE4\xBB\xA4\xE7\x89\x8C a\xE9\x94\x81 "
-      "\xE5\xBF\x99\xE7\xA2\x8C\xEF\xBC\x8C\xE7\xAD\x89\xE5\xBE\x85 60 \xE7\xA7\x92\xE3\x80\x82\n"
-      "\xE4\xB8\xAD\xE5\x9B\xBD\xE4\xBA\xBA\xE6\xB0\x91\xE5\x85\xB1\xE5\x92\x8C\xE5\x9B\xBD\xE4\xB8\x87\xE5\xB2\x81";
+  const std::string& text = HanziAmongAscii();
   const std::vector<std::string> stops = {
       "\r",
       "\xE3\x80\x8C",  // 「 becomes '<', not a code
@@ -448,6 +454,43 @@ TEST_F(Utf8CodesTest, HanziAmongAsciiMatchWhereverAWideBlockStops) {
       SCOPED_TRACE(at);
       ExpectSameWays(table, tables, text.substr(0, at) + stop + text.substr(at), 0);
     }
+  }
+}
+
+// Characters of three bytes whose output is one ASCII byte, which share
+// the codes' table and their way of writing: alone, in runs that cross the
+// wide kernel's steps and blocks, and before a character that takes another
+// way, at every place in the first blocks; and box-drawing tables around
+// hanzi at every alignment.
+TEST_F(Utf8CodesTest, OneByteCharactersMatchWhereverTheyStand) {
+  const TelegraphTable& table = Table("telex.dat");
+  const Utf8CodeTables tables(table, Utf8CodeTables::Ways::kEncode);
+  const std::string& text = HanziAmongAscii();
+  const std::string line = "\xE2\x94\x80";     // ─ becomes '?'
+  const std::string bracket = "\xE3\x80\x8C";  // 「 becomes '<'
+  std::string run;
+  for (int i = 0; i < 7; ++i) run += line;
+  const std::vector<std::string> insertions = {
+      line, bracket, line + line, run, bracket + "\xE4\xB8\xAD" + line + "a" + line,
+      line + "\xE2\x82\xAC",  // and a character the kernel leaves, in the same step
+      line + "ab\xE4\xB8\xAD" "cd\xE4\xB8\xAD\xE4\xB8\xAD\r",  // or in a later one
+  };
+  for (const std::string& insertion : insertions) {
+    for (std::size_t at = 0; at < 72; ++at) {
+      if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+      SCOPED_TRACE(at);
+      ExpectSameWays(table, tables, text.substr(0, at) + insertion + text.substr(at), 0);
+    }
+  }
+  std::string box;
+  for (int row = 0; row < 4; ++row) {
+    box += "\xE2\x94\x8C" + run + "\xE2\x94\xAC" + line + line + "\xE2\x94\x90\n";           // ┌───────┬──┐
+    box += "\xE2\x94\x82 \xE5\x90\x8D\xE7\xA8\xB1 \xE2\x94\x82\xE5\x80\xBC\xE2\x94\x82\n";  // │ 名稱 │值│
+    box += "\xE2\x94\x9C" + run + "\xE2\x94\xBC" + line + line + "\xE2\x94\xA4 " + run + "\n";  // ├───────┼──┤
+  }
+  for (std::size_t shift = 0; shift < 32; ++shift) {
+    SCOPED_TRACE(shift);
+    ExpectSameWays(table, tables, std::string(shift, 'x') + box + text + box, 0);
   }
 }
 
