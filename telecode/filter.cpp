@@ -36,9 +36,9 @@ namespace {
 // system calls cost nothing.
 constexpr std::size_t kBlock = 256 * 1024;
 
-// On two threads each takes part of a block: twice the size keeps their
-// parts as large, and the handing over half as often.
-constexpr std::size_t kPartsBlock = 512 * 1024;
+// On two threads each takes part of a block, and they meet once a block:
+// larger blocks meet less often, and their parts stay within the caches.
+constexpr std::size_t kPartsBlock = 1024 * 1024;
 
 // Blocks in flight between two stages: one filled, one emptied, one spare,
 // so neither stage waits on the other's every step.
