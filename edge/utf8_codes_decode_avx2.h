@@ -16,12 +16,13 @@ inline constexpr std::ptrdiff_t kAvx2CodeTokensReach = 72;
 // Takes whole tokens from p, the start of a token, on: four digits with a
 // text of three bytes, alone or after a byte that does not block them,
 // become the text (and an LF where an LF or CR LF ended them); any other
-// token ending in a space, LF or CR LF goes out as it came, the CR of a CR LF
-// left out. Stops at a token with any other CR, at a code whose text is
+// token ending in a space, LF or CR LF goes out as it came, the CR of a CR
+// LF left out. Stops at a token with any other CR, at a code whose text is
 // none or not three bytes, at a token that goes on for more than 64 bytes,
-// and within kAvx2CodeTokensReach bytes of end; gives where it stopped, the start of a token,
-// with o as far on. Reads only within [p, end); stores up to 8 bytes past
-// what it gives out. textsByKey is Utf8CodeTables::TextsByKey().
+// and within kAvx2CodeTokensReach bytes of end; gives where it stopped, the
+// start of a token, with o as far on. Reads only within [p, end); stores up
+// to 8 bytes past what it gives out. textsByKey is
+// Utf8CodeTables::TextsByKey().
 const unsigned char* TakeCodeTokensAvx2(const unsigned char* p, const unsigned char* end, char*& o,
                                         const std::uint32_t* textsByKey);
 
