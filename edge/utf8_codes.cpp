@@ -46,23 +46,6 @@ char32_t DecodeWellFormed(const unsigned char* p) {
 
 std::size_t SequenceLength(unsigned char lead) { return lead < 0x80 ? 1 : lead >= 0xE0 ? 3 : 2; }
 
-// Four bytes as one word, the first in the low byte, whatever the machine.
-std::uint32_t FourBytes(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-// All ASCII digits? Adding 6 carries a byte from 0x3A-0x3F past 0x3F.
-bool FourDigits(std::uint32_t w) {
-  return (w & 0xF0F0F0F0u) == 0x30303030u && ((w + 0x06060606u) & 0xF0F0F0F0u) == 0x30303030u;
-}
-
-int FourDigitsValue(std::uint32_t w) {
-  const std::uint32_t d = w & 0x0F0F0F0Fu;
-  const std::uint32_t pairs = (d * 10 + (d >> 8)) & 0x00FF00FFu;
-  return static_cast<int>((pairs & 0xFF) * 100 + (pairs >> 16));
-}
-
 // The first space, CR or LF from p on, or end.
 const unsigned char* FindSeparator(const unsigned char* p, const unsigned char* end) {
 #if defined(__SSE2__)
@@ -216,7 +199,7 @@ void Utf8CodeTables::BuildEncoding() {
     const unsigned char utf8[4] = {static_cast<unsigned char>(0xE0 | c >> 12),
                                    static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F)),
                                    static_cast<unsigned char>(0x80 | (c & 0x3F)), 0};
-    codes_[ThreeByteKey(FourBytes(utf8))] = unit.length == 5 && u[4] == ' ' && FourDigits(FourBytes(u)) ? FourBytes(u)
+    codes_[ThreeByteKey(FourBytes(utf8))] = unit.length == 5 && u[4] == ' ' && IsFourDigitsWord(FourBytes(u)) ? FourBytes(u)
                                              : unit.length == 1 && u[0] < 0x80                           ? kOneByte | u[0]
                                                                                                          : kOtherUnit;
   }
@@ -742,8 +725,8 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
       const unsigned char sep = p[4];
       const bool space = sep == ' ';
       const bool pair = (sep == '\r') & (p[5] == '\n');
-      if (FourDigits(digits) && (space | (sep == '\n') | pair)) {
-        const int value = FourDigitsValue(digits);
+      if (IsFourDigitsWord(digits) && (space | (sep == '\n') | pair)) {
+        const int value = FourDigitsWordValue(digits);
         const std::uint32_t text = texts[value];
         if (text != 0 && (text & Utf8CodeTables::kLongText) != Utf8CodeTables::kLongText) {
           std::memcpy(o, &text, 4);
@@ -783,8 +766,8 @@ const unsigned char* Utf8CodesToText::TakeTokens(const unsigned char* p, const u
     bool translated = false;
     if (length >= 4) {
       const std::uint32_t digits = FourBytes(s - 4);
-      if (FourDigits(digits) && (length == 4 || !IsBlocking(s[-5]))) {
-        const int value = FourDigitsValue(digits);
+      if (IsFourDigitsWord(digits) && (length == 4 || !IsBlocking(s[-5]))) {
+        const int value = FourDigitsWordValue(digits);
         if (texts[value] != 0) {
           o -= 4;
           o = PutText(value, o);

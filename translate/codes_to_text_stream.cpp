@@ -27,24 +27,6 @@ constexpr std::array<unsigned char, 256> kClass = [] {
   return c;
 }();
 
-// Four bytes as one word, the first in the low byte, whatever the machine.
-std::uint32_t FourBytes(const unsigned char* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-// Such a word: all ASCII digits? Adding 6 carries a byte from 0x3A-0x3F past 0x3F.
-bool FourDigits(std::uint32_t w) {
-  return (w & 0xF0F0F0F0u) == 0x30303030u && ((w + 0x06060606u) & 0xF0F0F0F0u) == 0x30303030u;
-}
-
-// Their value as a four-digit number, the first byte the thousands.
-int FourDigitsValue(std::uint32_t w) {
-  const std::uint32_t d = w & 0x0F0F0F0Fu;
-  const std::uint32_t pairs = (d * 10 + (d >> 8)) & 0x00FF00FFu;  // first*10+second, third*10+fourth
-  return static_cast<int>((pairs & 0xFF) * 100 + (pairs >> 16));
-}
-
 }  // namespace
 
 CodesToTextStream::CodesToTextStream(const TelegraphTable& table, LineBreakFacts facts)
@@ -220,8 +202,8 @@ std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::
       const unsigned char* t = data + i;
       const std::uint32_t digits = FourBytes(t);
       const bool space = t[4] == ' ';
-      if (FourDigits(digits) && (space || (t[4] == '\r' && t[5] == '\n'))) {
-        const std::uint16_t text = pairTexts[FourDigitsValue(digits)];
+      if (IsFourDigitsWord(digits) && (space || (t[4] == '\r' && t[5] == '\n'))) {
+        const std::uint16_t text = pairTexts[FourDigitsWordValue(digits)];
         if (text != 0) {
           std::memcpy(o, &text, 2);
           o += 2;
@@ -263,8 +245,8 @@ std::size_t CodesToTextStream::TakeCommonTokens(const unsigned char* data, std::
     std::optional<std::string_view> text;
     if (length >= 4) {
       const std::uint32_t digits = FourBytes(p - 4);
-      if (FourDigits(digits) && (length == 4 || !IsBlocking(p[-5]))) {
-        text = table.TextForCodeValue(FourDigitsValue(digits));
+      if (IsFourDigitsWord(digits) && (length == 4 || !IsBlocking(p[-5]))) {
+        text = table.TextForCodeValue(FourDigitsWordValue(digits));
       }
     }
     if (text) {

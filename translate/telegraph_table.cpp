@@ -22,15 +22,6 @@ constexpr int kLastCharacterCode = 9700;
 // atoi of a code, as the lookup reads its value.
 int CodeValue(std::string_view code) { return std::atoi(std::string(code).c_str()); }
 
-// Four ASCII digits from p? One test of the word instead of a branch for
-// each byte: the walk asks at every ASCII byte of the table.
-bool FourDigitsAt(const char* p) {
-  std::uint32_t w;
-  std::memcpy(&w, p, 4);
-  // Adding 6 carries a byte from 0x3A-0x3F past 0x3F.
-  return (w & 0xF0F0F0F0u) == 0x30303030u && ((w + 0x06060606u) & 0xF0F0F0F0u) == 0x30303030u;
-}
-
 }  // namespace
 
 TelegraphTable::TelegraphTable() : TelegraphTable(std::string_view{}) {}
@@ -94,7 +85,7 @@ void TelegraphTable::BuildIndex(Lookups lookups) {
       c += IsLeadByte(b) ? 2 : 1;
       continue;
     }
-    if (texts && c + 4 <= n && FourDigitsAt(t.data() + c)) {
+    if (texts && c + 4 <= n && IsFourDigitsWord(FourBytes(reinterpret_cast<const unsigned char*>(t.data() + c)))) {
       Piece& code = codeText_[static_cast<std::size_t>(FourDigitValue(t.data() + c))];
       if (code.offset == kNone) code.offset = static_cast<std::uint32_t>(c);
     }
