@@ -19,7 +19,9 @@
 #include <mutex>
 #include <thread>
 
+#include "block_parts.h"
 #include "block_pipe.h"
+#include "fused_translation.h"
 #include "edge/charset_stream.h"
 #include "edge/utf8_codes.h"
 #include "edge/utf8_cp936.h"
@@ -36,74 +38,25 @@ namespace {
 // system calls cost nothing.
 constexpr std::size_t kBlock = 256 * 1024;
 
-// On two threads each takes part of a block, and they meet once a block:
-// larger blocks meet less often, and their parts stay within the caches.
-constexpr std::size_t kPartsBlock = 1024 * 1024;
-
 // Blocks in flight between two stages: one filled, one emptied, one spare,
 // so neither stage waits on the other's every step.
 constexpr std::size_t kPipeBuffers = 3;
 
-// Blocks from this size on are read and translated in two parts at once,
-// where that has a second processor.
+// Blocks from this size on are translated in parts at once, where that has
+// more than one processor.
 constexpr std::size_t kPartsFrom = 64 * 1024;
 
-// Runs one job at a time on a thread of its own, for the caller to wait
-// on; without `start` it has no thread and is never asked.
-class Helper {
- public:
-  explicit Helper(bool start) {
-    if (start) thread_ = std::thread([this] { Loop(); });
+// Threads to translate on: as many as there are processors, up to the
+// point where reading the input on one of them, which they all wait on,
+// takes longer than their translation. TELECODE_THREADS=N sets the number.
+constexpr int kMostThreads = 8;
+int Threads() {
+  if (const char* threads = std::getenv("TELECODE_THREADS")) {
+    char* end = nullptr;
+    const long n = std::strtol(threads, &end, 10);
+    if (end != threads && *end == '\0' && n >= 1) return static_cast<int>(std::min<long>(n, 64));
   }
-  ~Helper() {
-    if (!thread_.joinable()) return;
-    {
-      std::lock_guard lock(mutex_);
-      quit_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
-  }
-  void Run(std::function<void()> job) {
-    {
-      std::lock_guard lock(mutex_);
-      job_ = std::move(job);
-      done_ = false;
-    }
-    changed_.notify_all();
-  }
-  void Wait() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return done_; });
-  }
-
- private:
-  void Loop() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      changed_.wait(lock, [&] { return quit_ || job_ != nullptr; });
-      if (quit_) return;
-      std::function<void()> job = std::move(job_);
-      job_ = nullptr;
-      lock.unlock();
-      job();
-      lock.lock();
-      done_ = true;
-      changed_.notify_all();
-    }
-  }
-
-  std::thread thread_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::function<void()> job_;
-  bool done_ = true, quit_ = false;
-};
-
-// More threads pay only with a second processor to run them.
-bool MoreThreads() {
-  if (const char* threads = std::getenv("TELECODE_THREADS")) return std::string_view(threads) != "1";
-  return std::thread::hardware_concurrency() > 1;
+  return static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kMostThreads));
 }
 
 using corvane::LineBreakFacts;
@@ -260,39 +213,12 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     fusedTables.emplace(table, encode ? corvane::Utf8CodeTables::Ways::kEncode : corvane::Utf8CodeTables::Ways::kDecode);
   }
   const bool fused = utf8 && (encode ? fusedTables->encodes() : fusedTables->decodes());
-  std::optional<corvane::Utf8Reader> reader;
-  std::optional<corvane::Utf8TextToCodes> fusedEncoder;
-  std::optional<corvane::Utf8CodesToText> fusedDecoder;
-  if (fused) {
-    reader.emplace(inOptions);
-    if (encode) {
-      fusedEncoder.emplace(*fusedTables);
-    } else {
-      fusedDecoder.emplace(*fusedTables);
-    }
-  }
-  struct TranslateSink final : corvane::Utf8Reader::Sink {
-    corvane::Utf8TextToCodes* encoder = nullptr;
-    corvane::Utf8CodesToText* decoder = nullptr;
-    corvane::ByteBuffer* into = nullptr;
-    void Piece(std::string_view utf8) override {
-      if (encoder != nullptr) {
-        encoder->Feed(utf8, *into);
-      } else {
-        decoder->Feed(utf8, *into);
-      }
-    }
-    bool HasFast() const override { return encoder != nullptr; }
-    const unsigned char* Fast(const unsigned char* p, const unsigned char* end) override {
-      return encoder->Fast(p, end, *into);
-    }
-  } sink;
-  sink.encoder = fusedEncoder ? &*fusedEncoder : nullptr;
-  sink.decoder = fusedDecoder ? &*fusedDecoder : nullptr;
-  // With a second processor, blocks are cut at an LF and their two parts
-  // read and translated at once (see runInParts below).
-  const bool inParts = fused && MoreThreads();
-  Helper helper(inParts);
+  std::optional<FusedTranslation> stream;
+  if (fused) stream.emplace(*fusedTables, inOptions, encode);
+  // With more than one processor, blocks are translated in parts on
+  // several threads at once (see runInParts below).
+  const int threads = Threads();
+  const bool inParts = fused && threads > 1;
   const auto failUtf8 = [&](corvane::Utf8ToCp936::Failure failure, std::uint64_t offset) {
     if (failure == corvane::Utf8ToCp936::Failure::kNotHeld) {
       fail("input has a character without a code page 936 form" + At(offset) + utf8Form);
@@ -328,17 +254,9 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       return input;
     }
     if (fused) {
-      sink.into = &into;
-      if (!(final ? reader->Finish() : reader->Feed(input, sink))) {
-        failUtf8(reader->failure(), reader->failureOffset());
+      if (!(final ? stream->Finish(into) : stream->Feed(input, into))) {
+        failUtf8(stream->reader().failure(), stream->reader().failureOffset());
         return std::nullopt;
-      }
-      if (final) {
-        if (fusedEncoder) {
-          fusedEncoder->Finish(into);
-        } else {
-          fusedDecoder->Finish(into);
-        }
       }
       return into.View();
     }
@@ -389,7 +307,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   // translation is the longest stage; on two processors the other two share
   // the second one. In GBK there is no conversion to share the work with; on
   // the fused way runInParts below keeps both processors busy instead.
-  const bool pipelined = utf8 && !fused && MoreThreads();
+  const bool pipelined = utf8 && !fused && threads > 1;
   BlockPipe toTranslate(kPipeBuffers), toDeliver(kPipeBuffers);
   std::thread translator, deliverer;
   if (pipelined) {
@@ -482,111 +400,212 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
     return step({}, true);
   };
-  // Blocks read and translated on two threads. Each block is cut at an LF:
-  // the helper reads and translates the part after the cut while this
-  // thread does the part before it, then writes the block before and reads
-  // the next; this block's reader and translation then go on from where the
-  // helper's got to. The cut moves so that both threads take as long, which
-  // keeps the reading and writing off the way the blocks wait on.
+  // Blocks read whole and translated in parts on several threads (see
+  // block_parts.h). This thread takes the first part, then writes the
+  // block before and reads the next while the helpers finish theirs; its
+  // part shrinks so that it takes as long as theirs, which keeps the
+  // reading and writing off the way the blocks wait on. The input is made
+  // UTF-8 kBlock at a time, as on one thread, and a block where the text
+  // fails is translated again as one thread does it, those kBlocks one by
+  // one: the output is the same to the byte, up to the failure too.
   const auto runInParts = [&] {
-    using Clock = std::chrono::steady_clock;
-    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
-    corvane::ByteBuffer blocks[2], firstOut[2], laterOut[2];
-    bool unwritten[2] = {false, false};
-    const auto readBlock = [&](corvane::ByteBuffer& block) {
-      block.clear();
-      char* const room = block.Reserve(kPartsBlock);
-      ssize_t n;
-      do {
-        n = ::read(in, room, kPartsBlock);
-      } while (n < 0 && errno == EINTR);
-      if (n > 0) block.CommitUpTo(room + n);
-      return n < 0 ? errno : 0;
+    struct Block {
+      corvane::ByteBuffer raw, unicode;  // as read; in UTF-8, for another charset
+      std::vector<std::size_t> pieceEnds;  // where each kBlock read ends in the text
+      std::string failure;  // the charset's, which ends the text short
+      int readError = 0;
+      std::vector<corvane::ByteBuffer> outs;
+      bool unwritten = false;
+    } blocks[2];
+    const auto textOf = [&](const Block& block) { return other ? block.unicode.View() : block.raw.View(); };
+    const std::size_t blockSize = 2 * kBlock * static_cast<std::size_t>(threads);
+    // A regular file is read at known offsets, each thread a slice of the
+    // next block after its part of this one: the copying out of the
+    // system's cache is shared out too, into memory each thread's own cache
+    // holds. Other input is read on this thread.
+    off_t position = -1;  // of the next block in such a file
+    {
+      struct stat st;
+      if (::fstat(in, &st) == 0 && S_ISREG(st.st_mode)) position = ::lseek(in, 0, SEEK_CUR);
+    }
+    const bool positioned = position >= 0;
+    // Such a file is left where the reading got to, as reading it through
+    // would leave it, for whoever reads it next.
+    struct SeekAtEnd {
+      int fd;
+      const off_t& to;
+      ~SeekAtEnd() {
+        if (to >= 0) ::lseek(fd, to, SEEK_SET);
+      }
+    } seekAtEnd{in, position};
+    const std::size_t slice = blockSize / static_cast<std::size_t>(threads);
+    std::vector<std::size_t> sliceGot(static_cast<std::size_t>(threads));
+    std::vector<int> sliceError(static_cast<std::size_t>(threads));
+    std::vector<double> sliceSeconds(static_cast<std::size_t>(threads));
+    char* nextRoom = nullptr;  // where the slices of the next block go
+    const auto readSlice = [&](int j) {
+      const auto start = std::chrono::steady_clock::now();
+      const std::size_t from = static_cast<std::size_t>(j) * slice;
+      std::size_t got = 0;
+      int error = 0;
+      while (got < slice) {
+        const ssize_t n = ::pread(in, nextRoom + from + got, slice - got, position + static_cast<off_t>(from + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+      }
+      sliceGot[static_cast<std::size_t>(j)] = got;
+      sliceError[static_cast<std::size_t>(j)] = error;
+      sliceSeconds[static_cast<std::size_t>(j)] =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto startBlock = [&](Block& block) {
+      block.raw.clear();
+      block.unicode.clear();
+      block.pieceEnds.clear();
+      block.failure.clear();
+      block.readError = 0;
+      nextRoom = block.raw.Reserve(blockSize);
+    };
+    // The slices as far as they run on whole; one that failed fails the block.
+    const auto endSlices = [&](Block& block) {
+      std::size_t filled = 0;
+      for (int j = 0; j < threads; ++j) {
+        if (sliceError[static_cast<std::size_t>(j)] != 0) {
+          block.readError = sliceError[static_cast<std::size_t>(j)];
+          return;
+        }
+        filled += sliceGot[static_cast<std::size_t>(j)];
+        if (sliceGot[static_cast<std::size_t>(j)] < slice) break;
+      }
+      block.raw.CommitUpTo(nextRoom + filled);
+      position += static_cast<off_t>(filled);
+    };
+    const auto readWhole = [&](Block& block) {
+      std::size_t filled = 0;
+      while (filled < blockSize) {
+        const ssize_t n = ::read(in, nextRoom + filled, blockSize - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+          block.readError = errno;
+          return;
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+      }
+      block.raw.CommitUpTo(nextRoom + filled);
+    };
+    // The text of a block read: another charset made UTF-8 kBlock at a time.
+    const auto makeText = [&](Block& block) {
+      if (block.readError != 0) return;
+      for (std::size_t at = 0; at < block.raw.size(); at += kBlock) {
+        const std::string_view piece = block.raw.View().substr(at, kBlock);
+        const std::size_t had = block.unicode.size();
+        if (other && !fromCharset.Feed(piece, block.unicode)) {
+          block.unicode.CommitUpTo(block.unicode.data() + had);  // none of the piece, as on one thread
+          block.failure = "input is not valid " + otherName + At(fromCharset.failureOffset());
+          return;
+        }
+        block.pieceEnds.push_back(other ? block.unicode.size() : at + piece.size());
+      }
+    };
+    const auto readBlock = [&](Block& block) {
+      startBlock(block);
+      if (positioned) {
+        for (int j = 0; j < threads; ++j) readSlice(j);
+        endSlices(block);
+      } else {
+        readWhole(block);
+      }
+      makeText(block);
     };
     const auto readFailure = [&](int error) { return fail("cannot read " + inName + ": " + std::strerror(error)); };
-    const auto write = [&](int which) {
-      if (!unwritten[which]) return true;
-      unwritten[which] = false;
-      if (deliver(firstOut[which].View(), false) && deliver(laterOut[which].View(), false)) return true;
-      return fail(deliverError);
+    const auto write = [&](Block& block) {
+      if (!block.unwritten) return true;
+      block.unwritten = false;
+      for (const corvane::ByteBuffer& out : block.outs) {
+        if (!deliver(out.View(), false)) return fail(deliverError);
+      }
+      return true;
     };
+    // The block again, from the translation as it stood before it, as one
+    // thread translates it: up to the piece that fails.
+    const auto oneByOne = [&](const Block& block, const FusedTranslation& before) {
+      FusedTranslation again = before;
+      corvane::ByteBuffer out;
+      std::size_t from = 0;
+      for (const std::size_t end : block.pieceEnds) {
+        out.clear();
+        if (!again.Feed(textOf(block).substr(from, end - from), out)) break;
+        if (!deliver(out.View(), false)) return fail(deliverError);
+        from = end;
+      }
+      failUtf8(again.reader().failure(), again.reader().failureOffset());
+      return false;
+    };
+
+    BlockParts parts(threads);
     // Smoothed: seconds of translation a byte, and of this thread's other
     // work a block.
     double perByte = 0, otherWork = 0;
     int k = 0;
-    if (const int error = readBlock(blocks[0])) return readFailure(error);
-    for (; !blocks[k].empty(); k ^= 1) {
-      const int before = k ^ 1;
-      const std::optional<std::string_view> input = inUtf8(blocks[k].View(), false);
-      if (!input) {
-        write(before);
-        return false;
+    readBlock(blocks[0]);
+    if (blocks[0].readError != 0) return readFailure(blocks[0].readError);
+    for (; !blocks[k].raw.empty(); k ^= 1) {
+      Block& block = blocks[k];
+      Block& next = blocks[k ^ 1];
+      const std::string_view text = textOf(block);
+      const FusedTranslation before = *stream;
+      const double even = 1.0 / threads;
+      double share = even;  // of the block, this thread's part
+      if (perByte > 0 && !text.empty()) {
+        share = std::clamp(even - (1 - even) * otherWork / (perByte * static_cast<double>(text.size())), 0.0, even);
       }
-      double share = 0.5;  // of the block, this thread's part
-      if (perByte > 0) {
-        share = std::clamp(0.5 - otherWork / (2 * perByte * static_cast<double>(input->size())), 0.1, 0.5);
+      bool wrote = true;
+      double otherSeconds = 0;
+      const bool more = block.failure.empty();  // else this block ends the text
+      if (positioned && more) startBlock(next);
+      const BlockParts::Outcome outcome = parts.Translate(
+          text, *stream, share, kPartsFrom, block.outs,
+          [&] {
+            const auto start = std::chrono::steady_clock::now();
+            wrote = write(next);
+            if (positioned && more) {
+              readSlice(0);
+            } else if (wrote && more) {
+              startBlock(next);
+              readWhole(next);
+            }
+            otherSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+          },
+          [&](int j) {
+            if (positioned && more) readSlice(j);
+          });
+      if (positioned && more) {
+        endSlices(next);
+        // The helpers' share of the reading was theirs as this thread's was.
+        double helpersRead = 0;
+        for (int j = 1; j < threads; ++j) helpersRead += sliceSeconds[static_cast<std::size_t>(j)];
+        otherSeconds = std::max(0.0, otherSeconds - helpersRead / (threads - 1));
       }
-      const std::size_t cut =
-          input->size() >= kPartsFrom
-              ? corvane::Utf8SplitPoint(*input, static_cast<std::size_t>(share * static_cast<double>(input->size())))
-              : std::string_view::npos;
-      const bool parts = cut != std::string_view::npos;
-      const std::string_view first = parts ? input->substr(0, cut) : *input;
-
-      corvane::Utf8Reader laterReader = reader->After(reader->offset() + first.size());
-      std::optional<corvane::Utf8TextToCodes> laterEncoder;
-      std::optional<corvane::Utf8CodesToText> laterDecoder;
-      TranslateSink laterSink;
-      if (encode) {
-        laterSink.encoder = &laterEncoder.emplace(*fusedTables);
+      if (more) {
+        makeText(next);
       } else {
-        laterSink.decoder = &laterDecoder.emplace(corvane::Utf8CodesToText::AfterBreak(*fusedTables));
+        next.raw.clear();
       }
-      laterOut[k].clear();
-      laterSink.into = &laterOut[k];
-      bool laterOk = true;
-      Clock::duration laterTime{};
-      if (parts) {
-        helper.Run([&] {
-          const Clock::time_point start = Clock::now();
-          laterOk = laterReader.Feed(input->substr(cut), laterSink);
-          laterTime = Clock::now() - start;
-        });
-      }
-      const Clock::time_point start = Clock::now();
-      firstOut[k].clear();
-      sink.into = &firstOut[k];
-      const bool ok = reader->Feed(first, sink);
-      const Clock::time_point translated = Clock::now();
-      const bool wrote = write(before);
-      const int readError = wrote ? readBlock(blocks[before]) : 0;
-      const Clock::time_point done = Clock::now();
-      if (parts) helper.Wait();
       if (!wrote) return false;
-      // A failure in this block drops all of its translation, as on one thread.
-      if (!ok) {
-        failUtf8(reader->failure(), reader->failureOffset());
-        return false;
-      }
-      if (!laterOk) {
-        failUtf8(laterReader.failure(), laterReader.failureOffset());
-        return false;
-      }
-      unwritten[k] = true;
-      if (parts) {
-        reader->Continue(laterReader);
-        if (encode) {
-          fusedEncoder->Continue(*laterEncoder);
-        } else {
-          fusedDecoder->Continue(*laterDecoder);
-        }
-        const double byteTime = seconds(translated - start + laterTime) / static_cast<double>(input->size());
+      if (!outcome.ok) return oneByOne(block, before);
+      block.unwritten = true;
+      if (!block.failure.empty()) return write(block) && fail(block.failure);
+      if (text.size() >= kPartsFrom) {
+        const double byteTime = outcome.translationSeconds / static_cast<double>(text.size());
         perByte = perByte > 0 ? 0.75 * perByte + 0.25 * byteTime : byteTime;
-        otherWork = 0.75 * otherWork + 0.25 * seconds(done - translated);
+        otherWork = 0.75 * otherWork + 0.25 * otherSeconds;
       }
-      if (readError != 0) return write(k) && readFailure(readError);
+      if (next.readError != 0) return write(block) && readFailure(next.readError);
     }
-    return write(k ^ 1) && step({}, true);
+    return write(blocks[k ^ 1]) && step({}, true);
   };
   const bool read = inParts ? runInParts() : readAll();
   if (spool >= 0) ::close(spool);
@@ -600,7 +619,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   }
   if (!result.ok) return result;
 
-  const corvane::EncodeReport& report = fused ? reader->report() : toCp936.report();
+  const corvane::EncodeReport& report = fused ? stream->reader().report() : toCp936.report();
   if (report.replaced > 0) {
     result.warning = std::to_string(report.replaced) +
                      (report.replaced == 1 ? " character" : " characters") +

@@ -14,6 +14,6 @@ cmake --build build/test
 # test, running the rows that compare one thread with three.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_TSAN=ON -DCORVANE_BUILD_BENCH=OFF >/dev/null
 cmake --build build/tsan --target telecode telecode_test
-TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/telecode/telecode_test --gtest_filter='Streams/OneThreadOrThree.*'
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/telecode/telecode_test --gtest_filter='Streams/OneThreadOrSeveral.*'
 cd build/test
 ctest --output-on-failure --timeout 900 "$@"

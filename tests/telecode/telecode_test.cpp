@@ -461,12 +461,14 @@ TEST(Telecode, OutputThatIsNotARegularFileIsWrittenInPlace) {
   EXPECT_EQ(r.out, kCodes);
 }
 
-// telecode reads and translates UTF-8 in two parts of a block at once, one
-// of the two threads reading and writing the blocks around, or, with a
-// table that keeps it on the way through code page 936, runs the conversion
-// from UTF-8, the translation and the conversion back on three threads; one
-// thread (TELECODE_THREADS=1) is the reference. Over many blocks both give the same bytes, the same
-// messages and the same status, a failure part way in any stage included.
+// telecode translates UTF-8 in parts of a block at once, one part a
+// thread, the threads reading a file's next block between them (or one of
+// them reading a pipe), or, with a table that keeps it on the way through
+// code page 936, runs the conversion from UTF-8, the translation and the
+// conversion back on three threads; one thread (TELECODE_THREADS=1) is the
+// reference. Over many blocks they give the same bytes, the same messages
+// and the same status, a failure part way in any stage included, wherever
+// in its block it falls.
 struct ThreadsCase {
   const char* name;
   std::vector<std::string> args;
@@ -475,9 +477,9 @@ struct ThreadsCase {
 };
 void PrintTo(const ThreadsCase& c, std::ostream* os) { *os << c.name; }
 
-class OneThreadOrThree : public ::testing::TestWithParam<ThreadsCase> {};
+class OneThreadOrSeveral : public ::testing::TestWithParam<ThreadsCase> {};
 
-TEST_P(OneThreadOrThree, GiveTheSameOutput) {
+TEST_P(OneThreadOrSeveral, GiveTheSameOutput) {
   ScratchDir dir;
   std::string table = kTable;
   if (!GetParam().table.empty()) {
@@ -488,13 +490,16 @@ TEST_P(OneThreadOrThree, GiveTheSameOutput) {
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   setenv("TELECODE_THREADS", "1", 1);
   const Result one = RunTelecode(args, GetParam().input);
-  setenv("TELECODE_THREADS", "3", 1);
-  const Result three = RunTelecode(args, GetParam().input);
-  unsetenv("TELECODE_THREADS");
-  EXPECT_EQ(one.status, three.status);
-  EXPECT_EQ(one.err, three.err);
   EXPECT_GT(one.out.size(), 1u << 20);
-  EXPECT_TRUE(one.out == three.out) << one.out.size() << " bytes against " << three.out.size();
+  for (const char* threads : {"2", "3", "8"}) {
+    setenv("TELECODE_THREADS", threads, 1);
+    const Result several = RunTelecode(args, GetParam().input);
+    EXPECT_EQ(one.status, several.status) << threads << " threads";
+    EXPECT_EQ(one.err, several.err) << threads << " threads";
+    EXPECT_TRUE(one.out == several.out) << threads << " threads: " << one.out.size() << " bytes against "
+                                        << several.out.size();
+  }
+  unsetenv("TELECODE_THREADS");
 }
 
 // Several megabytes of short hanzi runs, ASCII words, lone and paired line
@@ -505,6 +510,20 @@ std::string MixedText() {
   std::string text = "\xEF\xBB\xBF";
   for (std::size_t i = 0; text.size() < (5u << 20); ++i) text += lines[i * 7 % std::size(lines)];
   return text;
+}
+
+// Text of exactly `size` bytes: the start of text, ending before any
+// character it would cut, and spaces.
+std::string Prefix(const std::string& text, std::size_t size) {
+  std::size_t end = size;
+  while ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + std::string(size - end, ' ');
+}
+
+std::string Repeated(const std::string& piece, std::size_t size) {
+  std::string out;
+  while (out.size() < size) out += piece;
+  return out;
 }
 
 // UTF-16 with a byte order mark, for a charset that is made UTF-8 first.
@@ -523,10 +542,18 @@ std::string Utf16(const std::string& utf8) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Streams, OneThreadOrThree,
+    Streams, OneThreadOrSeveral,
     ::testing::Values(ThreadsCase{"EncodeMixedText", {"encode"}, MixedText()},
                       ThreadsCase{"DecodeMixedText", {"decode"}, MixedText()},
                       ThreadsCase{"InvalidUtf8PartWay", {"encode"}, MixedText() + "\xC0\xAF" + kSentence},
+                      // Late in a block of several threads' parts, and cut
+                      // by where one thread reads a block of its own.
+                      ThreadsCase{"InvalidUtf8LateInABlock", {"encode"}, Prefix(MixedText(), 2900000) + "\xC0\xAF"},
+                      ThreadsCase{"InvalidUtf8AcrossReads",
+                                  {"encode"},
+                                  Prefix(MixedText(), (5u << 18) - 1) + "\xE4" + "A" + kSentence},
+                      ThreadsCase{"NoLineBreaks", {"encode"}, Repeated("中文电报今天下午三点到", 3u << 20)},
+                      ThreadsCase{"DecodeWithoutLineBreaks", {"decode"}, Repeated("0022 2429 x9 ", 3u << 20)},
                       ThreadsCase{"EncodeUtf16", {"--charset", "utf-16", "encode"}, Utf16(MixedText().substr(3))},
                       ThreadsCase{"InvalidUtf16PartWay",
                                   {"--charset", "utf-16", "encode"},
@@ -552,6 +579,25 @@ Result RunShell(const std::string& command) {
   r.out = ReadWhole(out);
   r.err = ReadWhole(err);
   return r;
+}
+
+// Several threads read a file at offsets of their own, and a pipe on one
+// of them: the same bytes either way, and the file is left at its end for
+// whoever reads it next, as reading it through leaves it.
+TEST(Telecode, SeveralThreadsReadPipesAndFilesAlike) {
+  ScratchDir dir;
+  const std::string in = dir.Path() + "/in.txt";
+  WriteFile(in, MixedText().substr(3));
+  setenv("TELECODE_THREADS", "1", 1);
+  const Result one = RunTelecode({"--table", kTable, "encode"}, MixedText().substr(3));
+  unsetenv("TELECODE_THREADS");
+  ASSERT_EQ(one.status, 0) << one.err;
+  const Result piped = RunShell("cat " + in + " | TELECODE_THREADS=3 \"$T\" --table \"$TABLE\" encode");
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_TRUE(piped.out == one.out);
+  const Result thenCat = RunShell("{ TELECODE_THREADS=3 \"$T\" --table \"$TABLE\" encode; cat; } < " + in);
+  EXPECT_EQ(thenCat.status, 0) << thenCat.err;
+  EXPECT_TRUE(thenCat.out == one.out) << thenCat.out.size() << " bytes against " << one.out.size();
 }
 
 TEST(Telecode, EndsQuietlyWhenTheReaderClosesThePipe) {
