@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
-// A block of UTF-8 translated in parts at once, one thread a part. The
+// A block of UTF-8 translated in parts at once on several threads. The
 // block is cut just after LFs; every part but the first has a translation
 // of its own, which needs nothing from before the LF, and the stream's own
 // translation takes the first part and then goes on from where the last
 // part's got to. The bytes come out as one translation of the whole block
-// would give them.
+// would give them. The parts are many more than the threads, and each
+// thread takes the next one left until none is: a thread that runs slower,
+// or starts later, takes fewer, and all end at about the same time.
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -23,7 +26,7 @@ namespace telecode {
 
 class BlockParts {
  public:
-  // Parts at most: this thread and threads - 1 helpers.
+  // This thread and threads - 1 helpers.
   explicit BlockParts(int threads);
 
   int threads() const { return static_cast<int>(helpers_.size()) + 1; }
@@ -33,20 +36,19 @@ class BlockParts {
     // The first part that failed, in the order of the text: its reader
     // tells how and where.
     const FusedTranslation* failed = nullptr;
-    double translationSeconds = 0;  // of all the parts together
   };
 
-  // Translates block, the text that follows what `stream` has read, into
-  // outs (one buffer a part, in order; those past the last part empty).
-  // This thread takes the first part, about `share` of the block, the
-  // helpers the rest in equal shares; then it runs `meanwhile` while they
-  // finish, and each helper j (1 on), part or none, runs `after(j)`. Blocks under minParts bytes, and blocks without an LF to cut
-  // at, are one part. When all parts translate, `stream` has gone on to
-  // the end of the block; when one fails, what `stream` holds is not to be
-  // used.
-  Outcome Translate(std::string_view block, FusedTranslation& stream, double share, std::size_t minParts,
+  // Translates block, the text that follows what `stream` has read, in
+  // parts of about partSize bytes, into outs (one buffer a part, in order,
+  // and any past the last part empty).
+  // This thread first runs `meanwhile`, then takes parts with the helpers;
+  // once the parts are all taken, the threads take `jobs` more, job(0) to
+  // job(jobs - 1), the same way. A block without an LF to cut at is one
+  // part. When all parts translate, `stream` has gone on to the end of the
+  // block; when one fails, what `stream` holds is not to be used.
+  Outcome Translate(std::string_view block, FusedTranslation& stream, std::size_t partSize,
                     std::vector<corvane::ByteBuffer>& outs, const std::function<void()>& meanwhile,
-                    const std::function<void(int)>& after);
+                    std::size_t jobs, const std::function<void(std::size_t)>& job);
 
  private:
   std::vector<std::unique_ptr<Helper>> helpers_;

@@ -3,12 +3,12 @@
 #include "filter.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -42,9 +42,9 @@ constexpr std::size_t kBlock = 256 * 1024;
 // so neither stage waits on the other's every step.
 constexpr std::size_t kPipeBuffers = 3;
 
-// Blocks from this size on are translated in parts at once, where that has
-// more than one processor.
-constexpr std::size_t kPartsFrom = 64 * 1024;
+// The parts of a block translated at once, where that has more than one
+// processor: many to a thread, so that the threads end together.
+constexpr std::size_t kPart = 128 * 1024;
 
 // Threads to translate on: as many as there are processors, up to the
 // point where reading the input on one of them, which they all wait on,
@@ -56,7 +56,12 @@ int Threads() {
     const long n = std::strtol(threads, &end, 10);
     if (end != threads && *end == '\0' && n >= 1) return static_cast<int>(std::min<long>(n, 64));
   }
-  return static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kMostThreads));
+  // The processors this process may run on, which a cpuset or taskset limits.
+  cpu_set_t set;
+  const int processors = ::sched_getaffinity(0, sizeof set, &set) == 0
+                             ? CPU_COUNT(&set)
+                             : static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(processors, 1, kMostThreads);
 }
 
 using corvane::LineBreakFacts;
@@ -401,13 +406,11 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     return step({}, true);
   };
   // Blocks read whole and translated in parts on several threads (see
-  // block_parts.h). This thread takes the first part, then writes the
-  // block before and reads the next while the helpers finish theirs; its
-  // part shrinks so that it takes as long as theirs, which keeps the
-  // reading and writing off the way the blocks wait on. The input is made
-  // UTF-8 kBlock at a time, as on one thread, and a block where the text
-  // fails is translated again as one thread does it, those kBlocks one by
-  // one: the output is the same to the byte, up to the failure too.
+  // block_parts.h). This thread first writes the block before (and reads
+  // the next from a pipe), then takes parts with the helpers. The input is
+  // made UTF-8 kBlock at a time, as on one thread, and a block where the
+  // text fails is translated again as one thread does it, those kBlocks one
+  // by one: the output is the same to the byte, up to the failure too.
   const auto runInParts = [&] {
     struct Block {
       corvane::ByteBuffer raw, unicode;  // as read; in UTF-8, for another charset
@@ -418,11 +421,14 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       bool unwritten = false;
     } blocks[2];
     const auto textOf = [&](const Block& block) { return other ? block.unicode.View() : block.raw.View(); };
-    const std::size_t blockSize = 2 * kBlock * static_cast<std::size_t>(threads);
-    // A regular file is read at known offsets, each thread a slice of the
-    // next block after its part of this one: the copying out of the
-    // system's cache is shared out too, into memory each thread's own cache
-    // holds. Other input is read on this thread.
+    // Large enough that the threads meet seldom, small enough that its few
+    // buffers are soon made: the system finds each new page of them.
+    const std::size_t blockSize = std::max<std::size_t>(kBlock * static_cast<std::size_t>(threads), 4 * kBlock);
+    const std::size_t slices = blockSize / kBlock;
+    // A regular file is read at known offsets, kBlock a job, the threads
+    // taking the jobs of the next block once this block's parts are taken:
+    // the copying out of the system's cache is shared out too. Other input
+    // is read on this thread.
     off_t position = -1;  // of the next block in such a file
     {
       struct stat st;
@@ -438,27 +444,22 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
         if (to >= 0) ::lseek(fd, to, SEEK_SET);
       }
     } seekAtEnd{in, position};
-    const std::size_t slice = blockSize / static_cast<std::size_t>(threads);
-    std::vector<std::size_t> sliceGot(static_cast<std::size_t>(threads));
-    std::vector<int> sliceError(static_cast<std::size_t>(threads));
-    std::vector<double> sliceSeconds(static_cast<std::size_t>(threads));
-    char* nextRoom = nullptr;  // where the slices of the next block go
-    const auto readSlice = [&](int j) {
-      const auto start = std::chrono::steady_clock::now();
-      const std::size_t from = static_cast<std::size_t>(j) * slice;
+    std::vector<std::size_t> sliceGot(slices);
+    std::vector<int> sliceError(slices);
+    char* nextRoom = nullptr;  // where the next block is read to
+    const auto readSlice = [&](std::size_t j) {
+      const std::size_t from = j * kBlock;
       std::size_t got = 0;
       int error = 0;
-      while (got < slice) {
-        const ssize_t n = ::pread(in, nextRoom + from + got, slice - got, position + static_cast<off_t>(from + got));
+      while (got < kBlock) {
+        const ssize_t n = ::pread(in, nextRoom + from + got, kBlock - got, position + static_cast<off_t>(from + got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) error = errno;
         if (n <= 0) break;
         got += static_cast<std::size_t>(n);
       }
-      sliceGot[static_cast<std::size_t>(j)] = got;
-      sliceError[static_cast<std::size_t>(j)] = error;
-      sliceSeconds[static_cast<std::size_t>(j)] =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      sliceGot[j] = got;
+      sliceError[j] = error;
     };
     const auto startBlock = [&](Block& block) {
       block.raw.clear();
@@ -471,13 +472,13 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     // The slices as far as they run on whole; one that failed fails the block.
     const auto endSlices = [&](Block& block) {
       std::size_t filled = 0;
-      for (int j = 0; j < threads; ++j) {
-        if (sliceError[static_cast<std::size_t>(j)] != 0) {
-          block.readError = sliceError[static_cast<std::size_t>(j)];
+      for (std::size_t j = 0; j < slices; ++j) {
+        if (sliceError[j] != 0) {
+          block.readError = sliceError[j];
           return;
         }
-        filled += sliceGot[static_cast<std::size_t>(j)];
-        if (sliceGot[static_cast<std::size_t>(j)] < slice) break;
+        filled += sliceGot[j];
+        if (sliceGot[j] < kBlock) break;
       }
       block.raw.CommitUpTo(nextRoom + filled);
       position += static_cast<off_t>(filled);
@@ -510,16 +511,6 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
         block.pieceEnds.push_back(other ? block.unicode.size() : at + piece.size());
       }
     };
-    const auto readBlock = [&](Block& block) {
-      startBlock(block);
-      if (positioned) {
-        for (int j = 0; j < threads; ++j) readSlice(j);
-        endSlices(block);
-      } else {
-        readWhole(block);
-      }
-      makeText(block);
-    };
     const auto readFailure = [&](int error) { return fail("cannot read " + inName + ": " + std::strerror(error)); };
     const auto write = [&](Block& block) {
       if (!block.unwritten) return true;
@@ -546,63 +537,40 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     };
 
     BlockParts parts(threads);
-    // Smoothed: seconds of translation a byte, and of this thread's other
-    // work a block.
-    double perByte = 0, otherWork = 0;
     int k = 0;
-    readBlock(blocks[0]);
+    startBlock(blocks[0]);
+    if (positioned) {
+      for (std::size_t j = 0; j < slices; ++j) readSlice(j);
+      endSlices(blocks[0]);
+    } else {
+      readWhole(blocks[0]);
+    }
     if (blocks[0].readError != 0) return readFailure(blocks[0].readError);
+    makeText(blocks[0]);
     for (; !blocks[k].raw.empty(); k ^= 1) {
       Block& block = blocks[k];
       Block& next = blocks[k ^ 1];
-      const std::string_view text = textOf(block);
       const FusedTranslation before = *stream;
-      const double even = 1.0 / threads;
-      double share = even;  // of the block, this thread's part
-      if (perByte > 0 && !text.empty()) {
-        share = std::clamp(even - (1 - even) * otherWork / (perByte * static_cast<double>(text.size())), 0.0, even);
-      }
-      bool wrote = true;
-      double otherSeconds = 0;
       const bool more = block.failure.empty();  // else this block ends the text
-      if (positioned && more) startBlock(next);
+      bool wrote = true;
+      if (more) startBlock(next);
       const BlockParts::Outcome outcome = parts.Translate(
-          text, *stream, share, kPartsFrom, block.outs,
+          textOf(block), *stream, kPart, block.outs,
           [&] {
-            const auto start = std::chrono::steady_clock::now();
             wrote = write(next);
-            if (positioned && more) {
-              readSlice(0);
-            } else if (wrote && more) {
-              startBlock(next);
-              readWhole(next);
-            }
-            otherSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (wrote && more && !positioned) readWhole(next);
           },
-          [&](int j) {
-            if (positioned && more) readSlice(j);
-          });
-      if (positioned && more) {
-        endSlices(next);
-        // The helpers' share of the reading was theirs as this thread's was.
-        double helpersRead = 0;
-        for (int j = 1; j < threads; ++j) helpersRead += sliceSeconds[static_cast<std::size_t>(j)];
-        otherSeconds = std::max(0.0, otherSeconds - helpersRead / (threads - 1));
-      }
+          positioned && more ? slices : 0, readSlice);
+      if (!wrote) return false;
       if (more) {
+        if (positioned) endSlices(next);
         makeText(next);
       } else {
         next.raw.clear();
       }
-      if (!wrote) return false;
       if (!outcome.ok) return oneByOne(block, before);
       block.unwritten = true;
       if (!block.failure.empty()) return write(block) && fail(block.failure);
-      if (text.size() >= kPartsFrom) {
-        const double byteTime = outcome.translationSeconds / static_cast<double>(text.size());
-        perByte = perByte > 0 ? 0.75 * perByte + 0.25 * byteTime : byteTime;
-        otherWork = 0.75 * otherWork + 0.25 * otherSeconds;
-      }
       if (next.readError != 0) return write(block) && readFailure(next.readError);
     }
     return write(blocks[k ^ 1]) && step({}, true);
