@@ -6,8 +6,8 @@
 
 namespace telecode {
 
-BlockParts::BlockParts(int threads) {
-  for (int i = 1; i < threads; ++i) helpers_.push_back(std::make_unique<Helper>(true));
+BlockParts::BlockParts(int threads, std::chrono::microseconds spin) {
+  for (int i = 1; i < threads; ++i) helpers_.push_back(std::make_unique<Helper>(spin));
 }
 
 BlockParts::Outcome BlockParts::Translate(std::string_view block, FusedTranslation& stream, std::size_t partSize,

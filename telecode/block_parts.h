@@ -11,6 +11,7 @@
 // or starts later, takes fewer, and all end at about the same time.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -26,8 +27,9 @@ namespace telecode {
 
 class BlockParts {
  public:
-  // This thread and threads - 1 helpers.
-  explicit BlockParts(int threads);
+  // This thread and threads - 1 helpers, which spin as long as `spin`
+  // before they sleep (see helper_thread.h).
+  BlockParts(int threads, std::chrono::microseconds spin);
 
   int threads() const { return static_cast<int>(helpers_.size()) + 1; }
 

@@ -46,9 +46,16 @@ constexpr std::size_t kPipeBuffers = 3;
 // processor: many to a thread, so that the threads end together.
 constexpr std::size_t kPart = 128 * 1024;
 
+// The processors this process may run on, which a cpuset or taskset limits.
+int Processors() {
+  cpu_set_t set;
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+  return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+}
+
 // Threads to translate on: as many as there are processors, up to the
-// point where reading the input on one of them, which they all wait on,
-// takes longer than their translation. TELECODE_THREADS=N sets the number.
+// point where more only wait on each other. TELECODE_THREADS=N sets the
+// number.
 constexpr int kMostThreads = 8;
 int Threads() {
   if (const char* threads = std::getenv("TELECODE_THREADS")) {
@@ -56,12 +63,7 @@ int Threads() {
     const long n = std::strtol(threads, &end, 10);
     if (end != threads && *end == '\0' && n >= 1) return static_cast<int>(std::min<long>(n, 64));
   }
-  // The processors this process may run on, which a cpuset or taskset limits.
-  cpu_set_t set;
-  const int processors = ::sched_getaffinity(0, sizeof set, &set) == 0
-                             ? CPU_COUNT(&set)
-                             : static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(processors, 1, kMostThreads);
+  return std::clamp(Processors(), 1, kMostThreads);
 }
 
 using corvane::LineBreakFacts;
@@ -536,7 +538,9 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       return false;
     };
 
-    BlockParts parts(threads);
+    // Threads that have a processor each, and one to spare for the rest of
+    // the system, spin a little between blocks instead of sleeping.
+    BlockParts parts(threads, threads < Processors() ? std::chrono::microseconds(50) : std::chrono::microseconds(0));
     int k = 0;
     startBlock(blocks[0]);
     if (positioned) {
