@@ -131,7 +131,8 @@ struct Sink final : Utf8Reader::Sink {
 
 // With `split`, each block is cut after an LF near its middle and the
 // halves go through readers and translations of their own, the second
-// half's then continued, as telecode does on two processors.
+// half's then continued, as telecode does with each part after the first
+// on several processors.
 Outcome Straight(const Utf8CodeTables& tables, const std::vector<std::string>& blocks, bool encode, bool strict,
                  bool split = false) {
   Utf8Reader::Options options;
