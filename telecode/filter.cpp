@@ -43,8 +43,10 @@ constexpr std::size_t kBlock = 256 * 1024;
 constexpr std::size_t kPipeBuffers = 3;
 
 // The parts of a block translated at once, where that has more than one
-// processor: many to a thread, so that the threads end together.
+// processor, and the slices of a file read at once: each thread takes the
+// next one left, so that the threads end together.
 constexpr std::size_t kPart = 128 * 1024;
+constexpr std::size_t kSlice = 128 * 1024;
 
 // The processors this process may run on, which a cpuset or taskset limits.
 int Processors() {
@@ -423,11 +425,12 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       bool unwritten = false;
     } blocks[2];
     const auto textOf = [&](const Block& block) { return other ? block.unicode.View() : block.raw.View(); };
-    // Large enough that the threads meet seldom, small enough that its few
-    // buffers are soon made: the system finds each new page of them.
-    const std::size_t blockSize = std::max<std::size_t>(kBlock * static_cast<std::size_t>(threads), 4 * kBlock);
-    const std::size_t slices = blockSize / kBlock;
-    // A regular file is read at known offsets, kBlock a job, the threads
+    // Small, so that its few buffers are soon made (the system finds each
+    // new page of them, the first time, slowly) and stay in the caches;
+    // eight threads still meet few enough times, as they spin between.
+    const std::size_t blockSize = 4 * kBlock;
+    const std::size_t slices = blockSize / kSlice;
+    // A regular file is read at known offsets, kSlice a job, the threads
     // taking the jobs of the next block once this block's parts are taken:
     // the copying out of the system's cache is shared out too. Other input
     // is read on this thread.
@@ -450,11 +453,11 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     std::vector<int> sliceError(slices);
     char* nextRoom = nullptr;  // where the next block is read to
     const auto readSlice = [&](std::size_t j) {
-      const std::size_t from = j * kBlock;
+      const std::size_t from = j * kSlice;
       std::size_t got = 0;
       int error = 0;
-      while (got < kBlock) {
-        const ssize_t n = ::pread(in, nextRoom + from + got, kBlock - got, position + static_cast<off_t>(from + got));
+      while (got < kSlice) {
+        const ssize_t n = ::pread(in, nextRoom + from + got, kSlice - got, position + static_cast<off_t>(from + got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) error = errno;
         if (n <= 0) break;
@@ -480,7 +483,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
           return;
         }
         filled += sliceGot[j];
-        if (sliceGot[j] < kBlock) break;
+        if (sliceGot[j] < kSlice) break;
       }
       block.raw.CommitUpTo(nextRoom + filled);
       position += static_cast<off_t>(filled);
