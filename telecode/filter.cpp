@@ -541,9 +541,6 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       return false;
     };
 
-    // Threads that have a processor each, and one to spare for the rest of
-    // the system, spin a little between blocks instead of sleeping.
-    BlockParts parts(threads, threads < Processors() ? std::chrono::microseconds(50) : std::chrono::microseconds(0));
     int k = 0;
     startBlock(blocks[0]);
     if (positioned) {
@@ -554,6 +551,12 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
     if (blocks[0].readError != 0) return readFailure(blocks[0].readError);
     makeText(blocks[0]);
+    // Input that one block holds is done sooner than threads are started.
+    // Threads that have a processor each, and one to spare for the rest of
+    // the system, spin a little between blocks instead of sleeping.
+    const bool small = blocks[0].raw.size() < blockSize;
+    BlockParts parts(small ? 1 : threads,
+                     threads < Processors() ? std::chrono::microseconds(50) : std::chrono::microseconds(0));
     for (; !blocks[k].raw.empty(); k ^= 1) {
       Block& block = blocks[k];
       Block& next = blocks[k ^ 1];
