@@ -60,8 +60,8 @@ struct EncodeReport {
 
 // Appends the code page 936 bytes of c's compatibility decomposition (NFKC)
 // when every character of it is held and it differs from c; false otherwise
-// (nothing appended). Built in too (kCodePage936Folds), made with Qt's
-// normalization at build time.
+// (nothing appended). The folds are built in (kCodePage936Folds), made
+// with Qt's normalization at build time.
 bool AppendFold(char32_t c, std::string& out);
 
 }  // namespace corvane
