@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "app/gbk_text.h"
 
-#include "edge/code_page_936.h"
+#include "edge/code_page_936_text.h"
 #include "edge/text_file.h"
 
 namespace corvane {

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "edge/charset_stream.h"
 
-#include <QChar>
-
 #include "edge/chinese_codecs.h"
 #include "edge/code_page_936.h"
 
@@ -33,6 +31,9 @@ void PutUtf8(char32_t c, ByteBuffer& out) {
   }
   out.CommitUpTo(start + (o - start));
 }
+
+constexpr bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+constexpr bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 void PutUnit(char16_t u, bool bigEndian, ByteBuffer& out) {
   const char b[2] = {static_cast<char>(bigEndian ? u >> 8 : u & 0xFF), static_cast<char>(bigEndian ? u & 0xFF : u >> 8)};
@@ -147,13 +148,13 @@ std::size_t CharsetToUtf8::ConvertUtf16(const unsigned char* p, std::size_t n, b
   while (i < n) {
     if (i + 1 >= n) return final ? fail(i) : i;
     const char16_t u = unit(i);
-    if (QChar::isHighSurrogate(u)) {
+    if (IsHighSurrogate(u)) {
       if (i + 3 >= n) return final ? fail(i) : i;
       const char16_t low = unit(i + 2);
-      if (!QChar::isLowSurrogate(low)) return fail(i);
-      PutUtf8(QChar::surrogateToUcs4(u, low), out);
+      if (!IsLowSurrogate(low)) return fail(i);
+      PutUtf8(0x10000 + (char32_t{u} - 0xD800) * 0x400 + (low - 0xDC00), out);
       i += 4;
-    } else if (QChar::isLowSurrogate(u)) {
+    } else if (IsLowSurrogate(u)) {
       return fail(i);
     } else {
       PutUtf8(u, out);
@@ -189,8 +190,8 @@ void Utf8ToCharset::Feed(std::string_view utf8, ByteBuffer& out) {
     p += len;
     if (utf16) {
       if (c >= 0x10000) {
-        PutUnit(QChar::highSurrogate(c), bigEndian, out);
-        PutUnit(QChar::lowSurrogate(c), bigEndian, out);
+        PutUnit(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)), bigEndian, out);
+        PutUnit(static_cast<char16_t>(0xDC00 + (c & 0x3FF)), bigEndian, out);
       } else {
         PutUnit(static_cast<char16_t>(c), bigEndian, out);
       }

@@ -3,19 +3,18 @@
 #pragma once
 // The legacy Chinese encodings besides plain code page 936: GB18030's
 // four-byte sequences (which extend code page 936), Big5 and Big5-HKSCS.
-// Each is held as tables built once from Qt's converters, keeping only the
-// sequences that come back as the same bytes, so that a file decoded and
-// encoded unedited is byte-exact: any other byte stays a byte escape.
-
-#include <QString>
-#include <QStringView>
+// Each is held as tables made from Qt's converters at build time
+// (chinese_codecs_tables.h), keeping only the sequences that come back as
+// the same bytes, so that a file decoded and encoded unedited is
+// byte-exact: any other byte stays a byte escape. No Qt here:
+// chinese_codecs_text.h holds the conversions of Qt's text.
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "edge/chinese_codecs_tables.h"
 #include "edge/text_format.h"
 
 namespace corvane {
@@ -28,14 +27,16 @@ class DoubleByteCode {
 
   // The character of a lead and trail byte, or 0 when the pair is none.
   char32_t DecodePair(unsigned char lead, unsigned char trail) const {
-    return pairs_[static_cast<std::size_t>(lead) << 8 | trail];
+    const unsigned l = lead - 0x81u, t = trail - 0x40u;
+    return l < kBig5Leads && t < kBig5Trails ? pairs_[l * kBig5Trails + t] : 0;
   }
   // Lead byte << 8 | trail byte, or 0 when the encoding lacks c.
   std::uint16_t Encode(char32_t c) const;
 
  private:
-  explicit DoubleByteCode(const char* converterName);
-  std::vector<char32_t> pairs_;
+  using Pairs = std::array<char32_t, kBig5Leads * kBig5Trails>;
+  explicit DoubleByteCode(const Pairs& pairs);
+  const Pairs& pairs_;
   std::vector<std::uint16_t> bmp_;
   std::unordered_map<char32_t, std::uint16_t> astral_;
 };
@@ -58,25 +59,15 @@ class Gb18030FourByte {
 
  private:
   Gb18030FourByte();
-  std::vector<char16_t> bmp_;              // by linear index of the sequence
-  std::vector<std::uint16_t> bmpIndex_;    // by character: index + 1, 0 for none
+  const std::array<char16_t, kFourByteBmpCount>& bmp_;  // by linear index of the sequence
+  std::vector<std::uint16_t> bmpIndex_;                  // by character: index + 1, 0 for none
 };
 
 // True for the legacy Chinese encodings (code page 936 and the above).
 bool IsLegacyChinese(TextEncoding encoding);
 
-// Every byte becomes a character or a byte escape; line breaks stay as
-// they are. Code page 936 and GB18030 both read the four-byte sequences.
-QString DecodeLegacyChinese(std::string_view bytes, TextEncoding encoding);
-// The bytes of text in the encoding; a byte escape becomes its byte and a
-// character the encoding lacks '?' (code page 936: as EncodeCp936 does).
-// Code page 936 itself writes no four-byte sequence: GB18030 does.
-void AppendLegacyChinese(QStringView text, TextEncoding encoding, std::string& out);
 // Appends the bytes of one character; false (nothing appended) when the
 // encoding lacks it. Code page 936 writes no four-byte sequence: GB18030 does.
 bool AppendLegacyCharacter(char32_t c, TextEncoding encoding, std::string& out);
-// True when the encoding holds every character of text (byte escapes and
-// line breaks count as held).
-bool HeldByLegacyChinese(QStringView text, TextEncoding encoding);
 
 }  // namespace corvane

@@ -6,10 +6,8 @@
 // conversions run at table speed, at any size (the converter itself returns
 // nothing for 2^29 bytes or more), cost nothing at start-up and lose no
 // byte: a byte that is not part of a character is kept as a private-use
-// character (a byte escape) and written back as the same byte.
-
-#include <QString>
-#include <QStringView>
+// character (a byte escape) and written back as the same byte. No Qt here:
+// code_page_936_text.h holds the conversions of Qt's text.
 
 #include <cstddef>
 #include <cstdint>
@@ -62,16 +60,8 @@ struct EncodeReport {
 
 // Appends the code page 936 bytes of c's compatibility decomposition (NFKC)
 // when every character of it is held and it differs from c; false otherwise
-// (nothing appended).
+// (nothing appended). The folds are built in (kCodePage936Folds), made
+// with Qt's normalization at build time.
 bool AppendFold(char32_t c, std::string& out);
-
-// Every byte becomes a character or a byte escape; line breaks are left as
-// they are. DecodeCp936(EncodeCp936(DecodeCp936(b))) gives b back.
-QString DecodeCp936(std::string_view bytes);
-// Byte escapes become their byte; a character the code page lacks becomes
-// its fold (AppendFold) or '?'.
-std::string EncodeCp936(QStringView text, EncodeReport* report = nullptr);
-// True when EncodeCp936 would need no fold and no '?' for text.
-bool HeldByCp936(QStringView text);
 
 }  // namespace corvane

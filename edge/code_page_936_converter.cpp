@@ -3,6 +3,7 @@
 #include "edge/code_page_936_converter.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -95,6 +96,25 @@ std::unique_ptr<CodePage936Tables> CodePage936FromConverter() {
   tables->single['\n'] = u'\n';
   tables->encode[u'\n'] = '\n';
   return tables;
+}
+
+std::optional<std::string> CodePage936FoldFromQt(char32_t c, const CodePage936Tables& tables) {
+  QString one;
+  if (c < 0x10000) {
+    one.append(QChar(static_cast<char16_t>(c)));
+  } else {
+    one.append(QChar(QChar::highSurrogate(c))).append(QChar(QChar::lowSurrogate(c)));
+  }
+  const QString fold = one.normalized(QString::NormalizationForm_KC);
+  if (fold == one) return std::nullopt;
+  std::string bytes;
+  for (const char32_t f : fold.toUcs4()) {
+    const std::uint16_t seq = f < 0x10000 ? tables.encode[f] : 0;
+    if (seq == 0 || IsByteEscape(f)) return std::nullopt;
+    if (seq >= 0x100) bytes += static_cast<char>(seq >> 8);
+    bytes += static_cast<char>(seq & 0xFF);
+  }
+  return bytes;
 }
 
 }  // namespace corvane

@@ -6,7 +6,7 @@
 // the user's own wins, then in the installed data folder, so that a program
 // started from anywhere still finds its data. The installed folder is
 // compiled in relative to the executable's folder, so a relocated install
-// finds its own.
+// finds its own. These are data_folders.h's rules for Qt's text.
 
 #include <QString>
 #include <QStringList>

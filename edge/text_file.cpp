@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "edge/text_file.h"
 
-#include "edge/chinese_codecs.h"
-#include "edge/code_page_936.h"
+#include "edge/chinese_codecs_text.h"
+#include "edge/code_page_936_text.h"
 #include "edge/legacy_detect.h"
 
 namespace corvane {
@@ -217,11 +217,6 @@ void EncodeLine(QStringView line, TextEncoding encoding, std::string& out) {
 }
 
 }  // namespace
-
-bool PaneKeeps(char32_t c) {
-  return c != 0 && c != U'\r' && c != U'\n' && c != 0x2028 && c != 0x2029 && c != 0xFDD0 && c != 0xFDD1 &&
-         !IsByteEscape(c) && !(c >= 0xD800 && c <= 0xDFFF);
-}
 
 TextFile DecodeTextFile(std::string_view bytes) {
   TextFormat format = DetectEncoding(bytes);

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "edge/pane_keeps.h"
 #include "edge/text_format.h"
 
 namespace corvane {
@@ -45,8 +46,5 @@ std::string EncodeTextFile(QStringView text, const TextFormat& format);
 // a mark, same line breaks) when that is a legacy Chinese encoding and the
 // text holds a character the encoding lacks.
 TextFormat SaveFormat(QStringView text, const TextFormat& loaded);
-
-// True when a text document holds c as the same character and no line break.
-bool PaneKeeps(char32_t c);
 
 }  // namespace corvane

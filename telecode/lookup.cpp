@@ -2,9 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "lookup.h"
 
-#include <QList>
-#include <QString>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +11,7 @@
 
 #include "edge/charset_stream.h"
 #include "edge/chinese_codecs.h"
+#include "edge/qt_utf8.h"
 #include "edge/text_format.h"
 #include "edge/utf8_cp936.h"
 #include "table_file.h"
@@ -63,7 +61,7 @@ std::optional<std::string> ItemToUtf8(std::string_view item, corvane::TextEncodi
 // written as its code point, so that the line still says which one it is.
 std::string ToLegacy(std::string_view utf8, corvane::TextEncoding encoding) {
   std::string out;
-  for (const char32_t c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4()) {
+  for (const char32_t c : corvane::DecodeUtf8AsQt(utf8)) {
     if (corvane::AppendLegacyCharacter(c, encoding, out)) continue;
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));

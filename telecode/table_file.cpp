@@ -2,19 +2,21 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "table_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include "edge/data_files.h"
+#include "edge/data_folders.h"
+#include "edge/qt_utf8.h"
 
 namespace telecode {
 
 LocatedTable LocateTable(const std::string& table) {
   if (table.find('/') != std::string::npos) return {table, {}};
-  const QString located = corvane::LocateDataFile(QFile::decodeName(table.c_str()));
-  LocatedTable file{QFile::encodeName(located).toStdString(), {}};
-  if (!QFileInfo::exists(located))
-    file.lookedIn = QFile::encodeName(corvane::DataFolders().join(QStringLiteral(", "))).toStdString();
+  // The name as brannic's Qt would pass it on.
+  LocatedTable file{corvane::LocateDataPath(corvane::Utf8AsQt(table)), {}};
+  if (!corvane::PathExists(file.path)) {
+    for (const std::string& folder : corvane::DataFolderPaths()) {
+      if (!file.lookedIn.empty()) file.lookedIn += ", ";
+      file.lookedIn += folder;
+    }
+  }
   return file;
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "edge/chinese_codecs.h"
+#include "edge/chinese_codecs_text.h"
 #include "edge/text_file.h"
 
 namespace corvane {

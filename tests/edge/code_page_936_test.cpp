@@ -8,9 +8,13 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <iomanip>
 #include <random>
 #include <sstream>
 #include <string>
+
+#include "edge/code_page_936_text.h"
+#include "tests/edge/table_differences.h"
 
 namespace corvane {
 namespace {
@@ -29,18 +33,7 @@ std::string Bytes(std::initializer_list<unsigned> values) {
   return s;
 }
 
-// The entries where two tables differ, the first few of them.
-template <typename Table>
-std::string Differences(const Table& built, const Table& fresh) {
-  std::ostringstream out;
-  int shown = 0;
-  for (std::size_t i = 0; i < built.size(); ++i) {
-    if (built[i] == fresh[i]) continue;
-    if (shown++ == 8) return out.str() + " ...";
-    out << std::hex << " [0x" << i << "] built in 0x" << unsigned{built[i]} << ", converter 0x" << unsigned{fresh[i]};
-  }
-  return out.str();
-}
+using testing::Differences;
 
 // The tables made at build time are what the converter gives at run time.
 TEST(CodePage936, BuiltInTablesAreTheConverters) {
@@ -49,6 +42,27 @@ TEST(CodePage936, BuiltInTablesAreTheConverters) {
   EXPECT_EQ(Differences(kCodePage936Tables.single, fresh->single), "");
   EXPECT_EQ(Differences(kCodePage936Tables.pairs, fresh->pairs), "");
   EXPECT_EQ(Differences(kCodePage936Tables.encode, fresh->encode), "");
+}
+
+// The built-in folds are what Qt's normalization makes, at every code point.
+TEST(CodePage936, BuiltInFoldsAreQtsNormalization) {
+  const auto tables = CodePage936FromConverter();
+  ASSERT_NE(tables, nullptr);
+  std::ostringstream differences;
+  int shown = 0;
+  for (char32_t c = 0; c <= 0x10FFFF && shown < 8; ++c) {
+    std::string built = "<";  // AppendFold appends, and only when it folds
+    const bool folds = AppendFold(c, built);
+    const std::optional<std::string> fresh = CodePage936FoldFromQt(c, *tables);
+    if (folds == fresh.has_value() && built == "<" + fresh.value_or("")) continue;
+    ++shown;
+    differences << " U+" << std::hex << std::uppercase << unsigned{c} << ": built in " << std::quoted(built)
+                << ", Qt " << (fresh ? std::quoted(*fresh) : std::quoted(std::string("none")));
+  }
+  EXPECT_EQ(differences.str(), "");
+  std::string fold;
+  EXPECT_TRUE(AppendFold(0x2474, fold));  // ⑴, the fold of three characters
+  EXPECT_EQ(fold, "(1)");
 }
 
 // Every byte string comes back byte for byte, however malformed.

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "edge/code_page_936.h"
+#include "edge/code_page_936_text.h"
 
 namespace corvane {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // The block-wise converters against the whole-text conversion of
-// code_page_936.h, on seeded random texts cut at every awkward size.
+// code_page_936_text.h, on seeded random texts cut at every awkward size.
 #include "edge/utf8_cp936.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "edge/code_page_936_text.h"
 
 namespace corvane {
 namespace {

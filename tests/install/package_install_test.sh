@@ -126,6 +126,14 @@ echo "telecode: 中文电报 -> $got -> $back"
 [ "$back" = "中文电报" ] || fail "telecode decode gave '$back'"
 looked=$(cd "$elsewhere" && telecode lookup 0262)
 [ "$looked" = "$(printf '0262\t偷\t傔\tdifferent')" ] || fail "telecode lookup gave '$looked'"
+# The other charsets, on the tables built into telecode; and no run of the
+# installed telecode needs or loads Qt.
+big5=$(cd "$elsewhere" && printf '\xa4\xa4\xa4\xe5\n' | telecode --book taiwan --charset big5 encode)
+[ "$big5" = "0022 2429 " ] || fail "telecode --charset big5 encode gave '$big5'"
+looked=$(cd "$elsewhere" && printf '\xa4\xa4\n' | telecode --charset big5 lookup | od -An -tx1 | tr -d ' \n')
+[ "$looked" = "a4a4093030323209303032320973616d650a" ] || fail "telecode --charset big5 lookup gave $looked"
+"$src/tests/telecode/telecode_loads_no_qt_test.sh" /usr/bin/telecode /usr/share/corvane \
+  || fail "the installed telecode needs or loads Qt"
 
 # brannic started as the menu starts it (Exec=), from a working folder that is
 # not the data folder. -displayfd picks a free display number, so no other X

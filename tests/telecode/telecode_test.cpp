@@ -271,6 +271,35 @@ TEST(Telecode, FindsTelexDatInTheWorkingFolderThenInTheInstalledDataFolder) {
   EXPECT_EQ(own.out, "1234 ");
 }
 
+// Started in the installed data folder, or where it links to, telecode
+// looks there once.
+TEST(Telecode, LooksInTheDataFolderOnlyOnceWhenStartedThere) {
+  for (const bool linked : {false, true}) {
+    RelocatedTelecode telecode;
+    const std::filesystem::path start = linked ? telecode.work / "elsewhere" : telecode.data;
+    std::filesystem::create_directories(start);
+    if (linked) {
+      std::filesystem::create_directories(telecode.data.parent_path());
+      std::filesystem::create_directory_symlink(start, telecode.data);
+    }
+    const Result r = RunTelecode({"encode"}, "中", start.string(), (telecode.bin / "telecode").string());
+    EXPECT_EQ(r.status, 1) << linked;
+    EXPECT_EQ(r.err, "telecode: cannot read table telex.dat: No such file or directory (looked in " + start.string() +
+                         ")\n")
+        << linked;
+  }
+}
+
+// A table name that is not UTF-8 is read as brannic reads file names: each
+// stray byte as U+FFFD.
+TEST(Telecode, TableNameIsReadAsBrannicReadsFileNames) {
+  RelocatedTelecode telecode;
+  std::ofstream(telecode.work / "\xFF.dat", std::ios::binary) << Gbk("中1234\r\n");
+  const Result r = telecode.Run({"--table", "\xFF.dat", "encode"}, "中");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, telecode.NotFound("\xEF\xBF\xBD.dat"));
+}
+
 struct BookCase {
   const char* name;
   std::vector<std::string> args;  // before the command

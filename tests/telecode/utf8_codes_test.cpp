@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "edge/code_page_936.h"
+#include "edge/code_page_936_text.h"
 #include "edge/simd_level.h"
 #include "edge/utf8_cp936.h"
 #include "tests/translate/random_texts.h"
