@@ -11,9 +11,9 @@
 # `iconv -f UTF-8 -t GBK` on the text, decoding its codes against
 # `iconv -f GBK -t UTF-8` on the text's GBK form, and both against `cat` of
 # the same input, in one run, with wall time, throughput, peak RSS and the
-# ratios to iconv and cat. telecode runs on more than one thread where it
-# has two processors or more; TELECODE_THREADS=1 in the environment keeps it
-# to one.
+# ratios to iconv and cat. telecode runs on as many threads as it has
+# processors, up to eight; TELECODE_THREADS=N in the environment sets the
+# number (1 keeps it to one).
 #
 # usage: bench/telecode/run.sh [SIZE_MB ...]          (default: 100 1000)
 # environment:
