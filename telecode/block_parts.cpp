@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "block_parts.h"
 
-#include <algorithm>
+#include <atomic>
 
 namespace telecode {
 
@@ -10,10 +10,9 @@ BlockParts::BlockParts(int threads, std::chrono::microseconds spin) {
   for (int i = 1; i < threads; ++i) helpers_.push_back(std::make_unique<Helper>(spin));
 }
 
-BlockParts::Outcome BlockParts::Translate(std::string_view block, FusedTranslation& stream, std::size_t partSize,
-                                          std::vector<corvane::ByteBuffer>& outs,
-                                          const std::function<void()>& meanwhile, std::size_t jobs,
-                                          const std::function<void(std::size_t)>& job) {
+bool BlockParts::Translate(std::string_view block, FusedTranslation& stream, std::size_t partSize,
+                           std::vector<corvane::ByteBuffer>& outs, const std::function<void()>& meanwhile,
+                           std::size_t jobs, const std::function<void(std::size_t)>& job) {
   // Where the parts start: cut[0] is 0, the others just after the first LF
   // from a multiple of partSize on; fewer parts where the LFs run out.
   std::vector<std::size_t> cut = {0};
@@ -49,15 +48,11 @@ BlockParts::Outcome BlockParts::Translate(std::string_view block, FusedTranslati
   work();
   for (const auto& helper : helpers_) helper->Wait();
 
-  Outcome outcome;
   for (std::size_t j = 0; j < parts; ++j) {
-    if (ok[j]) continue;
-    outcome.ok = false;
-    outcome.failed = j == 0 ? &stream : &*parts_[j];
-    return outcome;
+    if (!ok[j]) return false;
   }
   for (std::size_t j = 1; j < parts; ++j) stream.Continue(*parts_[j]);
-  return outcome;
+  return true;
 }
 
 }  // namespace telecode

@@ -6,11 +6,10 @@
 // of its own, which needs nothing from before the LF, and the stream's own
 // translation takes the first part and then goes on from where the last
 // part's got to. The bytes come out as one translation of the whole block
-// would give them. The parts are many more than the threads, and each
-// thread takes the next one left until none is: a thread that runs slower,
-// or starts later, takes fewer, and all end at about the same time.
+// would give them. Each thread takes the next part left until none is: a
+// thread that runs slower, or starts later, takes fewer, and all end at
+// about the same time.
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -31,15 +30,6 @@ class BlockParts {
   // before they sleep (see helper_thread.h).
   BlockParts(int threads, std::chrono::microseconds spin);
 
-  int threads() const { return static_cast<int>(helpers_.size()) + 1; }
-
-  struct Outcome {
-    bool ok = true;
-    // The first part that failed, in the order of the text: its reader
-    // tells how and where.
-    const FusedTranslation* failed = nullptr;
-  };
-
   // Translates block, the text that follows what `stream` has read, in
   // parts of about partSize bytes, into outs (one buffer a part, in order,
   // and any past the last part empty).
@@ -47,10 +37,11 @@ class BlockParts {
   // once the parts are all taken, the threads take `jobs` more, job(0) to
   // job(jobs - 1), the same way. A block without an LF to cut at is one
   // part. When all parts translate, `stream` has gone on to the end of the
-  // block; when one fails, what `stream` holds is not to be used.
-  Outcome Translate(std::string_view block, FusedTranslation& stream, std::size_t partSize,
-                    std::vector<corvane::ByteBuffer>& outs, const std::function<void()>& meanwhile,
-                    std::size_t jobs, const std::function<void(std::size_t)>& job);
+  // block, and it gives true; when one fails, false, and what `stream`
+  // holds is not to be used.
+  bool Translate(std::string_view block, FusedTranslation& stream, std::size_t partSize,
+                 std::vector<corvane::ByteBuffer>& outs, const std::function<void()>& meanwhile, std::size_t jobs,
+                 const std::function<void(std::size_t)>& job);
 
  private:
   std::vector<std::unique_ptr<Helper>> helpers_;

@@ -14,9 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
 #include <thread>
 
 #include "block_parts.h"
@@ -564,7 +561,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       const bool more = block.failure.empty();  // else this block ends the text
       bool wrote = true;
       if (more) startBlock(next);
-      const BlockParts::Outcome outcome = parts.Translate(
+      const bool translated = parts.Translate(
           textOf(block), *stream, kPart, block.outs,
           [&] {
             wrote = write(next);
@@ -578,7 +575,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       } else {
         next.raw.clear();
       }
-      if (!outcome.ok) return oneByOne(block, before);
+      if (!translated) return oneByOne(block, before);
       block.unwritten = true;
       if (!block.failure.empty()) return write(block) && fail(block.failure);
       if (next.readError != 0) return write(block) && readFailure(next.readError);
