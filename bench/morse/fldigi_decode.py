@@ -83,7 +83,7 @@ def main():
              "--kiss-server-port-o", str(port + 3), "--rx-ipc-key", str(9876 + slot), "--tx-ipc-key", str(6789 + slot)],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         server = xmlrpc.client.ServerProxy("http://127.0.0.1:%d/RPC2" % port)
-        wait_for(lambda: server.fldigi.version() is not None, 60, "fldigi's XML-RPC server")
+        wait_for(lambda: server.fldigi.version() is not None, 240, "fldigi's XML-RPC server")
         server.modem.set_by_name("CW")
         time.sleep(1)
         server.modem.set_carrier(int(round(tone)))

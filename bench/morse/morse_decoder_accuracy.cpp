@@ -186,7 +186,9 @@ int Generate(const std::string& dir, std::size_t characters, unsigned seed, cons
     main.dotSeconds = dot;
     main.toneHz = c.toneHz;
     if (c.second) {
-      Sender other = corvane::SenderFor(bench::ToMorse(bench::RandomText(random, characters)), 18, c.toneHz + c.secondOffsetHz);
+      // It ends before the first sender does: the text to read is the first's.
+      Sender other = corvane::SenderFor(bench::ToMorse(bench::RandomText(random, characters * 3 / 5)), 18,
+                                        c.toneHz + c.secondOffsetHz);
       other.levelDb = c.secondDb;
       other.startSeconds = c.secondStart;
       senders.push_back(other);
@@ -258,7 +260,7 @@ int Import(const std::string& dir, const std::vector<std::string>& a) {
 
 struct Decoded {
   std::string text;
-  double pitch = 0, wpm = 0;
+  double pitch = 0, wpm = 0, snr = 0;
   double soundSeconds = 0, workSeconds = 0;
 };
 
@@ -286,6 +288,7 @@ Decoded DecodeFile(const std::string& path) {
   d.text = bench::ToText(morse);
   d.pitch = decoder.PitchHz();
   d.wpm = decoder.Wpm();
+  d.snr = decoder.SnrDb();
   return d;
 }
 
@@ -315,14 +318,14 @@ std::vector<Listed> List(const std::string& dir) {
 }
 
 int Decode(const std::string& dir, const std::string& only) {
-  std::printf("%-20s %8s %9s %8s %10s\n", "case", "CER %", "pitch Hz", "WPM", "x realtime");
+  std::printf("%-20s %8s %9s %8s %8s %10s\n", "case", "CER %", "pitch Hz", "WPM", "SNR dB", "x realtime");
   for (const Listed& l : List(dir)) {
     if (l.name.find(only) == std::string::npos) continue;
     const Decoded got = DecodeFile(Path(dir, l.name, ".wav"));
     std::ofstream(Path(dir, l.name, ".ours.txt")) << got.text << '\n';
-    std::printf("%-20s %8.2f %9.1f %8.1f %10.0f\n", l.name.c_str(),
+    std::printf("%-20s %8.2f %9.1f %8.1f %8.1f %10.0f\n", l.name.c_str(),
                 100 * bench::CharacterErrorRate(got.text, ReadAll(Path(dir, l.name, ".sent.txt"))), got.pitch, got.wpm,
-                got.soundSeconds / got.workSeconds);
+                got.snr, got.soundSeconds / got.workSeconds);
     std::fflush(stdout);
   }
   return 0;
