@@ -256,7 +256,7 @@ def is_table_character(char):
     return b is not None and len(b) == 2
 
 
-def variant_lines(forms, book, held, kind):
+def variant_lines(forms, held, kind):
     """The encode-only lines for the characters a book files under a variant
     form (forms, as book_forms gives them) that no earlier line holds (held:
     their bytes): each with its form's lowest code, which the form's own
@@ -288,7 +288,7 @@ def build_entries(books, lead, nonhanzi, variants, stats):
         first += written_out
     sections = [in_code_order(first)]
     held = {e[2] for e in first}
-    sections.append(variant_lines(forms[lead], lead, held, f"{lead} variant"))
+    sections.append(variant_lines(forms[lead], held, f"{lead} variant"))
     held |= {e[2] for e in sections[-1]}
 
     present_pairs = {(e[0], e[2]) for section in sections for e in section}
@@ -299,7 +299,7 @@ def build_entries(books, lead, nonhanzi, variants, stats):
     held |= {e[2] for e in second}
     if lead != "mainland":
         sections.append(in_code_order(written_out))
-    sections.append(variant_lines(forms[other], other, held, f"{other} variant"))
+    sections.append(variant_lines(forms[other], held, f"{other} variant"))
     return [(code, b, kind) for section in sections for code, _, b, kind in section]
 
 
