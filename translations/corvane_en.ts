@@ -171,10 +171,6 @@ The window starts empty.</translation>
         <translation> (different characters)</translation>
     </message>
     <message>
-        <source>%1没有此字</source>
-        <translation>not in the %1</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -209,6 +205,10 @@ The window starts empty.</translation>
     <message>
         <source>%1&#x3000;%2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>仅%1有此字</source>
+        <translation>only in the %1</translation>
     </message>
 </context>
 <context>

@@ -171,10 +171,6 @@
         <translation>（不同的字）</translation>
     </message>
     <message>
-        <source>%1没有此字</source>
-        <translation>%1沒有此字</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -209,6 +205,10 @@
     <message>
         <source>%1&#x3000;%2</source>
         <translation>%1　%2</translation>
+    </message>
+    <message>
+        <source>仅%1有此字</source>
+        <translation>僅%1有此字</translation>
     </message>
 </context>
 <context>

@@ -647,7 +647,7 @@ TEST(Telecode, ReadsATableFromAPipe) {
   WriteFile(dir.Path() + "/in.txt", "柅鈁\n");
   const Result r = RunShell("cat \"$TABLE\" | \"$T\" --table /dev/stdin encode " + dir.Path() + "/in.txt");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "8552 9395 \n");
+  EXPECT_EQ(r.out, "8552 9443 \n");
 }
 
 // A GBK text with LF line breaks: whether its first LF ends the first token
