@@ -144,7 +144,9 @@ if [ "$fldigi" = 1 ]; then
   i=0
   while read -r name tone wpm noise sum; do
     # Slots 0..jobs-1 keep the parallel runs' displays and ports apart.
-    ( if python3 "$here/fldigi_decode.py" "$out/$name.wav" "$tone" "$wpm" "$noise" $((i % jobs)) >"$out/$name.fldigi.tmp" 2>"$out/$name.fldigi.log"; then
+    # A second try where fldigi was slow to start under load.
+    ( if python3 "$here/fldigi_decode.py" "$out/$name.wav" "$tone" "$wpm" "$noise" $((i % jobs)) >"$out/$name.fldigi.tmp" 2>"$out/$name.fldigi.log" ||
+         python3 "$here/fldigi_decode.py" "$out/$name.wav" "$tone" "$wpm" "$noise" $((i % jobs)) >"$out/$name.fldigi.tmp" 2>"$out/$name.fldigi.log"; then
         mv "$out/$name.fldigi.tmp" "$out/$name.fldigi.txt" && echo "$sum" >"$out/$name.fldigi.sum"
       else echo "fldigi failed on $name (see $out/$name.fldigi.log)" >&2; fi ) &
     i=$((i + 1))

@@ -63,7 +63,7 @@ void AddSender(const Sender& s, double amplitude, double lead, int rate, std::mt
     if (phase > 2 * kPi) phase -= 2 * kPi;
     if (env <= 0) continue;
     double gain = amplitude;
-    if (s.fadeDb > 0) gain *= std::pow(10, -s.fadeDb / 20 * (0.5 - 0.5 * std::cos(2 * kPi * s.fadeHz * t + fadePhase)));
+    if (s.fadeDb > 0) gain *= 1 - (1 - std::pow(10, -s.fadeDb / 20)) * (0.5 - 0.5 * std::cos(2 * kPi * s.fadeHz * t + fadePhase));
     x[i] += static_cast<float>(gain * env * std::sin(phase));
   }
 }

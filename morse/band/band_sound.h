@@ -24,7 +24,7 @@ struct Sender {
   double chirpSeconds = 0.02;  // ...and settles with this time constant
   double weight = 1;          // marks longer by (weight - 1) dots, gaps shorter by as much
   double spread = 0;          // hand keying: each element and gap scaled by 1 + N(0, spread)
-  double fadeDb = 0;          // QSB: the level swings this deep...
+  double fadeDb = 0;          // QSB: the amplitude swings evenly down to this far below...
   double fadeHz = 0.1;        // ...this often
 };
 
