@@ -47,6 +47,7 @@ constexpr double kClosedEvidence = 2;
 constexpr double kFramesADot = 10;
 constexpr double kFollow = 0.2;  // how fast the dot and the gaps follow the decided signs
 constexpr double kWeightFollow = 0.1;
+constexpr double kLevelFollow = 0.05;
 constexpr double kSpreadFollow = 0.02;
 constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
 
@@ -225,6 +226,7 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
     dot_ = learner.dot_;
     charGapDots_ = learner.charGapDots_;
     weight_ = learner.weight_;
+    levelRatio_ = learner.levelRatio_;
     spreadPower_ = learner.spreadPower_;
     recentGaps_ = learner.recentGaps_;
     gapCount_ = learner.gapCount_;
@@ -280,22 +282,31 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise) {
   } else if (r > std::max(0.25 * a, 3 * floor)) {
     a += 0.25 * follow * (r - a);
   }
-  const double snr = a * a / variance;
+  // The tracked level sits below the marks' own: noise in the gaps pulls
+  // it down. The decided marks say by how much (LearnFrom).
+  const double level = levelRatio_ * a;
+  const double snr = level * level / variance;
   snrSlow_ = snrSlow_ > 0 ? snrSlow_ + stepSeconds_ / kSquelchSeconds * (snr - snrSlow_) : snr;
   open_ = open_ ? snrSlow_ > kClose : snrSlow_ > kOpen;
   if (open_) heardSnr_ = snrSlow_;
   // Not through a crash of static (the noise near the tone jumps with it).
-  if (open_ && snr > kClearSnr) FollowSpeed(slicerLevel > 0.5 * a);
+  if (open_ && snr > kClearSnr) FollowSpeed(slicerLevel > 0.5 * level);
 
   double evidence;
   if (open_) {
-    const double s2 = std::max(variance, a * a / kMostSnr);
-    evidence = (LogI0(2 * a * std::min(r, 2 * a) / s2) - a * a / s2) / window_;
+    const double s2 = std::max(variance, level * level / kMostSnr);
+    evidence = (LogI0(2 * level * std::min(r, 2 * level) / s2) - level * level / s2) / window_;
   } else {
     evidence = -kClosedEvidence / frameSteps_;
   }
   frameSum_ += evidence;
+  framePower_ += r * r - variance;
+  frameLevel_ += open_ ? a : 0;
   if (++frameFill_ == frameSteps_) {
+    const std::size_t frame = (trellis_.Frames() + 1) % KeyingTrellis::kHistory;
+    framePowers_[frame] = static_cast<float>(framePower_ / frameSteps_);
+    frameLevels_[frame] = static_cast<float>(frameLevel_ / frameSteps_);
+    framePower_ = frameLevel_ = 0;
     PushFrame(frameSum_);
     frameSum_ = 0;
     frameFill_ = 0;
@@ -342,6 +353,23 @@ void MorseDecoder::TakeSigns(bool all) {
 void MorseDecoder::LearnFrom(const KeyingTrellis::Sign& sign) {
   if (sign.marks.empty()) return;
   const double frameSeconds = frameSteps_ * stepSeconds_;
+  // The marks' own level against the tracked one, from the frames well inside them.
+  double power = 0, tracked = 0;
+  int inside = 0;
+  bool heard = true;
+  for (const auto& [start, length] : sign.marks) {
+    for (int k = 2; k < length; ++k) {
+      const std::size_t f = (start + static_cast<std::size_t>(k)) % KeyingTrellis::kHistory;
+      power += framePowers_[f];
+      tracked += frameLevels_[f];
+      heard = heard && frameLevels_[f] > 0;
+      ++inside;
+    }
+  }
+  if (heard && inside > 0 && power > 0 && tracked > 0) {
+    const double ratio = std::clamp(std::sqrt(power / inside) / (tracked / inside), 0.7, 1.6);
+    levelRatio_ += kLevelFollow * (ratio - levelRatio_);
+  }
   // The dot from the pattern's whole span, marks and gaps: noise that
   // blurs the edges of each mark shifts the span's two ends only.
   double units = 0;

@@ -139,6 +139,13 @@ class MorseDecoder {
   int patterns_ = 0;
   std::string out_;
   bool learning_ = false;  // the first pass over the first seconds
+  // The marks' level as the decided marks show it, against the tracked one;
+  // by frame, the envelope's power over the noise's and the tracked level
+  // (0 while the squelch was shut).
+  double levelRatio_ = 1;
+  double framePower_ = 0, frameLevel_ = 0;
+  std::vector<float> framePowers_ = std::vector<float>(KeyingTrellis::kHistory);
+  std::vector<float> frameLevels_ = std::vector<float>(KeyingTrellis::kHistory);
 };
 
 }  // namespace corvane
