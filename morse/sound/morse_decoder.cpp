@@ -302,7 +302,7 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise) {
   frameSum_ += evidence;
   framePower_ += r * r - variance;
   frameLevel_ += open_ ? a : 0;
-  if (++frameFill_ == frameSteps_) {
+  if (++frameFill_ >= frameSteps_) {
     const std::size_t frame = (trellis_.Frames() + 1) % KeyingTrellis::kHistory;
     framePowers_[frame] = static_cast<float>(framePower_ / frameSteps_);
     frameLevels_[frame] = static_cast<float>(frameLevel_ / frameSteps_);
