@@ -101,7 +101,7 @@ bool KeyingTrellis::IsSign(const std::string& pattern) { return Known(pattern); 
 void KeyingTrellis::SetTables(const Timing& timing) {
   const double dot = std::clamp(timing.dot, 1.0, kLongestLook / 25.0);
   const double charGap = std::clamp(timing.charGap, 2 * dot, kLongestLook / 1.6);
-  const double spread = std::clamp(timing.spread, 0.05, 0.4);
+  const double spread = std::clamp(timing.spread, 0.08, 0.4);
   const double weight = std::clamp(timing.weight, -0.6, 0.7);
   if (std::abs(dot - t_.dot) < 0.01 * dot && std::abs(charGap - t_.charGap) < 0.01 * charGap &&
       std::abs(spread - t_.spread) < 0.05 * spread && std::abs(weight - t_.weight) < 0.02)

@@ -29,11 +29,14 @@ constexpr double kWindowDots = 0.5;
 constexpr double kSlicerDots = 0.25;
 // The marks' level follows fading this fast; down through a fade more
 // slowly, from steps only a little above the noise.
-constexpr double kLevelSeconds = 0.25;
+constexpr double kLevelSeconds = 0.15;
 // The squelch opens when the marks' level stands this far above the noise
 // (power, within the window) and closes below the second.
 constexpr double kOpen = 5, kClose = 3.5;
 constexpr double kSquelchSeconds = 1;
+// A step whose noise stands this far above the noise of the last seconds
+// lies in a crash of static.
+constexpr double kCrash = 2, kNoiseSeconds = 2;
 // When the sender changes speed, the envelope's own marks lead the way:
 // their dot, once this far from the one followed, and only while they stand
 // this far above the noise.
@@ -277,10 +280,17 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise) {
   // stand clear of the noise.
   const double follow = stepSeconds_ / kLevelSeconds;
   double& a = markLevel_;
-  if (r > 0.5 * a) {
+  // A crash of static: the noise near the tone jumps, and the levels hold.
+  // (One far below the marks' level, as the keying's own sidebands in a
+  // clean signal, is no crash.)
+  const double tracked = levelRatio_ * a;
+  const bool crash = noiseSlow_ > 0 && noise > kCrash * noiseSlow_ && variance * kMostSnr > tracked * tracked;
+  if (!crash) noiseSlow_ = noiseSlow_ > 0 ? noiseSlow_ + stepSeconds_ / kNoiseSeconds * (noise - noiseSlow_) : noise;
+  if (crash) {
+  } else if (r > 0.5 * a) {
     a += follow * (std::min(r, 2 * a + floor) - a);
   } else if (r > std::max(0.25 * a, 3 * floor)) {
-    a += 0.25 * follow * (r - a);
+    a += 0.5 * follow * (r - a);
   }
   // The tracked level sits below the marks' own: noise in the gaps pulls
   // it down. The decided marks say by how much (LearnFrom).
@@ -290,12 +300,14 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise) {
   open_ = open_ ? snrSlow_ > kClose : snrSlow_ > kOpen;
   if (open_) heardSnr_ = snrSlow_;
   // Not through a crash of static (the noise near the tone jumps with it).
-  if (open_ && snr > kClearSnr) FollowSpeed(slicerLevel > 0.5 * level);
+  if (open_ && !crash && snr > kClearSnr) FollowSpeed(slicerLevel > 0.5 * level);
 
   double evidence;
   if (open_) {
     const double s2 = std::max(variance, level * level / kMostSnr);
-    evidence = (LogI0(2 * level * std::min(r, 2 * level) / s2) - level * level / s2) / window_;
+    // Through a crash the envelope counts at most as a mark's own level: the
+    // crash's power says nothing of the tone.
+    evidence = (LogI0(2 * level * std::min(r, (crash ? 1 : 2) * level) / s2) - level * level / s2) / window_;
   } else {
     evidence = -kClosedEvidence / frameSteps_;
   }

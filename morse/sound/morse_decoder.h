@@ -121,6 +121,7 @@ class MorseDecoder {
   double spreadPower_ = 0.15 * 0.15;
   double markLevel_ = 0;    // of the envelope under marks
   double noiseLevel_ = 0;   // per-sample variance near the tone
+  double noiseSlow_ = 0;    // the same over the last seconds, crashes left out
   bool open_ = false;       // the squelch
   double snrSlow_ = 0;      // the marks' level over the noise's, per window, followed slowly
   RunTracker slicer_;       // the envelope against half the marks' level...
