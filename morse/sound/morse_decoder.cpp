@@ -152,7 +152,8 @@ void MorseDecoder::Mix(bool all) {
   const std::uint64_t hopsKnown = hopBase_ + hops_.size();
   if (hops_.empty()) return;
   std::uint64_t current = ~std::uint64_t{0};
-  double radians = 0, noise = 0;
+  std::complex<double> turn{1, 0};
+  double noise = 0;
   for (; used < samples_.size(); ++used) {
     const std::uint64_t i = sampleBase_ + used;
     std::uint64_t h = hopFor(i);
@@ -164,14 +165,14 @@ void MorseDecoder::Mix(bool all) {
       current = h;
       const HopInfo& info = hops_[static_cast<std::size_t>(std::max(h, hopBase_) - hopBase_)];
       pitch_ = info.pitch;
-      radians = 2 * std::numbers::pi * info.pitch / rate_;
+      turn = std::polar(1.0, -2 * std::numbers::pi * info.pitch / rate_);
       noise = info.noise;
     }
-    phase_ += radians;
-    if (phase_ > 2 * std::numbers::pi) phase_ -= 2 * std::numbers::pi;
-    sum_ += static_cast<double>(samples_[used]) * std::complex<double>(std::cos(phase_), -std::sin(phase_));
+    oscillator_ *= turn;
+    sum_ += static_cast<double>(samples_[used]) * oscillator_;
     noiseSum_ += noise;
     if (++summed_ == stepLength_) {
+      oscillator_ /= std::abs(oscillator_);  // keep rounding from growing it
       Step(std::complex<float>(sum_ / static_cast<double>(stepLength_)), noiseSum_ / stepLength_);
       sum_ = 0;
       noiseSum_ = 0;

@@ -96,7 +96,7 @@ class MorseDecoder {
   std::uint64_t samplesSeen_ = 0;
 
   // Mixing down and summing into 2 ms steps.
-  double phase_ = 0;
+  std::complex<double> oscillator_{1, 0};
   std::complex<double> sum_{0, 0};
   double noiseSum_ = 0;
   int summed_ = 0;
