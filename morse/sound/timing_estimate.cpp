@@ -12,6 +12,7 @@ namespace corvane {
 
 namespace {
 double Clusters(std::vector<double> marks, double expected, bool needBoth);
+constexpr double kClearForWeight = 5;
 }  // namespace
 
 double DotFromMarks(std::vector<double> marks, bool needBoth) {
@@ -165,9 +166,11 @@ TimingEstimate Settle(const std::vector<std::complex<float>>& steps, double step
   e.marks = static_cast<int>(s.marks.size());
   // Dots and dashes both lengthened by the weighting: the dot is half their
   // difference, the weighting what a dot runs over it.
+  // (Heavy weighting only where the marks stand clear: in noise the
+  // clusters blur.)
   double weight = 0;
   const double weighted = WeightedDotFromMarks(s.marks, &weight);
-  if (weighted > 0 && std::abs(weight) > 0.15) {
+  if (weighted > 0 && std::abs(weight) > 0.15 && (std::abs(weight) < 0.4 || s.markLevel > kClearForWeight * s.spaceLevel)) {
     dot = weighted;
     e.weight = weight;
   }
@@ -202,10 +205,11 @@ TimingEstimate EstimateTiming(const std::vector<std::complex<float>>& steps, dou
   // signals it settles on the noise's own blips, which shows as marks hardly
   // above the spaces, and a longer first filter does better.
   TimingEstimate best;
+  // The clearest of them wins: a fade at the start can leave the noise's
+  // blips clear enough to pass for marks under the short filter.
   for (double start : {0.012, 0.03, 0.07}) {
     const TimingEstimate e = Settle(steps, stepSeconds, start);
     if (Contrast(e) > Contrast(best)) best = e;
-    if (Contrast(e) >= 3.5) return e;
   }
   if (best.ok) return best;
   // Too little to go on: 20 WPM and the levels seen, until marks come.
