@@ -238,9 +238,20 @@ TEST(DecoderTest, BlockSizeDoesNotChangeTheResult) {
     MorseDecoder decoder(settings.sampleRate);
     results.push_back(Decode(decoder, x, block));
   }
+  // As a sound server delivers: blocks of any size from one sample to a
+  // second's worth, taken as they come.
+  MorseDecoder live(settings.sampleRate);
+  std::string heard;
+  for (std::size_t at = 0; at < x.size();) {
+    const std::size_t n = std::min(x.size() - at, std::uniform_int_distribution<std::size_t>(1, 16000)(random));
+    live.Feed(x.data() + at, n);
+    heard += live.TakeMorse();
+    at += n;
+  }
+  live.Finish();
+  results.push_back(heard + live.TakeMorse());
   EXPECT_EQ(results[0], sent);
-  EXPECT_EQ(results[1], results[0]);
-  EXPECT_EQ(results[2], results[0]);
+  for (std::size_t i = 1; i < results.size(); ++i) EXPECT_EQ(results[i], results[0]) << i;
 }
 
 TEST(DecoderTest, FollowsASpeedChange) {
