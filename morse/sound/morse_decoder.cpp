@@ -22,8 +22,10 @@ constexpr double kClearContrast = 3.0;
 // Samples kept while no tone is found (the oldest go first).
 constexpr double kMostWaiting = 30;
 // The envelope's window, as a part of the dot: longer sees less noise,
-// shorter keeps the gaps within a pattern clear.
+// shorter keeps the gaps within a pattern clear; at most this part of those
+// gaps.
 constexpr double kWindowDots = 0.5;
+constexpr double kGapShare = 0.9;
 // The speed's lead (FollowSpeed) reads a shorter window: weighting leaves
 // gaps shorter than the envelope's.
 constexpr double kSlicerDots = 0.25;
@@ -239,9 +241,14 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
   for (std::size_t k = 0; k < first.size(); ++k) Stream(first[k], noise[k]);
 }
 
+int MorseDecoder::WindowFor() const {
+  // Weighting shortens the gaps within a pattern: the window must not fill them.
+  const double dots = std::max(kSlicerDots, std::min(kWindowDots, kGapShare * (1 - weight_)));
+  return std::clamp(static_cast<int>(std::lround(dots * dot_ / stepSeconds_)), 1, static_cast<int>(ring_.size()) - 1);
+}
+
 void MorseDecoder::SetWindow() {
-  window_ = std::clamp(static_cast<int>(std::lround(kWindowDots * dot_ / stepSeconds_)), 1,
-                       static_cast<int>(ring_.size()) - 1);
+  window_ = WindowFor();
   slicerWindow_ = std::clamp(static_cast<int>(std::lround(kSlicerDots * dot_ / stepSeconds_)), 1, window_);
   windowDot_ = dot_;
   SumWindows();
@@ -431,7 +438,7 @@ void MorseDecoder::LearnFrom(const KeyingTrellis::Sign& sign) {
       }
     }
   }
-  if (std::abs(dot_ - windowDot_) > 0.15 * windowDot_) SetWindow();
+  if (std::abs(dot_ - windowDot_) > 0.15 * windowDot_ || std::abs(WindowFor() - window_) > 0.15 * window_) SetWindow();
 }
 
 void MorseDecoder::Emit(const std::string& pattern, bool wordBefore) {

@@ -66,6 +66,7 @@ class MorseDecoder {
   void StartStreaming(const TimingEstimate& e);
   void Stream(std::complex<float> sum, double noise);
   void SetWindow();
+  int WindowFor() const;
   void SumWindows();
   void FollowSpeed(bool down);
   void PushFrame(double evidence);
