@@ -14,6 +14,8 @@
 namespace corvane {
 namespace {
 
+constexpr std::string_view kKeys[] = {"groups", "words", "callsigns", "phrases", "own_text"};
+
 void Append(std::string& text, std::string_view item) {
   if (!text.empty()) text += ' ';
   text += item;
@@ -63,6 +65,14 @@ std::optional<std::string> FromList(std::span<const std::string_view> list, cons
 }
 
 }  // namespace
+
+std::string_view MaterialKey(MaterialKind kind) { return kKeys[static_cast<std::size_t>(kind)]; }
+
+MaterialKind MaterialFromKey(std::string_view key) {
+  for (std::size_t i = 0; i < std::size(kKeys); ++i)
+    if (kKeys[i] == key) return static_cast<MaterialKind>(i);
+  return MaterialKind::Groups;
+}
 
 Material OwnTextMaterial(std::string_view text) {
   Material material;

@@ -15,6 +15,11 @@ namespace corvane {
 
 enum class MaterialKind { Groups, Words, Callsigns, Phrases, OwnText };
 
+// The kind's name where rounds are kept ("groups", "own_text"), and back;
+// an unknown name reads as Groups.
+std::string_view MaterialKey(MaterialKind kind);
+MaterialKind MaterialFromKey(std::string_view key);
+
 struct MaterialRequest {
   MaterialKind kind = MaterialKind::Groups;
   int lesson = 1;
