@@ -8,7 +8,10 @@
 namespace corvane {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("corvane::CopyMarks", text); }
+// The texts' context for the translators.
+struct CopyMarks {
+  Q_DECLARE_TR_FUNCTIONS(corvane::CopyMarks)
+};
 
 // Colours that stay apart for the commonest colour blindness too; the
 // placeholders (_ missed, · extra) tell the marks apart without colour.
@@ -46,7 +49,7 @@ QString CopyMarksHtml(const CopyScore& score) {
   }
   return QStringLiteral("<table style=\"font-family:monospace\"><tr><td>%1</td><td>%2</td></tr>"
                         "<tr><td>%3</td><td>%4</td></tr></table>")
-      .arg(Tr("发送："), sent, Tr("抄收："), typed);
+      .arg(CopyMarks::tr("发送："), sent, CopyMarks::tr("抄收："), typed);
 }
 
 QString CopyMarksDescription(const CopyScore& score) {
@@ -55,7 +58,7 @@ QString CopyMarksDescription(const CopyScore& score) {
   QStringList extra;
   for (const Mark& mark : score.marks) {
     if (mark.kind == MarkKind::Wrong) {
-      wrong << Tr("%1 抄成 %2").arg(QLatin1Char(mark.sent)).arg(QLatin1Char(mark.typed));
+      wrong << CopyMarks::tr("%1 抄成 %2").arg(QLatin1Char(mark.sent)).arg(QLatin1Char(mark.typed));
     } else if (mark.kind == MarkKind::Missed && mark.sent != ' ') {
       missed << QString(QLatin1Char(mark.sent));
     } else if (mark.kind == MarkKind::Extra && mark.typed != ' ') {
@@ -63,15 +66,15 @@ QString CopyMarksDescription(const CopyScore& score) {
     }
   }
   QStringList parts;
-  const QString comma = Tr("，");
-  if (!wrong.isEmpty()) parts << Tr("错 %1：%2").arg(wrong.size()).arg(wrong.join(comma));
-  if (!missed.isEmpty()) parts << Tr("漏 %1：%2").arg(missed.size()).arg(missed.join(comma));
-  if (!extra.isEmpty()) parts << Tr("多 %1：%2").arg(extra.size()).arg(extra.join(comma));
-  return parts.isEmpty() ? Tr("每个字符都抄对了。") : parts.join(Tr("；"));
+  const QString comma = CopyMarks::tr("，");
+  if (!wrong.isEmpty()) parts << CopyMarks::tr("错 %1：%2").arg(wrong.size()).arg(wrong.join(comma));
+  if (!missed.isEmpty()) parts << CopyMarks::tr("漏 %1：%2").arg(missed.size()).arg(missed.join(comma));
+  if (!extra.isEmpty()) parts << CopyMarks::tr("多 %1：%2").arg(extra.size()).arg(extra.join(comma));
+  return parts.isEmpty() ? CopyMarks::tr("每个字符都抄对了。") : parts.join(CopyMarks::tr("；"));
 }
 
 QString CopyScoreLine(const CopyScore& score) {
-  return Tr("得分 %1%（对 %2，错 %3，漏 %4，多 %5）")
+  return CopyMarks::tr("得分 %1%（对 %2，错 %3，漏 %4，多 %5）")
       .arg(score.percent, 0, 'f', 0)
       .arg(score.right)
       .arg(score.wrong)

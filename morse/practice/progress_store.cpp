@@ -48,8 +48,6 @@ struct Migration {
 constexpr Migration kMigrations[] = {{kVersion1, std::size(kVersion1)}};
 static_assert(std::size(kMigrations) == ProgressStore::kSchemaVersion);
 
-QString Tr(const char* text) { return QCoreApplication::translate("corvane::ProgressStore", text); }
-
 QString IsoTime(const QDateTime& time) { return time.toUTC().toString(Qt::ISODateWithMs); }
 
 // RFC 4180: a field holding a comma, a quote or a line break is quoted,
@@ -97,7 +95,7 @@ bool ProgressStore::Connect() {
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
   db.setDatabaseName(path_);
   if (!db.open()) {
-    error_ = Tr("无法打开练习记录 %1：%2").arg(path_, db.lastError().text());
+    error_ = tr("无法打开练习记录 %1：%2").arg(path_, db.lastError().text());
     return false;
   }
   QSqlQuery(db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -148,7 +146,7 @@ bool ProgressStore::MoveAside() {
   QString aside = QStringLiteral("%1.damaged-%2").arg(path_, stamp);
   for (int n = 2; QFileInfo::exists(aside); ++n) aside = QStringLiteral("%1.damaged-%2-%3").arg(path_, stamp).arg(n);
   if (!QFile::rename(path_, aside)) {
-    error_ = Tr("练习记录 %1 已损坏，也无法移开。").arg(path_);
+    error_ = tr("练习记录 %1 已损坏，也无法移开。").arg(path_);
     return false;
   }
   // A journal left beside it belongs to the damaged file, not the new one.
@@ -156,7 +154,7 @@ bool ProgressStore::MoveAside() {
     const QString part = path_ + QLatin1String(suffix);
     if (QFileInfo::exists(part)) QFile::rename(part, aside + QLatin1String(suffix));
   }
-  notice_ = Tr("练习记录已损坏，已移到\n%1\n新的记录从空白开始。").arg(aside);
+  notice_ = tr("练习记录已损坏，已移到\n%1\n新的记录从空白开始。").arg(aside);
   return true;
 }
 
@@ -166,7 +164,7 @@ bool ProgressStore::Open() {
   error_.clear();
   const QString folder = QFileInfo(path_).absolutePath();
   if (!QDir().mkpath(folder)) {
-    error_ = Tr("无法建立存放练习记录的文件夹 %1。").arg(folder);
+    error_ = tr("无法建立存放练习记录的文件夹 %1。").arg(folder);
     return false;
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -180,12 +178,12 @@ bool ProgressStore::Open() {
         return true;
       case State::Newer:
         Disconnect();
-        error_ = Tr("练习记录 %1 来自较新的版本，本次的练习不会记下。").arg(path_);
+        error_ = tr("练习记录 %1 来自较新的版本，本次的练习不会记下。").arg(path_);
         return false;
       case State::Damaged:
         Disconnect();
         if (attempt > 0 || !MoveAside()) {
-          if (error_.isEmpty()) error_ = Tr("无法新建练习记录 %1。").arg(path_);
+          if (error_.isEmpty()) error_ = tr("无法新建练习记录 %1。").arg(path_);
           return false;
         }
         break;
@@ -222,7 +220,7 @@ bool ProgressStore::Add(const PracticeRound& round) {
     ok = query.exec();
   }
   if (ok && db.commit()) return true;
-  error_ = Tr("无法记下这一轮练习：%1").arg(query.lastError().text());
+  error_ = tr("无法记下这一轮练习：%1").arg(query.lastError().text());
   db.rollback();
   return false;
 }

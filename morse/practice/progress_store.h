@@ -8,6 +8,7 @@
 // moved aside under a name with the time, and a fresh one started.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,8 @@
 namespace corvane {
 
 class ProgressStore {
+  Q_DECLARE_TR_FUNCTIONS(corvane::ProgressStore)
+
  public:
   // $XDG_DATA_HOME/corvane/practice.sqlite, XDG_DATA_HOME defaulting to
   // ~/.local/share.
