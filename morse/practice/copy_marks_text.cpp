@@ -47,7 +47,7 @@ QString CopyMarksHtml(const CopyScore& score) {
     sent += Cell(sentChar, mark.kind, error && mark.sent && mark.sent != ' ');
     typed += Cell(typedChar, mark.kind, error && mark.typed && mark.typed != ' ');
   }
-  return QStringLiteral("<table style=\"font-family:monospace\"><tr><td>%1</td><td>%2</td></tr>"
+  return QStringLiteral("<table><tr><td>%1</td><td>%2</td></tr>"
                         "<tr><td>%3</td><td>%4</td></tr></table>")
       .arg(CopyMarks::tr("发送："), sent, CopyMarks::tr("抄收："), typed);
 }

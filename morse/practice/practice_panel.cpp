@@ -3,6 +3,7 @@
 #include "morse/practice/practice_panel.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,6 +92,8 @@ PracticePanel::PracticePanel(PracticePlayer* player, ProgressStore* store, QWidg
   answer_ = Name(new QLineEdit(this), "IDC_PRACTICE_ANSWER", tr("抄收"), tr("边听边打出听到的字符，按回车开始或结束"));
   result_ = Name(new QLabel(this), "IDC_PRACTICE_RESULT", tr("逐字符的抄收结果"));
   result_->setTextFormat(Qt::RichText);
+  // Sent and copied characters stand in columns one above the other.
+  result_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   result_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   scoreLine_ = Name(new QLabel(this), "IDC_PRACTICE_SCORE", tr("得分"));
   nextLesson_ = MakeButton(this, "IDC_PRACTICE_NEXT_LESSON", tr("下一课(&N)"), tr("进入下一课"),

@@ -183,6 +183,7 @@ void ProgressView::BuildErrors() {
   axisY->setRange(0, std::max(1, most));
   axisY->setLabelFormat(QStringLiteral("%d"));
   axisY->setTickCount(std::min(std::max(1, most), 5) + 1);
+  axisY->applyNiceNumbers();
   errorChart_->addAxis(axisX, Qt::AlignBottom);
   errorChart_->addAxis(axisY, Qt::AlignLeft);
   errors_->attachAxis(axisX);
