@@ -212,6 +212,49 @@ The window starts empty.</translation>
     </message>
 </context>
 <context>
+    <name>corvane::CopyMarks</name>
+    <message>
+        <source>发送：</source>
+        <translation>Sent:</translation>
+    </message>
+    <message>
+        <source>抄收：</source>
+        <translation>Copied:</translation>
+    </message>
+    <message>
+        <source>%1 抄成 %2</source>
+        <translation>%1 copied as %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>错 %1：%2</source>
+        <translation>%1 wrong: %2</translation>
+    </message>
+    <message>
+        <source>漏 %1：%2</source>
+        <translation>%1 missed: %2</translation>
+    </message>
+    <message>
+        <source>多 %1：%2</source>
+        <translation>%1 extra: %2</translation>
+    </message>
+    <message>
+        <source>每个字符都抄对了。</source>
+        <translation>Every character copied right.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>得分 %1%（对 %2，错 %3，漏 %4，多 %5）</source>
+        <translation>Score %1% (right %2, wrong %3, missed %4, extra %5)</translation>
+    </message>
+</context>
+<context>
     <name>corvane::DialogTemplate</name>
     <message>
         <source>汉字码</source>
@@ -741,6 +784,354 @@ Memory available: %3</translation>
     <message>
         <source>正在收听声音输入……</source>
         <translation>Listening to the sound input…</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PracticePanel</name>
+    <message>
+        <source>开始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>停止(&amp;S)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>评分(&amp;S)</source>
+        <translation>&amp;Score</translation>
+    </message>
+    <message>
+        <source>抄收练习</source>
+        <translation>Copy practice</translation>
+    </message>
+    <message>
+        <source>练习材料</source>
+        <translation>Practice material</translation>
+    </message>
+    <message>
+        <source>随机字组、常用词、呼号、通联用语或自己的文字</source>
+        <translation>Random groups, common words, callsigns, QSO phrases or your own text</translation>
+    </message>
+    <message>
+        <source>随机字组</source>
+        <translation>Random groups</translation>
+    </message>
+    <message>
+        <source>常用词</source>
+        <translation>Common words</translation>
+    </message>
+    <message>
+        <source>呼号</source>
+        <translation>Callsigns</translation>
+    </message>
+    <message>
+        <source>通联用语</source>
+        <translation>QSO phrases</translation>
+    </message>
+    <message>
+        <source>自己的文字</source>
+        <translation>Your own text</translation>
+    </message>
+    <message>
+        <source>课</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>第 1 课练 K 和 M，以后每课加一个新字符</source>
+        <translation>Lesson 1 practises K and M; each later lesson adds one new character</translation>
+    </message>
+    <message>
+        <source>本课的字符</source>
+        <translation>The lesson&apos;s characters</translation>
+    </message>
+    <message>
+        <source>字符速度（每分钟字数）</source>
+        <translation>Character speed (words per minute)</translation>
+    </message>
+    <message>
+        <source>总速度（加长字间和词间的间隔）</source>
+        <translation>Overall speed (longer gaps between characters and words)</translation>
+    </message>
+    <message>
+        <source>每组的字符数</source>
+        <translation>Characters in a group</translation>
+    </message>
+    <message>
+        <source>随机（%1–%2）</source>
+        <translation>Random (%1–%2)</translation>
+    </message>
+    <message>
+        <source>每轮的组数、词数或句数</source>
+        <translation>Groups, words or phrases in a round</translation>
+    </message>
+    <message>
+        <source>自己的练习文字</source>
+        <translation>Your own practice text</translation>
+    </message>
+    <message>
+        <source>选“自己的文字”时发送这段文字</source>
+        <translation>Sent when the material is &quot;Your own text&quot;</translation>
+    </message>
+    <message>
+        <source>开始或停止一轮练习</source>
+        <translation>Start or stop a round</translation>
+    </message>
+    <message>
+        <source>在抄收框里按回车也一样：开始、停止，播完后评分</source>
+        <translation>Enter in the copy field does the same: start, stop, and score once the sound has ended</translation>
+    </message>
+    <message>
+        <source>抄收</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>边听边打出听到的字符，按回车开始或结束</source>
+        <translation>Type the characters as you hear them; Enter starts or ends the round</translation>
+    </message>
+    <message>
+        <source>逐字符的抄收结果</source>
+        <translation>The copy marked character by character</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>下一课(&amp;N)</source>
+        <translation>&amp;Next lesson</translation>
+    </message>
+    <message>
+        <source>进入下一课</source>
+        <translation>Go to the next lesson</translation>
+    </message>
+    <message>
+        <source>得分 90% 或以上时可以进入下一课</source>
+        <translation>A score of 90% or better opens the next lesson</translation>
+    </message>
+    <message>
+        <source>练习状态</source>
+        <translation>Practice status</translation>
+    </message>
+    <message>
+        <source>材料(&amp;M)</source>
+        <translation>&amp;Material</translation>
+    </message>
+    <message>
+        <source>课(&amp;L)</source>
+        <translation>&amp;Lesson</translation>
+    </message>
+    <message>
+        <source>字符速度(&amp;W)</source>
+        <translation>Character speed (&amp;W)</translation>
+    </message>
+    <message>
+        <source>总速度(&amp;F)</source>
+        <translation>Overall speed (&amp;F)</translation>
+    </message>
+    <message>
+        <source>每组字符(&amp;G)</source>
+        <translation>&amp;Group length</translation>
+    </message>
+    <message>
+        <source>数量(&amp;C)</source>
+        <translation>&amp;Count</translation>
+    </message>
+    <message>
+        <source>自己的文字(&amp;T)</source>
+        <translation>Own &amp;text</translation>
+    </message>
+    <message>
+        <source>抄收(&amp;A)</source>
+        <translation>&amp;Answer</translation>
+    </message>
+    <message>
+        <source>播放完毕。抄完后按回车评分。</source>
+        <translation>Playing has ended. Press Enter when your copy is done to score it.</translation>
+    </message>
+    <message>
+        <source>本课字符：%1（新字符 %2）</source>
+        <translation>Characters: %1 (new: %2)</translation>
+    </message>
+    <message>
+        <source>本课的字符还拼不出常用词，请选更后面的课或别的材料。</source>
+        <translation>This lesson&apos;s characters spell no common word yet; choose a later lesson or other material.</translation>
+    </message>
+    <message>
+        <source>呼号要用到数字，从第 %1 课起才有。</source>
+        <translation>Callsigns need a digit, which comes with lesson %1.</translation>
+    </message>
+    <message>
+        <source>本课的字符还拼不出通联用语。</source>
+        <translation>This lesson&apos;s characters spell no QSO phrase yet.</translation>
+    </message>
+    <message>
+        <source>自己的文字里没有可以发送的字符（字母、数字和 . , = / ?）。</source>
+        <translation>Your own text has no character that can be sent (letters, digits and . , = / ?).</translation>
+    </message>
+    <message>
+        <source>正在播放（文字太长，只发送前 %1 个字符）…</source>
+        <translation>Playing (the text is long: only its first %1 characters are sent)…</translation>
+    </message>
+    <message>
+        <source>正在播放：%1 WPM，总速度 %2 WPM。</source>
+        <translation>Playing: %1 WPM, overall %2 WPM.</translation>
+    </message>
+    <message>
+        <source>本轮已停止，没有评分，也没有记下。</source>
+        <translation>Round stopped: not scored and not kept.</translation>
+    </message>
+    <message>
+        <source>练习记录无法打开，这一轮没有记下。</source>
+        <translation>The practice history cannot be opened: this round was not kept.</translation>
+    </message>
+    <message>
+        <source>得分 %1% 以上：可以进入第 %2 课（新字符 %3）。</source>
+        <translation>%1% or better: lesson %2 is open (new character %3).</translation>
+    </message>
+    <message>
+        <source>这一轮已记下。按回车再练一轮。</source>
+        <translation>Round kept. Press Enter for another.</translation>
+    </message>
+    <message>
+        <source>第 %1 课。按回车开始。</source>
+        <translation>Lesson %1. Press Enter to start.</translation>
+    </message>
+    <message>
+        <source>开始一轮练习</source>
+        <translation>Start a round</translation>
+    </message>
+    <message>
+        <source>停止这一轮，不评分</source>
+        <translation>Stop the round without scoring</translation>
+    </message>
+    <message>
+        <source>给这一轮的抄收评分</source>
+        <translation>Score the round&apos;s copy</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ProgressStore</name>
+    <message>
+        <source>无法打开练习记录 %1：%2</source>
+        <translation>Cannot open the practice history %1: %2</translation>
+    </message>
+    <message>
+        <source>练习记录 %1 已损坏，也无法移开。</source>
+        <translation>The practice history %1 is damaged and cannot be moved aside.</translation>
+    </message>
+    <message>
+        <source>练习记录已损坏，已移到
+%1
+新的记录从空白开始。</source>
+        <translation>The practice history was damaged and has been moved to
+%1
+A new history starts empty.</translation>
+    </message>
+    <message>
+        <source>无法建立存放练习记录的文件夹 %1。</source>
+        <translation>Cannot make the folder %1 for the practice history.</translation>
+    </message>
+    <message>
+        <source>练习记录 %1 来自较新的版本，本次的练习不会记下。</source>
+        <translation>The practice history %1 comes from a newer version: rounds practised now are not kept.</translation>
+    </message>
+    <message>
+        <source>无法新建练习记录 %1。</source>
+        <translation>Cannot start a new practice history %1.</translation>
+    </message>
+    <message>
+        <source>无法记下这一轮练习：%1</source>
+        <translation>Cannot keep this round: %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ProgressView</name>
+    <message>
+        <source>练习进度</source>
+        <translation>Practice progress</translation>
+    </message>
+    <message>
+        <source>练习进度摘要</source>
+        <translation>Progress summary</translation>
+    </message>
+    <message>
+        <source>各轮准确率</source>
+        <translation>Accuracy by round</translation>
+    </message>
+    <message>
+        <source>各字符的错误次数</source>
+        <translation>Errors per character</translation>
+    </message>
+    <message>
+        <source>各轮准确率图</source>
+        <translation>Chart of accuracy by round</translation>
+    </message>
+    <message>
+        <source>各字符错误次数图</source>
+        <translation>Chart of errors per character</translation>
+    </message>
+    <message>
+        <source>导出 CSV(&amp;E)...</source>
+        <translation>&amp;Export CSV...</translation>
+    </message>
+    <message>
+        <source>把练习记录导出为 CSV 文件</source>
+        <translation>Export the practice history as a CSV file</translation>
+    </message>
+    <message>
+        <source>每轮一行：日期、课、速度、字符数、错误和得分</source>
+        <translation>A line per round: date, lesson, speeds, characters, errors and score</translation>
+    </message>
+    <message>
+        <source>导出练习记录</source>
+        <translation>Export practice history</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>准确率</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>升级线 %1%</source>
+        <translation>Next lesson at %1%</translation>
+    </message>
+    <message>
+        <source>得分 (%)</source>
+        <translation>Score (%)</translation>
+    </message>
+    <message>
+        <source>还没有练习记录。</source>
+        <translation>No practice rounds yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 轮；最近一轮：第 %1 课，得分 %2%。</source>
+        <translation>
+            <numerusform>%n round; the latest: lesson %1, score %2%.</numerusform>
+            <numerusform>%n rounds; the latest: lesson %1, score %2%.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>错误次数</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>还没有抄错的字符。</source>
+        <translation>No character copied wrongly yet.</translation>
+    </message>
+    <message>
+        <source>错误最多的字符：%1</source>
+        <translation>Most errors: %1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>
