@@ -85,27 +85,47 @@ def main():
         server = xmlrpc.client.ServerProxy("http://127.0.0.1:%d/RPC2" % port)
         wait_for(lambda: server.fldigi.version() is not None, 240, "fldigi's XML-RPC server")
         server.modem.set_by_name("CW")
-        time.sleep(1)
-        server.modem.set_carrier(int(round(tone)))
         server.main.rx()
+
+        def tune():
+            # The modem takes a moment to start: until then the carrier is not
+            # taken, and fldigi would listen at its default 1000 Hz.
+            for _ in range(40):
+                server.modem.set_carrier(int(round(tone)))
+                time.sleep(0.5)
+                if server.modem.get_name() == "CW" and abs(server.modem.get_carrier() - tone) <= 1:
+                    return
+            raise RuntimeError("fldigi did not take the carrier")
+        tune()
 
         noise = os.path.join(work, "noise.wav")
         # sox's white noise is uniform in -1..1: an RMS of 1/sqrt(3).
         subprocess.run(["sox", "-n", "-r", "48000", "-c", "1", "-b", "16", noise, "synth", "15", "whitenoise",
                         "vol", "%.6f" % min(1.0, noise_rms * 3 ** 0.5)], check=True)
         subprocess.run(["paplay", "-d", "feed", noise], env=env, check=True)
+        tune()
         server.text.clear_rx()
         start = server.text.get_rx_length()
-        subprocess.run(["paplay", "-d", "feed", wav], env=env, check=True)
+        player = subprocess.Popen(["paplay", "-d", "feed", wav], env=env)
+        while player.poll() is None:
+            time.sleep(5)
+            if os.environ.get("FLDIGI_DEBUG"):
+                sys.stderr.write("rx %d carrier %s wpm %s\n" % (server.text.get_rx_length(), server.modem.get_carrier(),
+                                 server.modem.get_name()))
+        if player.returncode != 0:
+            raise RuntimeError("paplay failed")
         length, still = server.text.get_rx_length(), 0
         while still < 6:
             time.sleep(0.5)
             now = server.text.get_rx_length()
             still = still + 1 if now == length else 0
             length = now
-        text = server.text.get_rx(start, length - start)
-        if isinstance(text, xmlrpc.client.Binary):
-            text = text.data.decode("utf-8", "replace")
+        def read(begin, count):
+            got = server.text.get_rx(begin, count)
+            return got.data.decode("utf-8", "replace") if isinstance(got, xmlrpc.client.Binary) else got
+        text = read(start, length - start)
+        if os.environ.get("FLDIGI_DEBUG"):
+            sys.stderr.write("start %d length %d got %r whole %r\n" % (start, length, text[:80], read(0, length)[:80]))
         sys.stdout.write(text.replace("\n", " ").strip() + "\n")
     finally:
         for p in reversed(procs):
