@@ -19,6 +19,7 @@ constexpr double kFirstSeconds = 3;
 constexpr double kMostFirst = 15;
 constexpr int kEnoughMarks = 12;
 constexpr double kClearContrast = 3.0;
+constexpr int kFramesBeforeLock = 8;  // of PitchFinder's, some 2 s
 // Samples kept while no tone is found (the oldest go first).
 constexpr double kMostWaiting = 30;
 // The envelope's window, as a part of the dot: longer sees less noise,
@@ -93,7 +94,9 @@ void MorseDecoder::TakeDecimated(const float* x, std::size_t n) {
   spectra_.Feed(x, n, newSpectra_);
   TakeSpectra();
   if (!locked_) {
-    if (finder_.Frames() != finderFrames_) {
+    // A few seconds of spectra first, so that the strongest station is
+    // found rather than whichever keyed first (the sound waits meanwhile).
+    if (finder_.Frames() != finderFrames_ && finder_.Frames() >= kFramesBeforeLock) {
       finderFrames_ = finder_.Frames();
       const double pitch = finder_.Pitch();
       if (pitch > 0) {
