@@ -20,6 +20,7 @@
 #include "edge/memory_room.h"
 #include "edge/quit_signals.h"
 #include "edge/state_keeper.h"
+#include "morse/kept_lines_payload.h"
 
 namespace corvane {
 
@@ -44,8 +45,8 @@ KeptLines::KeptLines(QDialog* dialog, QLineEdit* plain, QLineEdit* morse)
       keeper_(std::make_unique<StateKeeper>(QStringLiteral("morse"))) {
   keeper_->Take = [this]() -> StateKeeper::Job {
     if (plain_->text().isEmpty() && morse_->text().isEmpty()) return {};
-    return [lines = Lines{plain_->text(), morse_->text(), plain_->cursorPosition(), morse_->cursorPosition()}](
-               QDataStream& out) { Write(out, lines); };
+    return [lines = KeptLinesPayload{plain_->text(), morse_->text(), plain_->cursorPosition(),
+                                     morse_->cursorPosition()}](QDataStream& out) { lines.Write(out); };
   };
   ChooseSavePath = [this] {
     QFileDialog dialog(dialog_, tr("保存两行的内容"));
@@ -72,19 +73,10 @@ KeptLines::KeptLines(QDialog* dialog, QLineEdit* plain, QLineEdit* morse)
 
 KeptLines::~KeptLines() = default;
 
-void KeptLines::Write(QDataStream& out, const Lines& lines) {
-  out << lines.plain << lines.morse << lines.plainAt << lines.morseAt;
-}
-
-bool KeptLines::Read(QDataStream& in, Lines& lines) {
-  in >> lines.plain >> lines.morse >> lines.plainAt >> lines.morseAt;
-  return in.status() == QDataStream::Ok && in.atEnd();
-}
-
 void KeptLines::Restore() {
   const StateKeeper::Restored restored = keeper_->Restore([this](QDataStream& in) {
-    Lines lines;
-    if (!Read(in, lines)) return false;
+    KeptLinesPayload lines;
+    if (!lines.Read(in)) return false;
     EnsureRoom({static_cast<std::uint64_t>(lines.plain.size() + lines.morse.size()) * 8,
                 static_cast<std::uint64_t>(lines.plain.size() + lines.morse.size()) * 8});
     plain_->setText(lines.plain);

@@ -39,17 +39,6 @@ class KeptLines : public QObject {
   // there is nothing to keep, or the user chose to close or saved them.
   bool MayClose();
 
-  // The lines as a payload, and back (false when the stream holds no
-  // such lines, or more).
-  struct Lines {
-    QString plain;
-    QString morse;
-    qint32 plainAt = 0;
-    qint32 morseAt = 0;
-  };
-  static void Write(QDataStream& out, const Lines& lines);
-  static bool Read(QDataStream& in, Lines& lines);
-
   // The file dialog for saving the lines elsewhere; replaceable. An empty
   // path means cancelled.
   std::function<QString()> ChooseSavePath;
