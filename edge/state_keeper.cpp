@@ -215,14 +215,16 @@ std::vector<std::string> StateKeeper::DeadCopies() {
 
 StateKeeper::Restored StateKeeper::Restore(const Reader& read) {
   Restored result;
-  const std::lock_guard write(writeMutex_);
-  if (!Ready()) return result;
-  RemoveLeftovers();
-  if (!only_.empty()) {
-    TryCopy(std::exchange(only_, {}), read, result);
-    return result;
+  std::vector<std::string> dead;
+  {
+    const std::lock_guard write(writeMutex_);
+    if (!Ready()) return result;
+    RemoveLeftovers();
+    dead = only_.empty() ? DeadCopies() : std::vector<std::string>{std::exchange(only_, {})};
   }
-  for (const std::string& name : DeadCopies()) {
+  // The reader may show a box, whose event loop may write this window's
+  // copy: the folder stays open from here on, unguarded.
+  for (const std::string& name : dead) {
     if (!result.restored) {
       TryCopy(name, read, result);
     } else {
@@ -292,6 +294,7 @@ void StateKeeper::TryCopy(const std::string& name, const Reader& read, Restored&
   result.restored = true;
   // The window holds it now: its copy from here on, or, with keeping off,
   // none.
+  const std::lock_guard write(writeMutex_);
   if (enabled_ ? !folder_.Rename(name, name_) : !folder_.Remove(name))
     qWarning("cannot take over the kept copy %s: %s", name.c_str(), std::strerror(errno));
   owner.Remove();
