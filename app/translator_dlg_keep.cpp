@@ -284,6 +284,9 @@ void CTranslatorDlg::OnQuitSignal() {
   // window closes.
   closingAnyway_ = true;
   keeper_->WriteNow();
+  // Still starting, behind a box: that box and the window's own loop, when
+  // it comes, end at once.
+  if (!isVisible()) QCoreApplication::exit(0);
   // Closes at once, or when a running translation has written its result.
   reject();
 }

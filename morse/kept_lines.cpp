@@ -63,6 +63,12 @@ KeptLines::KeptLines(QDialog* dialog, QLineEdit* plain, QLineEdit* morse)
     connect(edit, &QLineEdit::textChanged, keeper_.get(), &StateKeeper::NoteChange);
   OnQuitSignals(dialog_, [this] {
     closingAnyway_ = true;
+    // Still starting, behind a box: that box and the dialog's own loop,
+    // when it comes, end at once.
+    if (!dialog_->isVisible()) {
+      keeper_->WriteNow();
+      QCoreApplication::exit(0);
+    }
     dialog_->reject();
   });
   if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
