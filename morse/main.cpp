@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "edge/qt_translations.h"
+#include "edge/state_keeper.h"
 #include "morse/morse_cli.h"
 #include "morse/morse_dialog.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   corvane::InstallTranslations(app);
+  // Each other dialog gone that kept its lines comes back in a process of its own.
+  corvane::StateKeeper::OpenWindowFor = corvane::StateKeeper::StartProgramFor;
   corvane::MorseDialog dialog;
   // However the dialog ends (Escape, the close box), the program ends with 0.
   dialog.exec();

@@ -48,22 +48,6 @@
         <translation>Keep the text on closing</translation>
     </message>
     <message>
-        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
-%1
-窗口从空白开始。</source>
-        <translation>The text kept when the window last closed cannot be read: it comes from a newer version. It was moved to
-%1
-The window starts empty.</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
-%1
-窗口从空白开始。</source>
-        <translation>The text kept when the window last closed cannot be read: it is damaged. It was moved to
-%1
-The window starts empty.</translation>
-    </message>
-    <message>
         <source>提示：上次关闭时两个窗口的内容已恢复。</source>
         <translation>Note: the text of both panes from the last time was restored.</translation>
     </message>
@@ -146,6 +130,85 @@ The window starts empty.</translation>
     <message>
         <source>译报结果.pdf</source>
         <translation>Translated telegram.pdf</translation>
+    </message>
+    <message numerus="yes">
+        <source>关闭时将不再保留内容，已保留的内容会被删除，其中有 %n 份其他窗口的内容，还没有在任何窗口中打开过。</source>
+        <translation>
+            <numerusform>The text will no longer be kept on closing, and what was kept will be deleted, including %n copy of another window that no window has shown yet.</numerusform>
+            <numerusform>The text will no longer be kept on closing, and what was kept will be deleted, including %n copies of other windows that no window has shown yet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>删除保留的内容</source>
+        <translation>Delete the kept text</translation>
+    </message>
+    <message>
+        <source>两个窗口的内容不会保留。关闭窗口前，会先询问是否另存。</source>
+        <translation>The text of both panes will not be kept. Before the window closes, it will ask whether to save it elsewhere.</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1</source>
+        <translation>The text kept when the window last closed cannot be read: it comes from a newer version. It was moved to
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1</source>
+        <translation>The text kept when the window last closed cannot be read: it is damaged. It was moved to
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
+%2
+下次启动时会再读取。</source>
+        <translation>The text kept when the window last closed is too large (%1) for the memory available; it was not read. It stays in
+%2
+and will be read again at the next start.</translation>
+    </message>
+    <message>
+        <source>窗口从空白开始。</source>
+        <translation>The window starts empty.</translation>
+    </message>
+    <message>
+        <source>两个窗口的内容没有保留下来，关闭后将会丢失。</source>
+        <translation>The text of both panes could not be kept; closing will lose it.</translation>
+    </message>
+    <message>
+        <source>不关闭(&amp;K)</source>
+        <translation>&amp;Keep open</translation>
+    </message>
+    <message>
+        <source>不关闭窗口</source>
+        <translation>Keep the window open</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;S)...</source>
+        <translation>&amp;Save as...</translation>
+    </message>
+    <message>
+        <source>把两个窗口的内容另存为文件</source>
+        <translation>Save the text of both panes to files</translation>
+    </message>
+    <message>
+        <source>仍然关闭(&amp;C)</source>
+        <translation>&amp;Close anyway</translation>
+    </message>
+    <message>
+        <source>不保留内容，仍然关闭窗口</source>
+        <translation>Close the window anyway, without keeping the text</translation>
+    </message>
+    <message>
+        <source>保存汉字码窗口的内容</source>
+        <translation>Save the text of the Chinese text pane</translation>
+    </message>
+    <message>
+        <source>保存电报码窗口的内容</source>
+        <translation>Save the text of the telegraph code pane</translation>
     </message>
 </context>
 <context>
@@ -533,6 +596,77 @@ The window starts empty.</translation>
     <message>
         <source>一未命名文件</source>
         <translation>an unnamed file</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::KeptLines</name>
+    <message>
+        <source>保存两行的内容</source>
+        <translation>Save the text of both lines</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files(*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1</source>
+        <translation>The text kept when the window last closed cannot be read: it comes from a newer version. It was moved to
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1</source>
+        <translation>The text kept when the window last closed cannot be read: it is damaged. It was moved to
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
+%2
+下次启动时会再读取。</source>
+        <translation>The text kept when the window last closed is too large (%1) for the memory available; it was not read. It stays in
+%2
+and will be read again at the next start.</translation>
+    </message>
+    <message>
+        <source>两行从空白开始。</source>
+        <translation>Both lines start empty.</translation>
+    </message>
+    <message>
+        <source>两行的内容不会保留。关闭窗口前，会先询问是否另存。</source>
+        <translation>The text of both lines will not be kept. Before the window closes, it will ask whether to save it elsewhere.</translation>
+    </message>
+    <message>
+        <source>两行的内容没有保留下来，关闭后将会丢失。</source>
+        <translation>The text of both lines could not be kept; closing will lose it.</translation>
+    </message>
+    <message>
+        <source>不关闭(&amp;K)</source>
+        <translation>&amp;Keep open</translation>
+    </message>
+    <message>
+        <source>不关闭窗口</source>
+        <translation>Keep the window open</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;S)...</source>
+        <translation>&amp;Save as...</translation>
+    </message>
+    <message>
+        <source>把两行的内容另存为文件</source>
+        <translation>Save the text of both lines to a file</translation>
+    </message>
+    <message>
+        <source>仍然关闭(&amp;C)</source>
+        <translation>&amp;Close anyway</translation>
+    </message>
+    <message>
+        <source>不保留内容，仍然关闭窗口</source>
+        <translation>Close the window anyway, without keeping the text</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1266,21 @@ A new history starts empty.</translation>
     <message>
         <source>，</source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>corvane::StateKeeper</name>
+    <message>
+        <source>无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。</source>
+        <translation>The window&apos;s text cannot be kept: %1 is not a folder but a link or a file, and will not be used.</translation>
+    </message>
+    <message>
+        <source>无法保留窗口的内容：文件夹 %1 属于另一个用户（%2），不会使用。</source>
+        <translation>The window&apos;s text cannot be kept: the folder %1 belongs to another user (%2) and will not be used.</translation>
+    </message>
+    <message>
+        <source>无法保留窗口的内容：%1</source>
+        <translation>The window&apos;s text cannot be kept: %1</translation>
     </message>
 </context>
 </TS>

@@ -48,22 +48,6 @@
         <translation>關閉時保留內容</translation>
     </message>
     <message>
-        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
-%1
-窗口从空白开始。</source>
-        <translation>上次關閉時保留的內容無法讀取：它來自較新的版本，已移到
-%1
-視窗從空白開始。</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
-%1
-窗口从空白开始。</source>
-        <translation>上次關閉時保留的內容無法讀取：它已損壞，已移到
-%1
-視窗從空白開始。</translation>
-    </message>
-    <message>
         <source>提示：上次关闭时两个窗口的内容已恢复。</source>
         <translation>提示：上次關閉時兩個視窗的內容已還原。</translation>
     </message>
@@ -147,6 +131,84 @@
         <source>译报结果.pdf</source>
         <translation>譯報結果.pdf</translation>
     </message>
+    <message numerus="yes">
+        <source>关闭时将不再保留内容，已保留的内容会被删除，其中有 %n 份其他窗口的内容，还没有在任何窗口中打开过。</source>
+        <translation>
+            <numerusform>關閉時將不再保留內容，已保留的內容會被刪除，其中有 %n 份其他視窗的內容，還沒有在任何視窗中開啟過。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>刪除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>删除保留的内容</source>
+        <translation>刪除保留的內容</translation>
+    </message>
+    <message>
+        <source>两个窗口的内容不会保留。关闭窗口前，会先询问是否另存。</source>
+        <translation>兩個視窗的內容不會保留。關閉視窗前，會先詢問是否另存。</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1</source>
+        <translation>上次關閉時保留的內容無法讀取：它來自較新的版本，已移到
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1</source>
+        <translation>上次關閉時保留的內容無法讀取：它已損壞，已移到
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
+%2
+下次启动时会再读取。</source>
+        <translation>上次關閉時保留的內容太大（%1），可用記憶體不夠，沒有讀取。它仍在
+%2
+下次啟動時會再讀取。</translation>
+    </message>
+    <message>
+        <source>窗口从空白开始。</source>
+        <translation>視窗從空白開始。</translation>
+    </message>
+    <message>
+        <source>两个窗口的内容没有保留下来，关闭后将会丢失。</source>
+        <translation>兩個視窗的內容沒有保留下來，關閉後將會遺失。</translation>
+    </message>
+    <message>
+        <source>不关闭(&amp;K)</source>
+        <translation>不關閉(&amp;K)</translation>
+    </message>
+    <message>
+        <source>不关闭窗口</source>
+        <translation>不關閉視窗</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;S)...</source>
+        <translation>另存新檔(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>把两个窗口的内容另存为文件</source>
+        <translation>把兩個視窗的內容另存為檔案</translation>
+    </message>
+    <message>
+        <source>仍然关闭(&amp;C)</source>
+        <translation>仍然關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>不保留内容，仍然关闭窗口</source>
+        <translation>不保留內容，仍然關閉視窗</translation>
+    </message>
+    <message>
+        <source>保存汉字码窗口的内容</source>
+        <translation>儲存漢字碼視窗的內容</translation>
+    </message>
+    <message>
+        <source>保存电报码窗口的内容</source>
+        <translation>儲存電報碼視窗的內容</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BookNotes</name>
@@ -204,7 +266,7 @@
     </message>
     <message>
         <source>%1&#x3000;%2</source>
-        <translation>%1　%2</translation>
+        <translation>%1&#x3000;%2</translation>
     </message>
     <message>
         <source>仅%1有此字</source>
@@ -533,6 +595,77 @@
     <message>
         <source>一未命名文件</source>
         <translation>一個未命名的檔案</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::KeptLines</name>
+    <message>
+        <source>保存两行的内容</source>
+        <translation>儲存兩行的內容</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt)</source>
+        <translation>文字檔(*.txt)</translation>
+    </message>
+    <message>
+        <source>All files(*.*)</source>
+        <translation>所有檔案(*.*)</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1</source>
+        <translation>上次關閉時保留的內容無法讀取：它來自較新的版本，已移到
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1</source>
+        <translation>上次關閉時保留的內容無法讀取：它已損壞，已移到
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
+%2
+下次启动时会再读取。</source>
+        <translation>上次關閉時保留的內容太大（%1），可用記憶體不夠，沒有讀取。它仍在
+%2
+下次啟動時會再讀取。</translation>
+    </message>
+    <message>
+        <source>两行从空白开始。</source>
+        <translation>兩行從空白開始。</translation>
+    </message>
+    <message>
+        <source>两行的内容不会保留。关闭窗口前，会先询问是否另存。</source>
+        <translation>兩行的內容不會保留。關閉視窗前，會先詢問是否另存。</translation>
+    </message>
+    <message>
+        <source>两行的内容没有保留下来，关闭后将会丢失。</source>
+        <translation>兩行的內容沒有保留下來，關閉後將會遺失。</translation>
+    </message>
+    <message>
+        <source>不关闭(&amp;K)</source>
+        <translation>不關閉(&amp;K)</translation>
+    </message>
+    <message>
+        <source>不关闭窗口</source>
+        <translation>不關閉視窗</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;S)...</source>
+        <translation>另存新檔(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>把两行的内容另存为文件</source>
+        <translation>把兩行的內容另存為檔案</translation>
+    </message>
+    <message>
+        <source>仍然关闭(&amp;C)</source>
+        <translation>仍然關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>不保留内容，仍然关闭窗口</source>
+        <translation>不保留內容，仍然關閉視窗</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1264,21 @@
     <message>
         <source>，</source>
         <translation>，</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::StateKeeper</name>
+    <message>
+        <source>无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。</source>
+        <translation>無法保留視窗的內容：%1 不是資料夾，而是一個連結或檔案，不會使用。</translation>
+    </message>
+    <message>
+        <source>无法保留窗口的内容：文件夹 %1 属于另一个用户（%2），不会使用。</source>
+        <translation>無法保留視窗的內容：資料夾 %1 屬於另一個使用者（%2），不會使用。</translation>
+    </message>
+    <message>
+        <source>无法保留窗口的内容：%1</source>
+        <translation>無法保留視窗的內容：%1</translation>
     </message>
 </context>
 </TS>
