@@ -130,6 +130,9 @@ class MorseDecoder {
   std::size_t markCount_ = 0;
   double leadDot_ = 0;  // a new speed the marks suggest, until confirmed
   std::size_t leadSince_ = 0;
+  std::array<double, 3> recentSpaces_{};  // the slicer's last gaps, in seconds
+  std::size_t spaceCount_ = 0;
+  unsigned overlong_ = 0;  // of the last four marks, those far longer than a dash (a bit each)
   double heardSnr_ = 0;     // per window, while open
   int frameSteps_ = 1;
   int frameFill_ = 0;
