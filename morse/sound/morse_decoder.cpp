@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "morse/decode_morse.h"
+
 namespace corvane {
 
 namespace {
@@ -74,8 +76,9 @@ double LogI0(double x) {
 
 }  // namespace
 
-MorseDecoder::MorseDecoder(int sampleRate)
-    : decimator_(std::max(1, sampleRate)),
+MorseDecoder::MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet)
+    : alphabet_(alphabet),
+      decimator_(std::max(1, sampleRate)),
       rate_(decimator_.OutputRate()),
       spectra_(rate_, kSpectrumSeconds, kHopSeconds, kHighestHz),
       finder_(rate_),
@@ -478,7 +481,8 @@ void MorseDecoder::LearnFrom(const KeyingTrellis::Sign& sign) {
 
 void MorseDecoder::Emit(const std::string& pattern, bool wordBefore) {
   if (wordBefore && patterns_ > 0) out_ += ' ';
-  if (KeyingTrellis::IsSign(pattern)) {
+  // (DecodeMorse copies a pattern it cannot read as it stands.)
+  if (KeyingTrellis::IsSign(pattern) && (!alphabet_ || DecodeMorse(pattern, *alphabet_) != pattern)) {
     out_ += pattern;
     out_ += ' ';
   } else {

@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "morse/morse_alphabet.h"
 #include "morse/sound/decimator.h"
 #include "morse/sound/keying_trellis.h"
 #include "morse/sound/pitch_finder.h"
@@ -37,7 +39,10 @@ namespace corvane {
 // the pauses between transmissions give no text.
 class MorseDecoder {
  public:
-  explicit MorseDecoder(int sampleRate);
+  // With an alphabet, a sign that only other alphabets have (---- reading
+  // Latin) is as unreadable as any other; without, every alphabet's signs
+  // come out.
+  explicit MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet = std::nullopt);
   // Any block size, mono, -1..1.
   void Feed(const float* samples, std::size_t n);
   // End of input: flush what is pending.
@@ -75,6 +80,7 @@ class MorseDecoder {
   void Emit(const std::string& pattern, bool wordBefore);
   KeyingTrellis::Timing TrellisTiming() const;
 
+  std::optional<MorseAlphabet> alphabet_;
   Decimator decimator_;
   double rate_;  // after decimation
   std::vector<float> scratch_;
