@@ -750,6 +750,33 @@ TEST(OtherCharsets, BigEndianUtf16ByItsMark) {
   EXPECT_EQ(r.out, std::string("\xFF\xFE" "0\0" "0\0" "2\0" "2\0" " \0", 12));
 }
 
+// Input whose conversion gives no UTF-8 at all hands the next stage an
+// empty block with no storage, from which nothing may be copied (a null
+// pointer passed to memcpy, which the sanitizers of clang report).
+TEST(OtherCharsets, InputThatConvertsToNothingCopiesFromNoNullBlock) {
+  const struct {
+    const char* charset;
+    std::string input;
+    std::string output;  // either way
+  } cases[] = {
+      {"utf-16", "\xFF\xFE", "\xFF\xFE"},
+      {"utf-16", "\xFE\xFF", "\xFF\xFE"},
+      {"gb18030", "A", "A"},
+      {"gb18030", "", ""},
+  };
+  setenv("TELECODE_THREADS", "1", 1);
+  for (const auto& c : cases) {
+    for (const char* command : {"encode", "decode"}) {
+      SCOPED_TRACE(std::string(c.charset) + " " + command + " of " + std::to_string(c.input.size()) + " bytes");
+      const Result r = RunTelecode({"--table", kTable, "--charset", c.charset, "--strict", command}, c.input);
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(r.out, c.output);
+    }
+  }
+  unsetenv("TELECODE_THREADS");
+}
+
 TEST(OtherCharsets, OutputCharacterTheCharsetLacksIsQuestionMark) {
   // The mainland book decodes 0022 2429 to simplified 中文; Big5 has 中 but
   // not 电 (7193).
