@@ -852,7 +852,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "0262\t偷\t傔\tdifferent\n",
                    "telecode: '中文' is neither a four-digit code nor one character\n"
                    "telecode: '262' is neither a four-digit code nor one character\n"
-                   "telecode: '02620' is neither a four-digit code nor one character\n"}),
+                   "telecode: '02620' is neither a four-digit code nor one character\n"},
+        // A long line with a terminal's escape sequences in it.
+        LookupCase{"BadItemIsShownShortWithControlsEscaped", {"lookup"},
+                   "\x1b[2J\x1b]0;x\x07\xC2\x9B" + Repeated("中", 3 * 100000) + "\n0262\n", 1,
+                   "0262\t偷\t傔\tdifferent\n",
+                   "telecode: '\\x1b[2J\\x1b]0;x\\x07\\xc2\\x9b" + Repeated("中", 3 * 29) +
+                       "...' is neither a four-digit code nor one character\n"},
+        LookupCase{"BadGbkItemIsShownShortInGbk", {"--charset", "gbk", "lookup"},
+                   "\xFF\t" + Gbk(Repeated("中", 3 * 50)) + "\n", 1, "",
+                   "telecode: '\\xff\\x09" + Gbk(Repeated("中", 3 * 38)) +
+                       "...' is neither a four-digit code nor one character\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Telecode, LookupWithoutItsFileSaysWhereItLooked) {
