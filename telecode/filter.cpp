@@ -23,6 +23,7 @@
 #include "edge/utf8_codes.h"
 #include "edge/utf8_cp936.h"
 #include "gbk_check.h"
+#include "removal_on_signal.h"
 #include "translate/byte_buffer.h"
 #include "translate/codes_to_text_stream.h"
 #include "translate/text_to_codes_stream.h"
@@ -140,6 +141,8 @@ int SpoolRest(int in, BreakTracker& breaks, char* block, std::size_t size) {
   if (dir == nullptr || *dir == '\0') dir = "/tmp";
   int fd = ::open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd < 0) {
+    // Named only until it is unlinked, which no signal comes between.
+    const QuitSignalsHeld held;
     std::string name = std::string(dir) + "/telecode-XXXXXX";
     fd = ::mkstemp(name.data());
     if (fd < 0) return -1;
