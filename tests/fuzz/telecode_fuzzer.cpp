@@ -10,7 +10,8 @@
 // charset again must read back as itself.
 //
 // Layout of an input: a byte of flags (bits 0-2 the charset, 3 decode, 4
-// strict, 5 the Taiwan book, 6 a table of its own), a byte for the block
+// strict, 5 the Taiwan book, 6 a table of its own, 7 the baseline kernels
+// where the processor has AVX2 ones), a byte for the block
 // sizes, one for the part size; with a table of its own, two bytes its
 // length (little-endian, clamped to what follows) and its bytes; then the
 // text.
@@ -31,6 +32,7 @@
 
 #include "block_parts.h"
 #include "edge/charset_stream.h"
+#include "edge/simd_level.h"
 #include "edge/utf8_codes.h"
 #include "edge/utf8_cp936.h"
 #include "fused_translation.h"
@@ -294,6 +296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                          TextEncoding::Utf16Le, TextEncoding::Utf16Be};
   const std::optional<TextEncoding> charset = kCharsets[(flags & 7) % std::size(kCharsets)];
   const bool encode = (flags & 8) == 0;
+  corvane::AllowAvx2ForTesting((flags & 128) == 0);
   std::size_t at = 3;
 
   // A table of its own is kept while the next inputs bring the same.
