@@ -764,10 +764,11 @@ TEST(OtherCharsets, StrictReportsTheFirstFaultWhateverTheThreadsAndTheInput) {
   } cases[] = {
       {bullet + filler + "\xFF" + std::string(2u << 20, 'b'),
        "input has a character without a code page 936 form at byte 0 of its UTF-8 form"},
-      {filler + bullet + "\xFF" + filler, "input has a character without a code page 936 form at byte 70000 of its UTF-8 form"},
+      {filler + bullet + "\xFF" + filler,
+       "input has a character without a code page 936 form at byte 70000 of its UTF-8 form"},
       {"\xA4\xA4" + filler + "\xFF" + bullet, "input is not valid Big5 at byte 70002"},
-      {std::string(3u << 20, 'c') + bullet + "\xFF" + filler, "input has a character without a code page 936 form at byte " +
-                                                         std::to_string(3u << 20) + " of its UTF-8 form"},
+      {std::string(3u << 20, 'c') + bullet + "\xFF" + filler,
+       "input has a character without a code page 936 form at byte " + std::to_string(3u << 20) + " of its UTF-8 form"},
   };
   ScratchDir dir;
   const std::string in = dir.Path() + "/in.txt";
