@@ -147,6 +147,10 @@ The window starts empty.</translation>
         <source>译报结果.pdf</source>
         <translation>Translated telegram.pdf</translation>
     </message>
+    <message>
+        <source>剪贴板里没有文本，没有粘贴。</source>
+        <translation>The clipboard holds no text; nothing was pasted.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BookNotes</name>
@@ -540,6 +544,10 @@ Memory available: %3</translation>
     <message>
         <source>转换已撤销，两行的内容与转换前相同。</source>
         <translation>The conversion was undone; both lines are as they were before it.</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有文本，没有粘贴。</source>
+        <translation>The clipboard holds no text; nothing was pasted.</translation>
     </message>
 </context>
 <context>

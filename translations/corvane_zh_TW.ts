@@ -147,6 +147,10 @@
         <source>译报结果.pdf</source>
         <translation>譯報結果.pdf</translation>
     </message>
+    <message>
+        <source>剪贴板里没有文本，没有粘贴。</source>
+        <translation>剪貼簿裡沒有文字，沒有貼上。</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BookNotes</name>
@@ -540,6 +544,10 @@
     <message>
         <source>转换已撤销，两行的内容与转换前相同。</source>
         <translation>轉換已復原，兩行的內容與轉換前相同。</translation>
+    </message>
+    <message>
+        <source>剪贴板里没有文本，没有粘贴。</source>
+        <translation>剪貼簿裡沒有文字，沒有貼上。</translation>
     </message>
 </context>
 <context>
