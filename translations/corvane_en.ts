@@ -495,6 +495,18 @@ The window starts empty.</translation>
         <source>一未命名文件</source>
         <translation>an unnamed file</translation>
     </message>
+    <message>
+        <source>%1 是命名管道，不是普通文件，没有读取。</source>
+        <translation>%1 is a named pipe, not a regular file; nothing was read.</translation>
+    </message>
+    <message>
+        <source>%1 是套接字，不是普通文件，没有读取。</source>
+        <translation>%1 is a socket, not a regular file; nothing was read.</translation>
+    </message>
+    <message>
+        <source>%1 是设备，不是普通文件，没有读取。</source>
+        <translation>%1 is a device, not a regular file; nothing was read.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MemoryRoom</name>

@@ -495,6 +495,18 @@
         <source>一未命名文件</source>
         <translation>一個未命名的檔案</translation>
     </message>
+    <message>
+        <source>%1 是命名管道，不是普通文件，没有读取。</source>
+        <translation>%1 是具名管道，不是一般檔案，沒有讀取。</translation>
+    </message>
+    <message>
+        <source>%1 是套接字，不是普通文件，没有读取。</source>
+        <translation>%1 是通訊端，不是一般檔案，沒有讀取。</translation>
+    </message>
+    <message>
+        <source>%1 是设备，不是普通文件，没有读取。</source>
+        <translation>%1 是裝置，不是一般檔案，沒有讀取。</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MemoryRoom</name>
