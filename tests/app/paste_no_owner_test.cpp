@@ -150,6 +150,7 @@ void PasteNoOwnerTest::pasteWithNoClipboardOwnerCrashed() {
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], kOwnAndExit) == 0) return OwnTheClipboardAndExit(argc, argv);
   QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);  // as QTEST_MAIN sets it
   PasteNoOwnerTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "edge/memory_room.h"
+#include "edge/painting_threads.h"
 #include "morse/morse_dialog.h"
 
 namespace {
@@ -34,6 +35,8 @@ class MorseMemoryLimitsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the program starts: painting must never need a thread it cannot start.
+  void initTestCase() { corvane::StartPaintingThreads(); }
   void cleanup();
   void bigTextLeavesBothEdits_data();
   void bigTextLeavesBothEdits();
