@@ -762,5 +762,36 @@ Memory available: %3</translation>
         <source>正在收听声音输入……</source>
         <translation>Listening to the sound input…</translation>
     </message>
+    <message>
+        <source>两行的内容保持不变。</source>
+        <translation> Both lines are unchanged.</translation>
+    </message>
+    <message>
+        <source>声音长约 %1 小时，而 WAV 文件在 %2 Hz 下最多只能存 %3 小时，没有保存。</source>
+        <translation>The sound would last about %1 hours, but a WAV file at %2 Hz holds at most %3 hours; nothing was saved.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::RecordingReader</name>
+    <message>
+        <source>%1 是文件夹，不是录音文件。</source>
+        <translation>%1 is a folder, not a recording.</translation>
+    </message>
+    <message>
+        <source>%1 不是普通文件（是命名管道、设备或套接字），没有读取。</source>
+        <translation>%1 is not a regular file (a named pipe, a device or a socket); nothing was read.</translation>
+    </message>
+    <message>
+        <source>录音 %1 里没有声音。</source>
+        <translation>The recording %1 holds no sound.</translation>
+    </message>
+    <message>
+        <source>录音 %1 的文件头声称采样率为 %2 Hz；能读的采样率是 1 Hz 到 4 MHz。</source>
+        <translation>The header of the recording %1 claims a sample rate of %2 Hz; rates from 1 Hz to 4 MHz can be read.</translation>
+    </message>
+    <message>
+        <source>无法读取录音 %1：%2</source>
+        <translation>Cannot read the recording %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -762,5 +762,36 @@
         <source>正在收听声音输入……</source>
         <translation>正在收聽聲音輸入……</translation>
     </message>
+    <message>
+        <source>两行的内容保持不变。</source>
+        <translation>兩行的內容保持不變。</translation>
+    </message>
+    <message>
+        <source>声音长约 %1 小时，而 WAV 文件在 %2 Hz 下最多只能存 %3 小时，没有保存。</source>
+        <translation>聲音長約 %1 小時，而 WAV 檔在 %2 Hz 下最多只能存 %3 小時，沒有儲存。</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::RecordingReader</name>
+    <message>
+        <source>%1 是文件夹，不是录音文件。</source>
+        <translation>%1 是資料夾，不是錄音檔。</translation>
+    </message>
+    <message>
+        <source>%1 不是普通文件（是命名管道、设备或套接字），没有读取。</source>
+        <translation>%1 不是一般檔案（是具名管道、裝置或通訊端），沒有讀取。</translation>
+    </message>
+    <message>
+        <source>录音 %1 里没有声音。</source>
+        <translation>錄音 %1 裡沒有聲音。</translation>
+    </message>
+    <message>
+        <source>录音 %1 的文件头声称采样率为 %2 Hz；能读的采样率是 1 Hz 到 4 MHz。</source>
+        <translation>錄音 %1 的檔頭聲稱取樣率為 %2 Hz；能讀的取樣率是 1 Hz 到 4 MHz。</translation>
+    </message>
+    <message>
+        <source>无法读取录音 %1：%2</source>
+        <translation>無法讀取錄音 %1：%2</translation>
+    </message>
 </context>
 </TS>
