@@ -64,7 +64,8 @@ constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
 }  // namespace
 
 MorseDecoder::MorseDecoder(int sampleRate)
-    : decimator_(std::max(1, sampleRate)),
+    : input_(sampleRate),
+      decimator_(std::max(1, sampleRate)),
       rate_(decimator_.OutputRate()),
       finder_(rate_) {
   stepLength_ = std::max(1, static_cast<int>(std::lround(rate_ * kStepSeconds)));
@@ -74,7 +75,7 @@ MorseDecoder::MorseDecoder(int sampleRate)
 
 void MorseDecoder::Feed(const float* samples, std::size_t n) {
   scratch_.clear();
-  decimator_.Process(samples, n, scratch_);
+  decimator_.Process(input_.Clean(samples, n), n, scratch_);
   TakeDecimated(scratch_.data(), scratch_.size());
 }
 

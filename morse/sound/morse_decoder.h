@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "morse/sound/decimator.h"
+#include "morse/sound/input_level.h"
 #include "morse/sound/keying_trellis.h"
 #include "morse/sound/pitch_finder.h"
 #include "morse/sound/run_tracker.h"
@@ -40,7 +41,8 @@ namespace corvane {
 class MorseDecoder {
  public:
   explicit MorseDecoder(int sampleRate);
-  // Any block size, mono, -1..1.
+  // Any block size, mono, -1..1 or any other level; NaN and infinities are
+  // silence (InputLevel).
   void Feed(const float* samples, std::size_t n);
   // End of input: flush what is pending.
   void Finish();
@@ -75,6 +77,7 @@ class MorseDecoder {
   double PatternGap() const;  // seconds: a longer gap ends a pattern
   double WordGap() const;     // and a word
 
+  InputLevel input_;
   Decimator decimator_;
   double rate_;  // after decimation
   std::vector<float> scratch_;
