@@ -569,12 +569,12 @@ Memory available: %3</translation>
         <translation>There is no sound input device; cannot listen.</translation>
     </message>
     <message>
-        <source>声音输入设备不提供单声道 16 位的声音，无法收听。</source>
-        <translation>The sound input device does not offer 16-bit mono sound; cannot listen.</translation>
-    </message>
-    <message>
         <source>无法打开声音输入设备，无法收听。</source>
         <translation>Cannot open the sound input device; cannot listen.</translation>
+    </message>
+    <message>
+        <source>声音输入设备给出的声音格式无法读取，无法收听。</source>
+        <translation>The sound input gives sound in a format that cannot be read; cannot listen.</translation>
     </message>
 </context>
 <context>

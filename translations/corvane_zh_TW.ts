@@ -569,12 +569,12 @@
         <translation>沒有聲音輸入裝置，無法收聽。</translation>
     </message>
     <message>
-        <source>声音输入设备不提供单声道 16 位的声音，无法收听。</source>
-        <translation>聲音輸入裝置不提供單聲道 16 位元的聲音，無法收聽。</translation>
-    </message>
-    <message>
         <source>无法打开声音输入设备，无法收听。</source>
         <translation>無法開啟聲音輸入裝置，無法收聽。</translation>
+    </message>
+    <message>
+        <source>声音输入设备给出的声音格式无法读取，无法收听。</source>
+        <translation>聲音輸入裝置給出的聲音格式無法讀取，無法收聽。</translation>
     </message>
 </context>
 <context>
