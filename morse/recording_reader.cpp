@@ -6,7 +6,6 @@
 #include <QMetaObject>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "morse/sound/audio_file.h"
@@ -45,7 +44,7 @@ QString RecordingReader::ErrorText(const AudioFileError& error, const QString& p
     case AudioFileError::Kind::RateOutOfRange:
       return tr("录音 %1 的文件头声称采样率为 %2 Hz；能读的采样率是 1 Hz 到 4 MHz。").arg(path).arg(error.claimed);
     case AudioFileError::Kind::System:
-      return tr("无法读取录音 %1：%2").arg(path, QString::fromLocal8Bit(std::strerror(error.systemError)));
+      return tr("无法读取录音 %1：%2").arg(path, qt_error_string(error.systemError));
     case AudioFileError::Kind::Format:
     case AudioFileError::Kind::None:
       break;
