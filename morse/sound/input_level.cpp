@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace corvane {
@@ -22,10 +24,33 @@ double GainFor(double peak) {
 InputLevel::InputLevel(int sampleRate) : quietSamples_(kQuietSeconds * std::max(1, sampleRate)) {}
 
 const float* InputLevel::Clean(const float* samples, std::size_t n) {
-  double peak = 0;
+  // One pass over the bits, two plain reductions the compiler vectorizes:
+  // for floats of one sign, the order of their bits as integers is their
+  // order as numbers. A magnitude of all exponent bits is infinite or NaN;
+  // one below the smallest normal, and not 0, is subnormal.
+  std::uint32_t most = 0;
+  std::uint32_t leastLessOne = 0xffffffffu;  // 0 wraps round to the top
   for (std::size_t i = 0; i < n; ++i) {
-    if (std::isfinite(samples[i])) peak = std::max(peak, static_cast<double>(std::fabs(samples[i])));
+    std::uint32_t bits;
+    std::memcpy(&bits, samples + i, sizeof bits);
+    const std::uint32_t magnitude = bits & 0x7fffffffu;
+    most = std::max(most, magnitude);
+    leastLessOne = std::min(leastLessOne, magnitude - 1u);
   }
+  constexpr std::uint32_t kInfinite = 0x7f800000u;
+  constexpr std::uint32_t kSmallestNormal = 0x00800000u;
+  const bool unusual = most >= kInfinite || leastLessOne < kSmallestNormal - 1;
+  double peak = 0;
+  if (most < kInfinite) {
+    float f;
+    std::memcpy(&f, &most, sizeof f);
+    peak = f;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (std::isfinite(samples[i])) peak = std::max(peak, static_cast<double>(std::fabs(samples[i])));
+    }
+  }
+
   const double level = peak * gain_;
   if (level > kHighest) {
     gain_ = GainFor(peak);
@@ -45,6 +70,8 @@ const float* InputLevel::Clean(const float* samples, std::size_t n) {
     quietFor_ = quietPeak_ = 0;
   }
   if (peak > 0) sounded_ = true;
+  // The usual block: nothing to mend, nothing to scale.
+  if (!unusual && gain_ == 1) return samples;
 
   out_.resize(n);
   constexpr float kSmallest = std::numeric_limits<float>::min();

@@ -22,7 +22,8 @@ namespace corvane {
 class InputLevel {
  public:
   explicit InputLevel(int sampleRate);
-  // The block cleaned, in a buffer of this object's, valid until the next call.
+  // The block cleaned, valid until the next call: the samples themselves
+  // when they need nothing, else a buffer of this object's.
   const float* Clean(const float* samples, std::size_t n);
   double Gain() const { return gain_; }
 
