@@ -139,25 +139,26 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
     AudioFileError error;
     // The MP3 decoder's line for every damaged frame is counted, not shown.
     StderrCapture chatter;
-    if (!file.Open(r.decodePath, &error)) {
-      chatter.Restore();
+    const auto quietly = [&chatter](auto&& call) {
+      const StderrCapture::Quiet quiet(chatter);
+      return call();
+    };
+    if (!quietly([&] { return file.Open(r.decodePath, &error); })) {
       std::fprintf(err, "%s: %s\n", name, error.Line(r.decodePath).c_str());
       return kUsage;
     }
     MorseDecoder decoder(file.SampleRate());
     std::vector<float> block(65536);
     std::string morse;
-    while (const std::size_t n = file.Read(block.data(), block.size())) {
+    while (const std::size_t n = quietly([&] { return file.Read(block.data(), block.size()); })) {
       decoder.Feed(block.data(), n);
       morse += decoder.TakeMorse();
-      chatter.Lines();
     }
     decoder.Finish();
     morse += decoder.TakeMorse();
-    chatter.Restore();
     if (const std::size_t problems = chatter.Lines()) {
-      std::fprintf(err, "%s: %s is damaged in places: the decoder reported %zu problem%s; parts may be missing\n", name,
-                   r.decodePath.c_str(), problems, problems == 1 ? "" : "s");
+      std::fprintf(err, "%s: %s is damaged in places: the decoder reported %zu problem%s; parts may be missing\n",
+                   name, r.decodePath.c_str(), problems, problems == 1 ? "" : "s");
     }
     if (!decoder.HeardMorse()) {
       std::fprintf(err, "%s: no Morse code found in %s\n", name, r.decodePath.c_str());
@@ -179,7 +180,9 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
   try {
     SaveMorseWav(QString::fromLocal8Bit(r.wavPath.c_str()), morse, r.keying);
   } catch (const WavTooLong& e) {
-    std::fprintf(err, "%s: cannot write %s: the sound would last %.1f hours; a WAV file holds at most %.1f hours at %d Hz (give a higher --wpm or a lower --rate)\n",
+    std::fprintf(err,
+                 "%s: cannot write %s: the sound would last %.1f hours; a WAV file holds at most %.1f hours at %d Hz "
+                 "(give a higher --wpm or a lower --rate)\n",
                  name, r.wavPath.c_str(), e.Seconds() / 3600, e.MostSeconds() / 3600, r.keying.sampleRate);
     return kFailure;
   } catch (const FileException& e) {

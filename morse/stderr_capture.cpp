@@ -12,22 +12,35 @@
 namespace corvane {
 
 StderrCapture::StderrCapture() {
-  std::fflush(stderr);
+  // Where either cannot be had, the messages are seen, which loses nothing.
   capture_ = ::memfd_create("corvane-stderr", MFD_CLOEXEC);
-  if (capture_ < 0) return;  // then the messages are seen, which loses nothing
   saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-  if (saved_ < 0 || ::dup2(capture_, STDERR_FILENO) < 0) {
+  if (capture_ < 0 || saved_ < 0) {
+    if (capture_ >= 0) ::close(capture_);
     if (saved_ >= 0) ::close(saved_);
-    ::close(capture_);
-    saved_ = capture_ = -1;
+    capture_ = saved_ = -1;
   }
 }
 
-StderrCapture::~StderrCapture() { Restore(); }
+StderrCapture::~StderrCapture() {
+  if (capture_ >= 0) ::close(capture_);
+  if (saved_ >= 0) ::close(saved_);
+}
 
-std::size_t StderrCapture::Lines() {
-  if (capture_ < 0) return lines_;
+StderrCapture::Quiet::Quiet(StderrCapture& capture) : capture_(capture) { capture_.Divert(); }
+
+StderrCapture::Quiet::~Quiet() { capture_.Restore(); }
+
+void StderrCapture::Divert() {
+  if (capture_ < 0) return;
   std::fflush(stderr);
+  ::dup2(capture_, STDERR_FILENO);
+}
+
+void StderrCapture::Restore() {
+  if (capture_ < 0) return;
+  std::fflush(stderr);
+  ::dup2(saved_, STDERR_FILENO);
   char buffer[4096];
   off_t at = 0;
   for (;;) {
@@ -36,18 +49,8 @@ std::size_t StderrCapture::Lines() {
     lines_ += static_cast<std::size_t>(std::count(buffer, buffer + n, '\n'));
     at += n;
   }
-  // Descriptor 2 shares the file and its offset: both start again at 0.
+  // Descriptor 2 shared the file's offset: both start again at 0.
   if (::ftruncate(capture_, 0) == 0) ::lseek(capture_, 0, SEEK_SET);
-  return lines_;
-}
-
-void StderrCapture::Restore() {
-  if (capture_ < 0) return;
-  Lines();
-  ::dup2(saved_, STDERR_FILENO);
-  ::close(saved_);
-  ::close(capture_);
-  saved_ = capture_ = -1;
 }
 
 }  // namespace corvane
