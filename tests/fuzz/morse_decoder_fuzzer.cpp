@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr std::size_t kMostSamples = 1 << 17;
+constexpr std::size_t kMostSamples = 1 << 16;
 constexpr int kMostRate = 4'000'000;
 
 class Bytes {
