@@ -56,9 +56,9 @@ QString RelationNote(BookRelation relation) {
   }
 }
 
-QString BookCodesNote(const char* book, const BookCodes& codes) {
-  if (codes.codes.empty()) return Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1没有此字")).arg(Tr(book));
-  QString note = Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1 %2")).arg(Tr(book), Utf8(codes.codes));
+// label: the book or books that file the character; codes: never empty.
+QString BookCodesNote(const QString& label, const BookCodes& codes) {
+  QString note = Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1 %2")).arg(label, Utf8(codes.codes));
   if (!codes.via.empty()) note += Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "（按异体字 %1）")).arg(Utf8(codes.via));
   return note;
 }
@@ -106,9 +106,15 @@ QString BookNotes::CharNote(const PaneEdit::LineWindow& window, int index) const
     if (r.mainland.codes.empty() && r.taiwan.codes.empty()) {
       readings = Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本都没有此字"));
     } else if (r.mainland.codes == r.taiwan.codes && r.mainland.via == r.taiwan.via) {
-      readings = BookCodesNote(kBothBooks, r.mainland);
+      readings = BookCodesNote(Tr(kBothBooks), r.mainland);
+    } else if (r.mainland.codes.empty() || r.taiwan.codes.empty()) {
+      // Either book's table gives such a character the one book's code: say
+      // so, as a reader of the other book cannot look it up.
+      const bool taiwan = r.mainland.codes.empty();
+      const QString only = Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "仅%1有此字"));
+      readings = BookCodesNote(only.arg(Tr(taiwan ? kTaiwanBook : kMainlandBook)), taiwan ? r.taiwan : r.mainland);
     } else {
-      readings = Join(BookCodesNote(kMainlandBook, r.mainland), BookCodesNote(kTaiwanBook, r.taiwan));
+      readings = Join(BookCodesNote(Tr(kMainlandBook), r.mainland), BookCodesNote(Tr(kTaiwanBook), r.taiwan));
     }
   }
   QString note = Join(character, readings);

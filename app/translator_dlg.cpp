@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // The window: its panes and controls, the window menu, the notes on the
-// code books, the live translation between the panes, closing, and keeping
-// the panes' state for the next start. The commands are in
-// translator_dlg_commands.cpp.
+// code books and the live translation between the panes. The commands are
+// in translator_dlg_commands.cpp; keeping the panes' state for the next
+// start, and closing, in translator_dlg_keep.cpp.
 //
 // Live translation: a change is noted by the pane's mirror and handled
 // here: the mirror folds it into its bytes, LiveTranslation translates what
@@ -18,15 +18,12 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDataStream>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSessionManager>
 #include <QSettings>
 #include <QShortcut>
 #include <QTextDocument>
@@ -49,7 +46,6 @@
 #include "edge/data_files.h"
 #include "edge/file_exception.h"
 #include "edge/qt_translations.h"
-#include "edge/quit_signals.h"
 #include "edge/state_keeper.h"
 #include "translate/live_translation.h"
 
@@ -275,11 +271,6 @@ void CTranslatorDlg::reject() {
   Close();
 }
 
-void CTranslatorDlg::Close() {
-  if (keeper_ != nullptr) keeper_->WriteNow();
-  QDialog::reject();
-}
-
 // The window's size.
 
 void CTranslatorDlg::AnchorControls() {
@@ -375,7 +366,7 @@ void CTranslatorDlg::BeginBusy() {
 void CTranslatorDlg::EndBusy() {
   if (!busyShown_) return;
   busyShown_ = false;
-  Hint->setText(StandingHint());
+  Hint->setText(IdleHint());
   EnableCommands();
 }
 
@@ -557,136 +548,4 @@ void CTranslatorDlg::AddShortcuts() {
     press(QKeySequence(Qt::CTRL | Qt::Key_P), pane, Qt::WidgetShortcut, ids[2]);
   }
   press(QKeySequence(Qt::CTRL | Qt::Key_Q), this, Qt::WindowShortcut, "IDC_EXIT");
-}
-
-// Keeping the panes' state.
-
-void CTranslatorDlg::AddKeepItem() {
-  keepOnClose_ = systemMenu_->addAction(tr("关闭时保留内容"));
-  keepOnClose_->setObjectName(QStringLiteral("IDM_KEEP_ON_CLOSE"));
-  keepOnClose_->setCheckable(true);
-  keepOnClose_->setChecked(corvane::SavedKeepOnClose());
-  connect(keepOnClose_, &QAction::triggered, this, &CTranslatorDlg::OnKeepOnClose);
-}
-
-void CTranslatorDlg::OnKeepOnClose(bool on) {
-  keepOnClose_->setChecked(on);
-  corvane::SaveKeepOnClose(on);
-  keeper_->SetEnabled(on);
-}
-
-corvane::StateKeeper::Job CTranslatorDlg::TakeState() const {
-  // An empty window keeps nothing.
-  if (HanziEdit->document()->isEmpty() && CodeEdit->document()->isEmpty()) return {};
-  return StateJob({HanziEdit->Text()}, hanzi_->Keep(QString()), {CodeEdit->Text()}, code_->Keep(QString()));
-}
-
-void CTranslatorDlg::PrepareState(std::function<void(corvane::StateKeeper::Job)> ready) {
-  stateReady_ = std::move(ready);
-  hanziSnapshot_ = std::make_unique<corvane::PaneSnapshot>(HanziEdit);
-  codeSnapshot_ = std::make_unique<corvane::PaneSnapshot>(CodeEdit);
-  if (stateStep_ == nullptr) {
-    stateStep_ = new QTimer(this);
-    stateStep_->setObjectName(QStringLiteral("keepStep"));
-    stateStep_->setInterval(0);
-    connect(stateStep_, &QTimer::timeout, this, &CTranslatorDlg::StepState);
-  }
-  stateStep_->start();
-}
-
-void CTranslatorDlg::StepState() {
-  // Both whole in the same turn: the copies are the panes as they are now.
-  if (!hanziSnapshot_->Step() || !codeSnapshot_->Step()) return;
-  stateStep_->stop();
-  std::vector<QString> hanzi = hanziSnapshot_->Take();
-  std::vector<QString> code = codeSnapshot_->Take();
-  hanziSnapshot_.reset();
-  codeSnapshot_.reset();
-  const auto empty = [](const std::vector<QString>& pieces) {
-    return std::all_of(pieces.begin(), pieces.end(), [](const QString& piece) { return piece.isEmpty(); });
-  };
-  corvane::StateKeeper::Job job;
-  if (!empty(hanzi) || !empty(code))
-    job = StateJob(std::move(hanzi), hanzi_->Keep(QString()), std::move(code), code_->Keep(QString()));
-  // The keeper may ask again from here.
-  std::exchange(stateReady_, nullptr)(std::move(job));
-}
-
-corvane::StateKeeper::Job CTranslatorDlg::StateJob(std::vector<QString> hanziText, corvane::Pane::Kept hanzi,
-                                                   std::vector<QString> codeText, corvane::Pane::Kept code) const {
-  // The texts are copies of the panes' already: all that is left, the
-  // encoding, hashing and writing, runs on the writing thread.
-  const qint32 loaded = lastLoaded_ == nullptr ? 0 : lastLoaded_ == hanzi_ ? 1 : 2;
-  return [hanziText = std::move(hanziText), hanzi = std::move(hanzi), codeText = std::move(codeText),
-          code = std::move(code), book = book_, codeLast = lastChanged_ == code_, loaded](QDataStream& out) {
-    out << static_cast<qint32>(book) << codeLast << loaded;
-    corvane::Pane::Write(out, hanzi, hanziText);
-    corvane::Pane::Write(out, code, codeText);
-  };
-}
-
-void CTranslatorDlg::RestoreKept() {
-  keeper_ = std::make_unique<corvane::StateKeeper>(QStringLiteral("brannic"));
-  keeper_->Take = [this] { return TakeState(); };
-  keeper_->Prepare = [this](std::function<void(corvane::StateKeeper::Job)> ready) {
-    PrepareState(std::move(ready));
-  };
-  keeper_->SetEnabled(keepOnClose_->isChecked());
-  corvane::OnQuitSignals(this, [this] { OnQuitSignal(); });
-  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    // Logging out: the session may end the program without closing it.
-    connect(gui, &QGuiApplication::commitDataRequest, this, [this] { keeper_->WriteNow(); });
-    connect(gui, &QGuiApplication::saveStateRequest, this, [this] { keeper_->WriteNow(); });
-  }
-  if (!keeper_->Enabled()) return;
-
-  corvane::StateKeeper::Found found = keeper_->TakeNewest();
-  using What = corvane::StateKeeper::Found::What;
-  if (found.what == What::Nothing) return;
-  qint32 book = 0;
-  bool codeLast = false;
-  qint32 loaded = 0;
-  corvane::Pane::Kept hanzi;
-  corvane::Pane::Kept code;
-  if (found.what == What::Copy) {
-    QDataStream in(found.payload);
-    corvane::StateKeeper::SetUp(in);
-    in >> book >> codeLast >> loaded;
-    if (!corvane::Pane::Read(in, hanzi) || !corvane::Pane::Read(in, code) || !in.atEnd() || book < 0 || book > 1 ||
-        loaded < 0 || loaded > 2) {
-      found.what = What::Damaged;
-      found.setAside = keeper_->SetAside();
-    }
-  }
-  if (found.what != What::Copy) {
-    const QString text = found.what == What::Newer
-                             ? tr("上次关闭时保留的内容无法读取：它来自较新的版本，已移到\n%1\n窗口从空白开始。")
-                             : tr("上次关闭时保留的内容无法读取：它已损坏，已移到\n%1\n窗口从空白开始。");
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text.arg(found.setAside),
-                    QMessageBox::Ok, this);
-    box.exec();
-    return;
-  }
-  // The book the panes were translated with, if its table can be read.
-  const auto keptBook = static_cast<corvane::CodeBook>(book);
-  if (keptBook != book_ && ReadTable(corvane::CodeBookFile(keptBook))) {
-    book_ = keptBook;
-    CheckBookItem(book_);
-  }
-  hanzi_->Restore(hanzi);
-  code_->Restore(code);
-  lastChanged_ = codeLast ? code_ : hanzi_;
-  if (loaded != 0) {
-    lastLoaded_ = loaded == 1 ? hanzi_ : code_;
-    reloadMenu_->setEnabled(true);
-  }
-  live_.reset();
-  inSync_ = false;
-  Hint->setText(tr(kRestoredHint));
-}
-
-void CTranslatorDlg::OnQuitSignal() {
-  keeper_->WriteNow();
-  // Closes at once, or when a running translation has written its result.
-  reject();
 }

@@ -16,8 +16,10 @@
 // and keys typed meanwhile are typed after it (TypingHold).
 // What the panes hold is kept when the window closes, and written in the
 // background while the user types (StateKeeper); the next start puts it back.
-// This file's class is in two parts: the window (translator_dlg.cpp) and the
-// commands (translator_dlg_commands.cpp).
+// When it cannot be kept, the hint line says so and closing asks first.
+// This file's class is in three parts: the window (translator_dlg.cpp), the
+// commands (translator_dlg_commands.cpp) and keeping the panes' state
+// (translator_dlg_keep.cpp).
 
 #include <QDialog>
 #include <QIcon>
@@ -46,9 +48,11 @@
 #include "translate/telegraph_table.h"
 
 class QAction;
+class QDataStream;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSessionManager;
 class QTimer;
 
 namespace corvane {
@@ -174,20 +178,22 @@ class CTranslatorDlg : public QDialog {
   void EndBusy();
   static QString BusyHint();
   static QString StandingHint();
-  // Closes the window once the state is kept.
-  void Close();
-
   // The window grows from the template's size, which is its least; the size
   // it had comes back at the next start.
   void AnchorControls();
   void RestoreSize();
 
-  // Keeping the panes' state (translator_dlg.cpp).
+  // Keeping the panes' state, and closing (translator_dlg_keep.cpp).
   void AddKeepItem();
   void OnKeepOnClose(bool on);
+  // Asks before the off switch deletes copies of other windows, if any.
+  bool MayRemoveOthers(int others);
   // Starts keeping, and puts back the state kept by a window no longer
-  // running, if any.
+  // running, if any; opens a window for each other such state.
   void RestoreKept();
+  // Puts a kept state into the panes (StateKeeper::Reader).
+  bool ReadKept(QDataStream& in);
+  bool PanesEmpty() const;
   // The state as the writing thread encodes it from copies taken here;
   // empty when the window holds nothing to keep. At once, or (for the
   // background writes) a block of text per turn of the event loop.
@@ -198,6 +204,21 @@ class CTranslatorDlg : public QDialog {
   // left empty).
   corvane::StateKeeper::Job StateJob(std::vector<QString> hanziText, corvane::Pane::Kept hanzi,
                                      std::vector<QString> codeText, corvane::Pane::Kept code) const;
+  // The hint line when the window is idle: the standing hint, or why the
+  // panes are not kept.
+  QString IdleHint() const;
+  void ShowKeepTrouble();
+  // Closes the window once the state is kept; when it cannot be, asks
+  // first (MayCloseUnkept), unless closing anyway.
+  void Close();
+  // True to close: the user chose so, or saved the panes elsewhere.
+  bool MayCloseUnkept();
+  // Saves each pane that holds text, with the save command; false when one
+  // is cancelled or fails.
+  bool SavePanesElsewhere();
+  // Logging out: a window whose state cannot be kept asks, where the
+  // session lets it.
+  void OnCommitData(QSessionManager& manager);
   // Writes the state now and ends the program: SIGTERM, SIGHUP.
   void OnQuitSignal();
 
@@ -208,7 +229,8 @@ class CTranslatorDlg : public QDialog {
   corvane::TextEncoding TranslateLoaded(corvane::Pane* pane);
   void ShowEncodingHint(std::optional<corvane::TextEncoding> encoding);
   void AddReloadMenu();
-  void Save(corvane::Pane* pane);
+  // False when cancelled or failed (its box shown).
+  bool Save(corvane::Pane* pane);
   // Without a default printer, the box that says so offers the pages as a
   // PDF file, named pdfName (UTF-8) at first.
   void Print(std::string text, const char* titleFormat, const char* pdfName);
@@ -247,6 +269,8 @@ class CTranslatorDlg : public QDialog {
   corvane::BookNotes notes_;
   corvane::CodeBook book_ = corvane::CodeBook::Mainland;
   bool closeRequested_ = false;
+  bool closingAnyway_ = false;  // a signal: nobody to ask
+  QString saveTitle_;           // of the save dialog, when not the usual
   bool busyShown_ = false;
   int commandDepth_ = 0;  // pane commands running, the outermost first
   // A translation inside a command ran out of memory: the command's edge

@@ -126,6 +126,7 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
   dialog.setNameFilters({textFilter, allFilter});
   dialog.selectNameFilter(textFilter);
   if (save) {
+    if (!saveTitle_.isEmpty()) dialog.setWindowTitle(saveTitle_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
   } else {
@@ -211,14 +212,17 @@ void CTranslatorDlg::AddReloadMenu() {
   }
 }
 
-void CTranslatorDlg::Save(corvane::Pane* pane) {
+bool CTranslatorDlg::Save(corvane::Pane* pane) {
+  bool saved = false;
   RunCommand([&] {
     const corvane::Pane::FileBytes file = pane->SaveBytes();
     const QString path = ChooseSavePath();
     if (path.isEmpty()) return;
     corvane::ByteFile::Save(path, file.bytes);
+    saved = true;
     if (file.format.encoding != pane->Format().encoding) Hint->setText(Utf8SaveHint(pane->Format().encoding));
   });
+  return saved;
 }
 
 void CTranslatorDlg::OnHanziLoad() { Load(hanzi_); }

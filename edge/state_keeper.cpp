@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "edge/state_keeper.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
+#include <QProcess>
+#include <QThread>
 #include <QtEndian>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,28 +20,25 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
+#include <utility>
+
+#include "edge/file_exception.h"
+#include "edge/memory_room.h"
 
 namespace corvane {
 namespace {
 
-constexpr char kMagic[] = "CORVANE KEPT STATE\n";
-constexpr qsizetype kMagicSize = sizeof kMagic - 1;
-constexpr qsizetype kHeaderSize = kMagicSize + 4 + 8;
-constexpr qsizetype kHashSize = 32;
+constexpr std::string_view kCopy = ".state";
+constexpr std::string_view kLock = ".lock";
+constexpr std::string_view kTemp = ".state.tmp";
+constexpr std::string_view kAside = ".unreadable";
+// Names the copy a window is started for (OpenWindowFor).
+constexpr char kCopyVariable[] = "CORVANE_KEPT_COPY";
 
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
-
-// True when no running window holds the lock beside a copy.
-bool OwnerGone(const QString& lockPath) {
-  const int fd = ::open(Native(lockPath).constData(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return true;
-  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-  ::close(fd);  // releases it again
-  return free;
-}
-
-QString LockPathOf(const QString& statePath) {
-  return statePath.left(statePath.size() - static_cast<qsizetype>(sizeof ".state" - 1)) + QStringLiteral(".lock");
+// The window a file of the folder belongs to: its name without the ending.
+std::string Owner(const std::string& name, std::string_view ending) {
+  return name.substr(0, name.size() - ending.size());
 }
 
 bool WriteAll(int fd, const char* data, qsizetype size) {
@@ -57,7 +54,36 @@ bool WriteAll(int fd, const char* data, qsizetype size) {
   return true;
 }
 
+// The bytes of a file, or nullopt with errno; std::bad_alloc when they do
+// not fit.
+std::optional<QByteArray> ReadAll(int fd, qint64 size) {
+  QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+  qint64 done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, bytes.data() + done, static_cast<size_t>(size - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;  // cut short meanwhile: the check finds it damaged
+    done += n;
+  }
+  bytes.truncate(static_cast<qsizetype>(done));
+  return bytes;
+}
+
 }  // namespace
+
+void StateKeeper::StartProgramFor(const QString& copy) {
+  QProcess process;
+  process.setProgram(QCoreApplication::applicationFilePath());
+  process.setWorkingDirectory(QDir::currentPath());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kCopyVariable), copy);
+  process.setProcessEnvironment(environment);
+  process.setStandardInputFile(QProcess::nullDevice());
+  if (!process.startDetached()) qWarning("cannot start a window for the kept copy %s", qUtf8Printable(copy));
+}
+
+std::function<void(const QString& copy)> StateKeeper::OpenWindowFor;
 
 QString StateKeeper::Folder() {
   QString home = qEnvironmentVariable("XDG_STATE_HOME");
@@ -66,22 +92,32 @@ QString StateKeeper::Folder() {
   return home + QStringLiteral("/corvane");
 }
 
-StateKeeper::StateKeeper(const QString& program, QObject* parent)
-    : QObject(parent), folder_(Folder()), program_(program) {
+StateKeeper::StateKeeper(const QString& program, QObject* parent) : QObject(parent), program_(program) {
   // Process, start time and a counter: no other window, of this process or
   // of one whose process number came round again, has the same name.
   static std::atomic<int> counter{0};
+  prefix_ = program.toStdString() + '-';
   base_ = QStringLiteral("%1-%2-%3-%4")
-              .arg(program_)
+              .arg(program)
               .arg(::getpid())
               .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36)
-              .arg(counter++);
-  path_ = folder_ + QLatin1Char('/') + base_ + QStringLiteral(".state");
-  if (QDir().mkpath(folder_)) ::chmod(Native(folder_).constData(), 0700);
-  lockFd_ = ::open(Native(folder_ + QLatin1Char('/') + base_ + QStringLiteral(".lock")).constData(),
-                   O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lockFd_ >= 0) ::flock(lockFd_, LOCK_EX | LOCK_NB);
+              .arg(counter++)
+              .toStdString();
+  name_ = base_ + std::string(kCopy);
+  path_ = Folder() + QLatin1Char('/') + QString::fromStdString(name_);
+  // Only this window reads it: a window it starts starts afresh.
+  const QString only = qEnvironmentVariable(kCopyVariable);
+  qunsetenv(kCopyVariable);
+  if (only.startsWith(program + QLatin1Char('-')) && only.endsWith(QLatin1String(kCopy.data())) &&
+      !only.contains(QLatin1Char('/')))
+    only_ = only.toStdString();
+  {
+    const std::lock_guard write(writeMutex_);
+    Ready();
+  }
 
+  idle_.setParent(this);
+  most_.setParent(this);
   idle_.setSingleShot(true);
   idle_.setInterval(kIdleDelayMs);
   most_.setSingleShot(true);
@@ -97,72 +133,216 @@ StateKeeper::~StateKeeper() {
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
-  if (lockFd_ >= 0) {
-    // The file goes first: a start that finds the lock file free then
-    // finds the copy of a window gone, as it is.
-    ::unlink(Native(folder_ + QLatin1Char('/') + base_ + QStringLiteral(".lock")).constData());
-    ::close(lockFd_);
+  // The lock file goes first: a start that finds it free then finds the
+  // copy of a window gone, as it is.
+  lock_.Remove();
+}
+
+bool StateKeeper::Ready() {
+  if (!folder_.IsOpen()) {
+    Trouble trouble;
+    trouble.path = Folder();
+    switch (folder_.Open(trouble.path)) {
+      case KeepFolder::Problem::None: break;
+      case KeepFolder::Problem::CannotOpen:
+        trouble.what = Trouble::What::Folder;
+        trouble.error = folder_.Error();
+        break;
+      case KeepFolder::Problem::NotAFolder: trouble.what = Trouble::What::NotAFolder; break;
+      case KeepFolder::Problem::NotOwned:
+        trouble.what = Trouble::What::NotOwned;
+        trouble.owner = folder_.Owner();
+        break;
+    }
+    if (trouble.what != Trouble::What::None) {
+      SetTrouble(trouble);
+      return false;
+    }
+  }
+  if (!lock_.Held() && !lock_.Take(folder_, base_ + std::string(kLock))) {
+    SetTrouble({Trouble::What::Lock, errno, folder_.PathOf(base_ + std::string(kLock))});
+    return false;
+  }
+  return true;
+}
+
+StateKeeper::Trouble StateKeeper::Problem() const {
+  const std::lock_guard lock(troubleMutex_);
+  return trouble_;
+}
+
+void StateKeeper::SetTrouble(const Trouble& trouble) {
+  {
+    const std::lock_guard lock(troubleMutex_);
+    if (trouble == trouble_) return;
+    trouble_ = trouble;
+  }
+  if (trouble.what != Trouble::What::None)
+    qWarning("cannot keep the window's state: %s", qUtf8Printable(TroubleText(trouble)));
+  if (QThread::currentThread() == thread()) {
+    emit TroubleChanged();
+  } else {
+    QMetaObject::invokeMethod(this, &StateKeeper::TroubleChanged, Qt::QueuedConnection);
   }
 }
 
-QStringList StateKeeper::DeadCopies() const {
-  QStringList dead;
-  const QFileInfoList copies = QDir(folder_).entryInfoList({program_ + QStringLiteral("-*.state")},
-                                                          QDir::Files | QDir::Hidden, QDir::Time);
-  for (const QFileInfo& copy : copies) {
-    const QString path = copy.absoluteFilePath();
-    if (path != path_ && OwnerGone(LockPathOf(path))) dead << path;
+QString StateKeeper::TroubleText(const Trouble& trouble) {
+  switch (trouble.what) {
+    case Trouble::What::None: return {};
+    case Trouble::What::NotAFolder:
+      return tr("无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。").arg(trouble.path);
+    case Trouble::What::NotOwned:
+      return tr("无法保留窗口的内容：文件夹 %1 属于另一个用户（%2），不会使用。").arg(trouble.path).arg(trouble.owner);
+    case Trouble::What::Folder:
+    case Trouble::What::Lock:
+    case Trouble::What::Write:
+      return tr("无法保留窗口的内容：%1").arg(FileException::FromErrno(trouble.error, trouble.path).ErrorMessage());
+  }
+  return {};
+}
+
+std::vector<std::string> StateKeeper::DeadCopies() {
+  std::vector<std::string> dead;
+  for (const KeepFolder::Entry& entry : folder_.List(prefix_, kCopy)) {
+    if (entry.name == name_) continue;
+    WindowLock owner;
+    if (owner.HoldIfGone(folder_, Owner(entry.name, kCopy) + std::string(kLock), false) == WindowLock::Owner::Gone)
+      dead.push_back(entry.name);
   }
   return dead;
 }
 
-StateKeeper::Found StateKeeper::TakeNewest() {
-  Found found;
-  for (const QString& copy : DeadCopies()) {
-    // Renaming is the claim: of two starts, only one gets a copy.
-    if (::rename(Native(copy).constData(), Native(path_).constData()) != 0) continue;
-    ::unlink(Native(LockPathOf(copy)).constData());
-    found.what = Found::What::Copy;
-    break;
+StateKeeper::Restored StateKeeper::Restore(const Reader& read) {
+  Restored result;
+  std::vector<std::string> dead;
+  {
+    const std::lock_guard write(writeMutex_);
+    if (!Ready()) return result;
+    RemoveLeftovers();
+    dead = only_.empty() ? DeadCopies() : std::vector<std::string>{std::exchange(only_, {})};
   }
-  // Lock files of windows gone that left no copy.
-  for (const QFileInfo& lock : QDir(folder_).entryInfoList({program_ + QStringLiteral("-*.lock")}, QDir::Files)) {
-    const QString lockPath = lock.absoluteFilePath();
-    const QString statePath = lockPath.left(lockPath.size() - 5) + QStringLiteral(".state");
-    if (!QFileInfo::exists(statePath) && lock.baseName() != base_ && OwnerGone(lockPath))
-      ::unlink(Native(lockPath).constData());
+  // The reader may show a box, whose event loop may write this window's
+  // copy: the folder stays open from here on, unguarded.
+  for (const std::string& name : dead) {
+    if (!result.restored) {
+      TryCopy(name, read, result);
+    } else {
+      result.others << QString::fromStdString(name);
+    }
   }
-  if (found.what == Found::What::Nothing) return found;
-
-  QFile file(path_);
-  QByteArray bytes;
-  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-  file.close();
-  const auto damaged = [&] {
-    found.what = Found::What::Damaged;
-    found.setAside = SetAside();
-    return found;
-  };
-  if (bytes.size() < kHeaderSize + kHashSize || !bytes.startsWith(QByteArrayView(kMagic, kMagicSize)))
-    return damaged();
-  const auto version = qFromBigEndian<quint32>(bytes.constData() + kMagicSize);
-  const auto size = qFromBigEndian<quint64>(bytes.constData() + kMagicSize + 4);
-  if (version > kVersion) {
-    found.what = Found::What::Newer;
-    found.setAside = SetAside();
-    return found;
-  }
-  if (version == 0 || size != static_cast<quint64>(bytes.size() - kHeaderSize - kHashSize)) return damaged();
-  QByteArray payload = bytes.mid(kHeaderSize, static_cast<qsizetype>(size));
-  if (QCryptographicHash::hash(payload, QCryptographicHash::Blake2b_256) != bytes.right(kHashSize)) return damaged();
-  found.payload = std::move(payload);
-  return found;
+  return result;
 }
 
-QString StateKeeper::SetAside() {
-  const QString aside = path_ + QStringLiteral(".unreadable");
-  ::rename(Native(path_).constData(), Native(aside).constData());
-  return aside;
+void StateKeeper::TryCopy(const std::string& name, const Reader& read, Restored& result) {
+  // Held while the copy is read, so that no other start reads it too.
+  WindowLock owner;
+  if (owner.HoldIfGone(folder_, Owner(name, kCopy) + std::string(kLock), true) == WindowLock::Owner::Running) return;
+  const int fd = folder_.OpenFile(name, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) {
+    owner.Remove();  // taken by another start meanwhile
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    SetAside(name, Found::What::Damaged, result);
+    owner.Remove();
+    return;
+  }
+  const auto tooBig = [&] {
+    result.problems.push_back({Found::What::TooBig, folder_.PathOf(name), static_cast<qint64>(st.st_size)});
+    owner.Remove();
+  };
+  // The bytes and the stream's copies of them.
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  if (!FitsIn({2 * size, 2 * size}, MemoryRoom())) {
+    ::close(fd);
+    return tooBig();
+  }
+  std::optional<QByteArray> bytes;
+  try {
+    bytes = ReadAll(fd, st.st_size);
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    return tooBig();
+  }
+  ::close(fd);
+  if (!bytes) {
+    owner.Remove();
+    return;
+  }
+  const KeptCopy::Checked checked = KeptCopy::Check(*bytes);
+  if (checked.verdict != KeptCopy::Verdict::Whole) {
+    SetAside(name, checked.verdict == KeptCopy::Verdict::Newer ? Found::What::Newer : Found::What::Damaged, result);
+    owner.Remove();
+    return;
+  }
+  bool readable = false;
+  try {
+    QDataStream in(QByteArray::fromRawData(checked.payload.data(), checked.payload.size()));
+    SetUp(in);
+    readable = read(in);
+  } catch (const std::bad_alloc&) {
+    return tooBig();
+  }
+  if (!readable) {
+    SetAside(name, Found::What::Damaged, result);
+    owner.Remove();
+    return;
+  }
+  result.restored = true;
+  // The window holds it now: its copy from here on, or, with keeping off,
+  // none.
+  const std::lock_guard write(writeMutex_);
+  if (enabled_ ? !folder_.Rename(name, name_) : !folder_.Remove(name))
+    qWarning("cannot take over the kept copy %s: %s", name.c_str(), std::strerror(errno));
+  owner.Remove();
+}
+
+void StateKeeper::SetAside(const std::string& name, Found::What what, Restored& result) {
+  const std::string aside = name + std::string(kAside);
+  const bool moved = folder_.Rename(name, aside);
+  result.problems.push_back({what, folder_.PathOf(moved ? aside : name), 0});
+}
+
+void StateKeeper::RemoveLeftovers() {
+  for (const KeepFolder::Entry& entry : folder_.List(prefix_, kTemp)) {
+    const std::string owner = Owner(entry.name, kTemp);
+    if (owner == base_) continue;
+    WindowLock lock;
+    if (lock.HoldIfGone(folder_, owner + std::string(kLock), false) == WindowLock::Owner::Gone)
+      folder_.Remove(entry.name);
+  }
+  // Lock files of windows gone that left no copy.
+  for (const KeepFolder::Entry& entry : folder_.List(prefix_, kLock)) {
+    const std::string owner = Owner(entry.name, kLock);
+    if (owner == base_ || folder_.Exists(owner + std::string(kCopy))) continue;
+    WindowLock lock;
+    if (lock.HoldIfGone(folder_, entry.name, false) == WindowLock::Owner::Gone &&
+        !folder_.Exists(owner + std::string(kCopy)))
+      lock.Remove();
+  }
+}
+
+int StateKeeper::OthersKept() {
+  const std::lock_guard write(writeMutex_);
+  if (!folder_.IsOpen()) return 0;
+  return static_cast<int>(DeadCopies().size() + folder_.List(prefix_, kAside).size());
+}
+
+void StateKeeper::RemoveOthers() {
+  const std::lock_guard write(writeMutex_);
+  if (!folder_.IsOpen()) return;
+  for (const KeepFolder::Entry& entry : folder_.List(prefix_, kCopy)) {
+    if (entry.name == name_) continue;
+    WindowLock owner;
+    if (owner.HoldIfGone(folder_, Owner(entry.name, kCopy) + std::string(kLock), true) == WindowLock::Owner::Gone) {
+      folder_.Remove(entry.name);
+      owner.Remove();
+    }
+  }
+  for (const KeepFolder::Entry& entry : folder_.List(prefix_, kAside)) folder_.Remove(entry.name);
+  RemoveLeftovers();
 }
 
 void StateKeeper::NoteChange() {
@@ -193,6 +373,7 @@ void StateKeeper::StartBackgroundWrite() {
   } catch (const std::bad_alloc&) {
     // Short of memory for the copies: the next change tries again, and
     // the last copy written stays.
+    SetTrouble({Trouble::What::Write, ENOMEM, path_});
     return;
   }
   QueueJob(std::move(job));
@@ -226,11 +407,7 @@ void StateKeeper::WorkerLoop() {
       // newer state, cannot be overtaken by this older one.
       const std::lock_guard write(writeMutex_);
       lock.unlock();
-      try {
-        WriteFile(job);
-      } catch (const std::bad_alloc&) {
-        qWarning("not enough memory to keep the window's state");
-      }
+      WriteFile(job);
     }
     lock.lock();
     writing_ = false;
@@ -256,12 +433,15 @@ void StateKeeper::WriteNow() {
     hasPending_ = false;
   }
   const std::lock_guard write(writeMutex_);
+  Job job;
   try {
-    WriteFile(Take());
+    job = Take();
   } catch (const std::bad_alloc&) {
     // The last copy written stays.
-    qWarning("not enough memory to keep the window's state");
+    SetTrouble({Trouble::What::Write, ENOMEM, path_});
+    return;
   }
+  WriteFile(job);
 }
 
 void StateKeeper::SetUp(QDataStream& stream) {
@@ -278,14 +458,15 @@ class HashingFile : public QIODevice {
  public:
   explicit HashingFile(int fd) : fd_(fd), hash_(QCryptographicHash::Blake2b_256) { open(WriteOnly | Unbuffered); }
   qint64 written = 0;
-  bool failed = false;
+  int error = 0;
   QByteArray Hash() const { return hash_.result(); }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 size) override {
-    if (failed || !WriteAll(fd_, data, size)) {
-      failed = true;
+    if (error != 0) return -1;
+    if (!WriteAll(fd_, data, size)) {
+      error = errno;
       return -1;
     }
     hash_.addData(QByteArrayView(data, size));
@@ -301,45 +482,72 @@ class HashingFile : public QIODevice {
 }  // namespace
 
 void StateKeeper::WriteFile(const Job& job) {
-  const QByteArray target = Native(path_);
-  if (!job) {
-    ::unlink(target.constData());
-    return;
-  }
   // The job may have been taken before the keeping was turned off.
-  if (!enabled_) return;
-  if (QDir().mkpath(folder_)) ::chmod(Native(folder_).constData(), 0700);
+  if (job && !enabled_) return;
+  if (!Ready()) return;
+  if (!job) {
+    if (!folder_.Remove(name_)) return SetTrouble({Trouble::What::Write, errno, path_});
+    return SetTrouble({});
+  }
+  int error = 0;
+  bool written = false;
+  try {
+    written = WriteCopy(job, &error);
+  } catch (const std::bad_alloc&) {
+    error = ENOMEM;  // before the file was opened
+  }
+  if (!written) return SetTrouble({Trouble::What::Write, error, path_});
+  SetTrouble({});
+}
 
-  // A crash part way leaves the last whole copy.
-  const QByteArray temp = target + ".tmp";
-  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+bool StateKeeper::WriteCopy(const Job& job, int* error) {
+  // A crash part way leaves the last whole copy, and, where the file system
+  // has unnamed files, nothing of the new one.
+  const std::string temp = base_ + std::string(kTemp);
+  bool named = false;
+  int fd = folder_.OpenUnnamed();
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    named = true;
+    folder_.Remove(temp);  // of an earlier write of this window cut short
+    fd = folder_.OpenFile(temp, O_WRONLY | O_CREAT | O_EXCL, 0600);
+  }
   if (fd < 0) {
-    qWarning("cannot keep the window's state in %s: %s", temp.constData(), std::strerror(errno));
-    return;
+    *error = errno;
+    return false;
   }
   ::fchmod(fd, 0600);
-  QByteArray header(kHeaderSize, '\0');
-  std::memcpy(header.data(), kMagic, kMagicSize);
-  qToBigEndian<quint32>(kVersion, header.data() + kMagicSize);
-  bool written = WriteAll(fd, header.constData(), header.size());
-  if (written) {
+  QByteArray header = KeptCopy::Header(0);
+  bool ok = WriteAll(fd, header.constData(), header.size());
+  *error = errno;
+  if (ok) {
     HashingFile payload(fd);
     QDataStream out(&payload);
     SetUp(out);
-    job(out);
+    try {
+      job(out);
+    } catch (const std::bad_alloc&) {
+      payload.error = ENOMEM;
+    }
     // The size, known now, into the header.
-    qToBigEndian<quint64>(static_cast<quint64>(payload.written), header.data() + kMagicSize + 4);
+    qToBigEndian<quint64>(static_cast<quint64>(payload.written), header.data() + KeptCopy::kSizeOffset);
     const QByteArray hash = payload.Hash();
-    written = !payload.failed && out.status() == QDataStream::Ok &&
-              ::pwrite(fd, header.constData() + kMagicSize + 4, 8, kMagicSize + 4) == 8 &&
-              WriteAll(fd, hash.constData(), hash.size()) && ::fdatasync(fd) == 0;
+    ok = payload.error == 0 && out.status() == QDataStream::Ok &&
+         ::pwrite(fd, header.constData() + KeptCopy::kSizeOffset, 8, KeptCopy::kSizeOffset) == 8 &&
+         WriteAll(fd, hash.constData(), hash.size()) && ::fdatasync(fd) == 0;
+    *error = payload.error != 0 ? payload.error : errno;
   }
-  const int error = errno;
+  if (ok && !named) {
+    folder_.Remove(temp);
+    ok = folder_.Link(fd, temp);
+    *error = errno;
+  }
   ::close(fd);
-  if (!written || ::rename(temp.constData(), target.constData()) != 0) {
-    qWarning("cannot keep the window's state in %s: %s", target.constData(), std::strerror(written ? errno : error));
-    ::unlink(temp.constData());
+  if (ok) {
+    ok = folder_.Rename(temp, name_);
+    *error = errno;
   }
+  if (!ok) folder_.Remove(temp);
+  return ok;
 }
 
 void StateKeeper::SetEnabled(bool on) {
@@ -360,11 +568,11 @@ void StateKeeper::SetEnabled(bool on) {
   }
   const std::lock_guard write(writeMutex_);
   enabled_ = false;
-  ::unlink(Native(path_).constData());
-  for (const QString& copy : DeadCopies()) {
-    ::unlink(Native(copy).constData());
-    ::unlink(Native(LockPathOf(copy)).constData());
+  if (folder_.IsOpen()) {
+    folder_.Remove(name_);
+    folder_.Remove(base_ + std::string(kTemp));
   }
+  SetTrouble({});
 }
 
 }  // namespace corvane

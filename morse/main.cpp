@@ -12,6 +12,7 @@
 
 #include "edge/painting_threads.h"
 #include "edge/qt_translations.h"
+#include "edge/state_keeper.h"
 #include "morse/morse_cli.h"
 #include "morse/morse_dialog.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   corvane::InstallTranslations(app);
+  // Each other dialog gone that kept its lines comes back in a process of its own.
+  corvane::StateKeeper::OpenWindowFor = corvane::StateKeeper::StartProgramFor;
   corvane::MorseDialog dialog;
   // However the dialog ends (Escape, the close box), the program ends with 0.
   dialog.exec();

@@ -127,7 +127,7 @@ MorseDialog::MorseDialog(QWidget* parent)
   plain_edit_->installEventFilter(this);
   morse_edit_->installEventFilter(this);
   encode_->setFocus();
-  new KeptLines(this, plain_edit_, morse_edit_);  // the lines come back at the next start
+  kept_ = new KeptLines(this, plain_edit_, morse_edit_);  // the lines come back at the next start
 }
 
 void MorseDialog::resizeEvent(QResizeEvent* event) {
@@ -143,6 +143,8 @@ void MorseDialog::RestoreSize() {
 }
 
 void MorseDialog::done(int result) {
+  // Lines that cannot be kept are not closed away unasked.
+  if (kept_ != nullptr && !kept_->MayClose()) return;
   QSettings store(QStringLiteral("Corvane"), QStringLiteral("morse"));
   store.setValue(QStringLiteral("window/maximized"), isMaximized());
   // The size it had before it was maximized comes back with it.

@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace corvane {
 
+class KeptLines;
 class MorseSound;
 
 class MorseDialog : public QDialog {
@@ -53,6 +54,7 @@ class MorseDialog : public QDialog {
   QLineEdit* plain_edit_;
   QLineEdit* morse_edit_;
   MorseSound* sound_;
+  KeptLines* kept_ = nullptr;
   AnchoredGeometry geometry_;
   QSize defaultSize_;
 };

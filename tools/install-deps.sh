@@ -19,6 +19,7 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   desktop-file-utils appstream dpkg-dev file fakeroot
   qt6-multimedia-dev libsndfile1-dev pulseaudio pulseaudio-utils multimon-ng sox apt-file
+  qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite  # the practice progress (Charts needs OpenGL's CMake files)
   fortunes-zh  # real traditional text for bench/telecode
 )
 

@@ -24,40 +24,53 @@ Output format
   before (the table's first line is never such an entry).
 
   Lines come in sections, each in ascending code order (ties by code point).
+  The leading book is the one the table is for: a character it holds in any
+  form, itself or a variant form, encodes to its code; only a character it
+  holds in no form gets the other book's code.
   telex.dat (--book mainland, the default):
     1. mainland: every kMainlandTelegraph character that code page 936 can
        hold, and the non-Hanzi block 9701-9998;
-    2. Taiwan: every (character, kTaiwanTelegraph code) pair that section 1
-       does not already hold;
-    3. variant forms (below).
+    2. mainland variant forms: each character code page 936 holds that the
+       mainland book files under a variant form (below), with that form's
+       code;
+    3. Taiwan: every (character, kTaiwanTelegraph code) pair that no earlier
+       line holds;
+    4. Taiwan variant forms: each character still without a line that the
+       Taiwan book files under a variant form, with that form's code.
   telex-tw.dat (--book taiwan):
     1. Taiwan: every kTaiwanTelegraph character that code page 936 can hold;
-    2. mainland: every (character, kMainlandTelegraph code) pair that section
-       1 does not already hold;
-    3. the non-Hanzi block, after both books, so that the characters its
+    2. Taiwan variant forms;
+    3. mainland: every (character, kMainlandTelegraph code) pair that no
+       earlier line holds;
+    4. the non-Hanzi block, after both books, so that the characters its
        texts are written with already have their entries;
-    4. variant forms (below).
+    5. mainland variant forms, the non-Hanzi block's characters counting as
+       the mainland book's.
   Readers take the first occurrence of a character or a code, searching
-  character by character, so a character of both books gets the leading
-  book's code, a character only the other book has gets that book's code
-  (its lowest one, if it has several), and a code gets the leading book's
-  text; a code that the leading book does not use decodes as the other
-  book (or the non-Hanzi block) has it.
+  character by character, so a character gets the leading book's code (its
+  lowest one, if it has several), its own or its variant form's; else the
+  other book's the same way; and a code gets the leading book's text; a
+  code that the leading book does not use decodes as the other book (or the
+  non-Hanzi block) has it. A variant line's code always occurs earlier, in
+  its form's own line, so variant lines only encode: decoding is the same
+  as without them.
 
   Variant forms: people type a character in whichever form their standard
   writes, and the books file many characters under one form only (the
-  Taiwan book has 爲 and 説, Taiwan writing uses 為 and 說). The last section
-  gives each character that code page 936 holds, that no earlier line holds,
-  and that has a variant with a code, an encode-only line: the character
-  with the code that this table gives its variant. Its code occurs earlier,
-  so decoding is unchanged. Variants are tried in this order, and within a
-  kind the one the leading book lists comes first, then Unihan's order:
+  Taiwan book has 爲 and 説, Taiwan writing uses 為 and 說; the mainland
+  book has 个, not 個). A book files a character that it lacks under a
+  variant that it has and that code page 936 holds, taken from Unihan's
+  variant fields in this order, and within a kind in Unihan's order:
     1. kCompatibilityVariant and kZVariant: the same character;
     2. kSemanticVariant where a source says they are the same character in
        another form (the Hong Kong glyph standard kHKGlyph, or a source
        tagged T, "the same as", or Z, "the preferred form"); a variant that
        is only a synonym in a dictionary (摁 and 恩) is left out;
-    3. kSimplifiedVariant and kTraditionalVariant.
+    3. kSimplifiedVariant and kTraditionalVariant;
+    4. when none of these is in the book, one step further: the
+       same-character variants of the character's traditional forms and
+       the simplified forms of its same-character variants (为 under 爲 and
+       爲 under 为, both through 為; 倂 under 并, through 併).
   Specialized-semantic and spoofing variants are never used: they are other
   characters that only sometimes mean the same or merely look alike.
 
@@ -84,9 +97,9 @@ The two books side by side (--facts, data/telex-books.tsv)
   One line for each character that a book has a code for, in code point
   order: each book's codes (ascending, apart by spaces; empty for none) and,
   where the book files the character only under a variant form, that form
-  (chosen as for the tables' variant lines, among that book's characters
-  only, else the same one step further: 为 under 爲, 爲 under 为;
-  only for characters code page 936 holds, as in the tables).
+  (as for the tables' variant lines; only for characters code page 936
+  holds, as in the tables). So the first code of the leading book, else the
+  other book's first, is the code a table gives a character.
   Relations:
     same       a code: one text in both books; a character: both books give
                it the same codes, each its own;
@@ -237,30 +250,22 @@ def in_code_order(entries):
     return sorted(entries, key=lambda e: (int(e[0]), e[1]))
 
 
-def variant_entries(variants, lead, earlier, stats):
-    """The encode-only lines for characters that no earlier line holds but
-    whose variant has a code in the table so far."""
-    table = render(earlier)
-    present, _ = first_occurrences(table)
-    code_of = {}
-    for code, _, b, kind in earlier:
-        if len(b) == 2:
-            code_of.setdefault(b, (code, kind))
-    tier_of = {field: n for n, tier in enumerate(VARIANT_TIERS) for field in tier}
+def is_table_character(char):
+    """Whether a table can hold char: one two-byte character in code page 936."""
+    b = gbk(char)
+    return b is not None and len(b) == 2
+
+
+def variant_lines(forms, held, kind):
+    """The encode-only lines for the characters a book files under a variant
+    form (forms, as book_forms gives them) that no earlier line holds (held:
+    their bytes): each with its form's lowest code, which the form's own
+    line already holds."""
     entries = []
-    for char in sorted(variants):
+    for char, (codes, via) in forms.items():
         b = gbk(char)
-        if b is None or len(b) != 2 or b in present:
-            continue
-        candidates = []
-        for order, (field, variant) in enumerate(variants[char]):
-            found = code_of.get(gbk(variant))
-            if found is not None:
-                code, kind = found
-                candidates.append((tier_of[field], kind != lead, order, field, code))
-        if candidates:
-            _, _, _, field, code = min(candidates)
-            entries.append((code, ord(char), b, "variant " + field))
+        if via and b not in held:
+            entries.append((codes[0], ord(char), b, kind))
     return in_code_order(entries)
 
 
@@ -274,23 +279,28 @@ def build_entries(books, lead, nonhanzi, variants, stats):
         if b is None or not 2 <= len(b) <= 9:
             raise TableError(f"non-Hanzi code {code}: text {text!r} does not fit")
         written_out.append((code, 0, b, "nonhanzi"))
+    same_char = same_character_links(variants)
+    forms = {name: book_forms(book_with_block(books, name, nonhanzi), variants, same_char)
+             for name in BOOK_FIELDS}
 
     first = book_entries(books[lead], lead, stats)
     if lead == "mainland":
         first += written_out
-    first = in_code_order(first)
+    sections = [in_code_order(first)]
+    held = {e[2] for e in first}
+    sections.append(variant_lines(forms[lead], held, f"{lead} variant"))
+    held |= {e[2] for e in sections[-1]}
 
-    present_pairs = {(e[0], e[2]) for e in first}
-    present_chars = {e[2] for e in first}
-    second = [(code, cp, b, f"{other}-new" if b not in present_chars else f"{other}-extra")
+    present_pairs = {(e[0], e[2]) for section in sections for e in section}
+    second = [(code, cp, b, f"{other}-new" if b not in held else f"{other}-extra")
               for code, cp, b, _ in book_entries(books[other], other, stats)
               if (code, b) not in present_pairs]
-    sections = [first, in_code_order(second)]
+    sections.append(in_code_order(second))
+    held |= {e[2] for e in second}
     if lead != "mainland":
         sections.append(in_code_order(written_out))
-    earlier = [e for section in sections for e in section]
-    entries = earlier + variant_entries(variants, lead, earlier, stats)
-    return [(code, b, kind) for code, _, b, kind in entries]
+    sections.append(variant_lines(forms[other], held, f"{other} variant"))
+    return [(code, b, kind) for section in sections for code, _, b, kind in section]
 
 
 def render(entries):
@@ -411,23 +421,31 @@ def code_relation(a, b, variants, left_out, same_char):
     return "different"
 
 
-def book_codes_with_variants(book, variants, same_char):
+def book_with_block(books, name, nonhanzi):
+    """A book's {character: codes}; the mainland book's non-Hanzi block
+    counts as its characters where a code's text is one character."""
+    if name != "mainland":
+        return books[name]
+    return {**{text: [code] for code, text in nonhanzi if len(text) == 1}, **books[name]}
+
+
+def book_forms(book, variants, same_char):
     """{character: (codes, via)} for one book: its own characters, then each
-    character code page 936 holds that the book files under a variant form:
-    a variant of it as the tables choose one, else a second variant (为
-    under 爲)."""
+    character code page 936 holds that the book files under a variant form
+    that code page 936 holds too (so that a table can give it that form's
+    code): a variant of it, else a second variant (为 under 爲)."""
     tier_of = {field: n for n, tier in enumerate(VARIANT_TIERS) for field in tier}
     result = {char: (sorted(codes, key=int), "") for char, codes in book.items()}
     for char in variants:
-        b = gbk(char)
-        if char in result or b is None or len(b) != 2:
+        if char in result or not is_table_character(char):
             continue
         candidates = [(tier_of[field], order, variant)
-                      for order, (field, variant) in enumerate(variants[char]) if variant in book]
+                      for order, (field, variant) in enumerate(variants[char])
+                      if variant in book and is_table_character(variant)]
         if not candidates:
             candidates = [(0, order, variant)
                           for order, variant in enumerate(second_variants(char, variants, same_char))
-                          if variant in book]
+                          if variant in book and is_table_character(variant)]
         if candidates:
             variant = min(candidates)[2]
             result[char] = (sorted(book[variant], key=int), variant)
@@ -453,9 +471,8 @@ def build_facts(books, nonhanzi, variants, left_out, stats):
         lines.append(f"{code}\t{m}\t{t}\t{relation}")
     stats["codes by relation"] = counts
 
-    nonhanzi_chars = {text: [code] for code, text in nonhanzi if len(text) == 1}
-    mainland = book_codes_with_variants({**nonhanzi_chars, **books["mainland"]}, variants, same_char)
-    taiwan = book_codes_with_variants(books["taiwan"], variants, same_char)
+    mainland = book_forms(book_with_block(books, "mainland", nonhanzi), variants, same_char)
+    taiwan = book_forms(books["taiwan"], variants, same_char)
     lines.append("char\tmainland\tmainland_via\ttaiwan\ttaiwan_via\trelation")
     counts = {}
     for char in sorted(set(mainland) | set(taiwan)):
@@ -555,12 +572,8 @@ def print_counts(lead, entries, table, stats, left_out):
     added = kinds.get(f"{other}-new", ())
     say(f"{other} characters added {len(set(added))} ({len(added)} entries)")
     say(f"{other} codes for characters already present {len(kinds.get(f'{other}-extra', ()))}")
-    total = 0
-    for field in VARIANT_FIELDS:
-        n = len(kinds.get("variant " + field, ()))
-        total += n
-        say(f"variant forms added by {field}: {n}")
-    say(f"variant forms added in all: {total}")
+    for book in (lead, other):
+        say(f"variant forms filed under a form of the {book} book: {len(kinds.get(f'{book} variant', ()))}")
     with_code = {b for _, b, _ in entries if len(b) == 2}
     synonyms = sorted({char for char, variant in left_out
                        if gbk(char) not in with_code and gbk(variant) in with_code})

@@ -48,22 +48,6 @@
         <translation>Keep the text on closing</translation>
     </message>
     <message>
-        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
-%1
-窗口从空白开始。</source>
-        <translation>The text kept when the window last closed cannot be read: it comes from a newer version. It was moved to
-%1
-The window starts empty.</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
-%1
-窗口从空白开始。</source>
-        <translation>The text kept when the window last closed cannot be read: it is damaged. It was moved to
-%1
-The window starts empty.</translation>
-    </message>
-    <message>
         <source>提示：上次关闭时两个窗口的内容已恢复。</source>
         <translation>Note: the text of both panes from the last time was restored.</translation>
     </message>
@@ -151,6 +135,85 @@ The window starts empty.</translation>
         <source>剪贴板里没有文本，没有粘贴。</source>
         <translation>The clipboard holds no text; nothing was pasted.</translation>
     </message>
+    <message numerus="yes">
+        <source>关闭时将不再保留内容，已保留的内容会被删除，其中有 %n 份其他窗口的内容，还没有在任何窗口中打开过。</source>
+        <translation>
+            <numerusform>The text will no longer be kept on closing, and what was kept will be deleted, including %n copy of another window that no window has shown yet.</numerusform>
+            <numerusform>The text will no longer be kept on closing, and what was kept will be deleted, including %n copies of other windows that no window has shown yet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>删除保留的内容</source>
+        <translation>Delete the kept text</translation>
+    </message>
+    <message>
+        <source>两个窗口的内容不会保留。关闭窗口前，会先询问是否另存。</source>
+        <translation>The text of both panes will not be kept. Before the window closes, it will ask whether to save it elsewhere.</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1</source>
+        <translation>The text kept when the window last closed cannot be read: it comes from a newer version. It was moved to
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1</source>
+        <translation>The text kept when the window last closed cannot be read: it is damaged. It was moved to
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
+%2
+下次启动时会再读取。</source>
+        <translation>The text kept when the window last closed is too large (%1) for the memory available; it was not read. It stays in
+%2
+and will be read again at the next start.</translation>
+    </message>
+    <message>
+        <source>窗口从空白开始。</source>
+        <translation>The window starts empty.</translation>
+    </message>
+    <message>
+        <source>两个窗口的内容没有保留下来，关闭后将会丢失。</source>
+        <translation>The text of both panes could not be kept; closing will lose it.</translation>
+    </message>
+    <message>
+        <source>不关闭(&amp;K)</source>
+        <translation>&amp;Keep open</translation>
+    </message>
+    <message>
+        <source>不关闭窗口</source>
+        <translation>Keep the window open</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;S)...</source>
+        <translation>&amp;Save as...</translation>
+    </message>
+    <message>
+        <source>把两个窗口的内容另存为文件</source>
+        <translation>Save the text of both panes to files</translation>
+    </message>
+    <message>
+        <source>仍然关闭(&amp;C)</source>
+        <translation>&amp;Close anyway</translation>
+    </message>
+    <message>
+        <source>不保留内容，仍然关闭窗口</source>
+        <translation>Close the window anyway, without keeping the text</translation>
+    </message>
+    <message>
+        <source>保存汉字码窗口的内容</source>
+        <translation>Save the text of the Chinese text pane</translation>
+    </message>
+    <message>
+        <source>保存电报码窗口的内容</source>
+        <translation>Save the text of the telegraph code pane</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BookNotes</name>
@@ -173,10 +236,6 @@ The window starts empty.</translation>
     <message>
         <source>（不同的字）</source>
         <translation> (different characters)</translation>
-    </message>
-    <message>
-        <source>%1没有此字</source>
-        <translation>not in the %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -213,6 +272,53 @@ The window starts empty.</translation>
     <message>
         <source>%1&#x3000;%2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>仅%1有此字</source>
+        <translation>only in the %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CopyMarks</name>
+    <message>
+        <source>发送：</source>
+        <translation>Sent:</translation>
+    </message>
+    <message>
+        <source>抄收：</source>
+        <translation>Copied:</translation>
+    </message>
+    <message>
+        <source>%1 抄成 %2</source>
+        <translation>%1 copied as %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>错 %1：%2</source>
+        <translation>%1 wrong: %2</translation>
+    </message>
+    <message>
+        <source>漏 %1：%2</source>
+        <translation>%1 missed: %2</translation>
+    </message>
+    <message>
+        <source>多 %1：%2</source>
+        <translation>%1 extra: %2</translation>
+    </message>
+    <message>
+        <source>每个字符都抄对了。</source>
+        <translation>Every character copied right.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>得分 %1%（对 %2，错 %3，漏 %4，多 %5）</source>
+        <translation>Score %1% (right %2, wrong %3, missed %4, extra %5)</translation>
     </message>
 </context>
 <context>
@@ -509,6 +615,77 @@ The window starts empty.</translation>
     </message>
 </context>
 <context>
+    <name>corvane::KeptLines</name>
+    <message>
+        <source>保存两行的内容</source>
+        <translation>Save the text of both lines</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files(*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1</source>
+        <translation>The text kept when the window last closed cannot be read: it comes from a newer version. It was moved to
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1</source>
+        <translation>The text kept when the window last closed cannot be read: it is damaged. It was moved to
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
+%2
+下次启动时会再读取。</source>
+        <translation>The text kept when the window last closed is too large (%1) for the memory available; it was not read. It stays in
+%2
+and will be read again at the next start.</translation>
+    </message>
+    <message>
+        <source>两行从空白开始。</source>
+        <translation>Both lines start empty.</translation>
+    </message>
+    <message>
+        <source>两行的内容不会保留。关闭窗口前，会先询问是否另存。</source>
+        <translation>The text of both lines will not be kept. Before the window closes, it will ask whether to save it elsewhere.</translation>
+    </message>
+    <message>
+        <source>两行的内容没有保留下来，关闭后将会丢失。</source>
+        <translation>The text of both lines could not be kept; closing will lose it.</translation>
+    </message>
+    <message>
+        <source>不关闭(&amp;K)</source>
+        <translation>&amp;Keep open</translation>
+    </message>
+    <message>
+        <source>不关闭窗口</source>
+        <translation>Keep the window open</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;S)...</source>
+        <translation>&amp;Save as...</translation>
+    </message>
+    <message>
+        <source>把两行的内容另存为文件</source>
+        <translation>Save the text of both lines to a file</translation>
+    </message>
+    <message>
+        <source>仍然关闭(&amp;C)</source>
+        <translation>&amp;Close anyway</translation>
+    </message>
+    <message>
+        <source>不保留内容，仍然关闭窗口</source>
+        <translation>Close the window anyway, without keeping the text</translation>
+    </message>
+</context>
+<context>
     <name>corvane::MemoryRoom</name>
     <message>
         <source>文本大小：%1
@@ -772,6 +949,354 @@ Memory available: %3</translation>
     </message>
 </context>
 <context>
+    <name>corvane::PracticePanel</name>
+    <message>
+        <source>开始(&amp;S)</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>停止(&amp;S)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>评分(&amp;S)</source>
+        <translation>&amp;Score</translation>
+    </message>
+    <message>
+        <source>抄收练习</source>
+        <translation>Copy practice</translation>
+    </message>
+    <message>
+        <source>练习材料</source>
+        <translation>Practice material</translation>
+    </message>
+    <message>
+        <source>随机字组、常用词、呼号、通联用语或自己的文字</source>
+        <translation>Random groups, common words, callsigns, QSO phrases or your own text</translation>
+    </message>
+    <message>
+        <source>随机字组</source>
+        <translation>Random groups</translation>
+    </message>
+    <message>
+        <source>常用词</source>
+        <translation>Common words</translation>
+    </message>
+    <message>
+        <source>呼号</source>
+        <translation>Callsigns</translation>
+    </message>
+    <message>
+        <source>通联用语</source>
+        <translation>QSO phrases</translation>
+    </message>
+    <message>
+        <source>自己的文字</source>
+        <translation>Your own text</translation>
+    </message>
+    <message>
+        <source>课</source>
+        <translation>Lesson</translation>
+    </message>
+    <message>
+        <source>第 1 课练 K 和 M，以后每课加一个新字符</source>
+        <translation>Lesson 1 practises K and M; each later lesson adds one new character</translation>
+    </message>
+    <message>
+        <source>本课的字符</source>
+        <translation>The lesson&apos;s characters</translation>
+    </message>
+    <message>
+        <source>字符速度（每分钟字数）</source>
+        <translation>Character speed (words per minute)</translation>
+    </message>
+    <message>
+        <source>总速度（加长字间和词间的间隔）</source>
+        <translation>Overall speed (longer gaps between characters and words)</translation>
+    </message>
+    <message>
+        <source>每组的字符数</source>
+        <translation>Characters in a group</translation>
+    </message>
+    <message>
+        <source>随机（%1–%2）</source>
+        <translation>Random (%1–%2)</translation>
+    </message>
+    <message>
+        <source>每轮的组数、词数或句数</source>
+        <translation>Groups, words or phrases in a round</translation>
+    </message>
+    <message>
+        <source>自己的练习文字</source>
+        <translation>Your own practice text</translation>
+    </message>
+    <message>
+        <source>选“自己的文字”时发送这段文字</source>
+        <translation>Sent when the material is &quot;Your own text&quot;</translation>
+    </message>
+    <message>
+        <source>开始或停止一轮练习</source>
+        <translation>Start or stop a round</translation>
+    </message>
+    <message>
+        <source>在抄收框里按回车也一样：开始、停止，播完后评分</source>
+        <translation>Enter in the copy field does the same: start, stop, and score once the sound has ended</translation>
+    </message>
+    <message>
+        <source>抄收</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>边听边打出听到的字符，按回车开始或结束</source>
+        <translation>Type the characters as you hear them; Enter starts or ends the round</translation>
+    </message>
+    <message>
+        <source>逐字符的抄收结果</source>
+        <translation>The copy marked character by character</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>下一课(&amp;N)</source>
+        <translation>&amp;Next lesson</translation>
+    </message>
+    <message>
+        <source>进入下一课</source>
+        <translation>Go to the next lesson</translation>
+    </message>
+    <message>
+        <source>得分 90% 或以上时可以进入下一课</source>
+        <translation>A score of 90% or better opens the next lesson</translation>
+    </message>
+    <message>
+        <source>练习状态</source>
+        <translation>Practice status</translation>
+    </message>
+    <message>
+        <source>材料(&amp;M)</source>
+        <translation>&amp;Material</translation>
+    </message>
+    <message>
+        <source>课(&amp;L)</source>
+        <translation>&amp;Lesson</translation>
+    </message>
+    <message>
+        <source>字符速度(&amp;W)</source>
+        <translation>Character speed (&amp;W)</translation>
+    </message>
+    <message>
+        <source>总速度(&amp;F)</source>
+        <translation>Overall speed (&amp;F)</translation>
+    </message>
+    <message>
+        <source>每组字符(&amp;G)</source>
+        <translation>&amp;Group length</translation>
+    </message>
+    <message>
+        <source>数量(&amp;C)</source>
+        <translation>&amp;Count</translation>
+    </message>
+    <message>
+        <source>自己的文字(&amp;T)</source>
+        <translation>Own &amp;text</translation>
+    </message>
+    <message>
+        <source>抄收(&amp;A)</source>
+        <translation>&amp;Answer</translation>
+    </message>
+    <message>
+        <source>播放完毕。抄完后按回车评分。</source>
+        <translation>Playing has ended. Press Enter when your copy is done to score it.</translation>
+    </message>
+    <message>
+        <source>本课字符：%1（新字符 %2）</source>
+        <translation>Characters: %1 (new: %2)</translation>
+    </message>
+    <message>
+        <source>本课的字符还拼不出常用词，请选更后面的课或别的材料。</source>
+        <translation>This lesson&apos;s characters spell no common word yet; choose a later lesson or other material.</translation>
+    </message>
+    <message>
+        <source>呼号要用到数字，从第 %1 课起才有。</source>
+        <translation>Callsigns need a digit, which comes with lesson %1.</translation>
+    </message>
+    <message>
+        <source>本课的字符还拼不出通联用语。</source>
+        <translation>This lesson&apos;s characters spell no QSO phrase yet.</translation>
+    </message>
+    <message>
+        <source>自己的文字里没有可以发送的字符（字母、数字和 . , = / ?）。</source>
+        <translation>Your own text has no character that can be sent (letters, digits and . , = / ?).</translation>
+    </message>
+    <message>
+        <source>正在播放（文字太长，只发送前 %1 个字符）…</source>
+        <translation>Playing (the text is long: only its first %1 characters are sent)…</translation>
+    </message>
+    <message>
+        <source>正在播放：%1 WPM，总速度 %2 WPM。</source>
+        <translation>Playing: %1 WPM, overall %2 WPM.</translation>
+    </message>
+    <message>
+        <source>本轮已停止，没有评分，也没有记下。</source>
+        <translation>Round stopped: not scored and not kept.</translation>
+    </message>
+    <message>
+        <source>练习记录无法打开，这一轮没有记下。</source>
+        <translation>The practice history cannot be opened: this round was not kept.</translation>
+    </message>
+    <message>
+        <source>得分 %1% 以上：可以进入第 %2 课（新字符 %3）。</source>
+        <translation>%1% or better: lesson %2 is open (new character %3).</translation>
+    </message>
+    <message>
+        <source>这一轮已记下。按回车再练一轮。</source>
+        <translation>Round kept. Press Enter for another.</translation>
+    </message>
+    <message>
+        <source>第 %1 课。按回车开始。</source>
+        <translation>Lesson %1. Press Enter to start.</translation>
+    </message>
+    <message>
+        <source>开始一轮练习</source>
+        <translation>Start a round</translation>
+    </message>
+    <message>
+        <source>停止这一轮，不评分</source>
+        <translation>Stop the round without scoring</translation>
+    </message>
+    <message>
+        <source>给这一轮的抄收评分</source>
+        <translation>Score the round&apos;s copy</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ProgressStore</name>
+    <message>
+        <source>无法打开练习记录 %1：%2</source>
+        <translation>Cannot open the practice history %1: %2</translation>
+    </message>
+    <message>
+        <source>练习记录 %1 已损坏，也无法移开。</source>
+        <translation>The practice history %1 is damaged and cannot be moved aside.</translation>
+    </message>
+    <message>
+        <source>练习记录已损坏，已移到
+%1
+新的记录从空白开始。</source>
+        <translation>The practice history was damaged and has been moved to
+%1
+A new history starts empty.</translation>
+    </message>
+    <message>
+        <source>无法建立存放练习记录的文件夹 %1。</source>
+        <translation>Cannot make the folder %1 for the practice history.</translation>
+    </message>
+    <message>
+        <source>练习记录 %1 来自较新的版本，本次的练习不会记下。</source>
+        <translation>The practice history %1 comes from a newer version: rounds practised now are not kept.</translation>
+    </message>
+    <message>
+        <source>无法新建练习记录 %1。</source>
+        <translation>Cannot start a new practice history %1.</translation>
+    </message>
+    <message>
+        <source>无法记下这一轮练习：%1</source>
+        <translation>Cannot keep this round: %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ProgressView</name>
+    <message>
+        <source>练习进度</source>
+        <translation>Practice progress</translation>
+    </message>
+    <message>
+        <source>练习进度摘要</source>
+        <translation>Progress summary</translation>
+    </message>
+    <message>
+        <source>各轮准确率</source>
+        <translation>Accuracy by round</translation>
+    </message>
+    <message>
+        <source>各字符的错误次数</source>
+        <translation>Errors per character</translation>
+    </message>
+    <message>
+        <source>各轮准确率图</source>
+        <translation>Chart of accuracy by round</translation>
+    </message>
+    <message>
+        <source>各字符错误次数图</source>
+        <translation>Chart of errors per character</translation>
+    </message>
+    <message>
+        <source>导出 CSV(&amp;E)...</source>
+        <translation>&amp;Export CSV...</translation>
+    </message>
+    <message>
+        <source>把练习记录导出为 CSV 文件</source>
+        <translation>Export the practice history as a CSV file</translation>
+    </message>
+    <message>
+        <source>每轮一行：日期、课、速度、字符数、错误和得分</source>
+        <translation>A line per round: date, lesson, speeds, characters, errors and score</translation>
+    </message>
+    <message>
+        <source>导出练习记录</source>
+        <translation>Export practice history</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>准确率</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>升级线 %1%</source>
+        <translation>Next lesson at %1%</translation>
+    </message>
+    <message>
+        <source>得分 (%)</source>
+        <translation>Score (%)</translation>
+    </message>
+    <message>
+        <source>还没有练习记录。</source>
+        <translation>No practice rounds yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 轮；最近一轮：第 %1 课，得分 %2%。</source>
+        <translation>
+            <numerusform>%n round; the latest: lesson %1, score %2%.</numerusform>
+            <numerusform>%n rounds; the latest: lesson %1, score %2%.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>错误次数</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>还没有抄错的字符。</source>
+        <translation>No character copied wrongly yet.</translation>
+    </message>
+    <message>
+        <source>错误最多的字符：%1</source>
+        <translation>Most errors: %1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>corvane::RecordingReader</name>
     <message>
         <source>%1 是文件夹，不是录音文件。</source>
@@ -792,6 +1317,21 @@ Memory available: %3</translation>
     <message>
         <source>无法读取录音 %1：%2</source>
         <translation>Cannot read the recording %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::StateKeeper</name>
+    <message>
+        <source>无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。</source>
+        <translation>The window&apos;s text cannot be kept: %1 is not a folder but a link or a file, and will not be used.</translation>
+    </message>
+    <message>
+        <source>无法保留窗口的内容：文件夹 %1 属于另一个用户（%2），不会使用。</source>
+        <translation>The window&apos;s text cannot be kept: the folder %1 belongs to another user (%2) and will not be used.</translation>
+    </message>
+    <message>
+        <source>无法保留窗口的内容：%1</source>
+        <translation>The window&apos;s text cannot be kept: %1</translation>
     </message>
 </context>
 </TS>

@@ -48,22 +48,6 @@
         <translation>關閉時保留內容</translation>
     </message>
     <message>
-        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
-%1
-窗口从空白开始。</source>
-        <translation>上次關閉時保留的內容無法讀取：它來自較新的版本，已移到
-%1
-視窗從空白開始。</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
-%1
-窗口从空白开始。</source>
-        <translation>上次關閉時保留的內容無法讀取：它已損壞，已移到
-%1
-視窗從空白開始。</translation>
-    </message>
-    <message>
         <source>提示：上次关闭时两个窗口的内容已恢复。</source>
         <translation>提示：上次關閉時兩個視窗的內容已還原。</translation>
     </message>
@@ -151,6 +135,84 @@
         <source>剪贴板里没有文本，没有粘贴。</source>
         <translation>剪貼簿裡沒有文字，沒有貼上。</translation>
     </message>
+    <message numerus="yes">
+        <source>关闭时将不再保留内容，已保留的内容会被删除，其中有 %n 份其他窗口的内容，还没有在任何窗口中打开过。</source>
+        <translation>
+            <numerusform>關閉時將不再保留內容，已保留的內容會被刪除，其中有 %n 份其他視窗的內容，還沒有在任何視窗中開啟過。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>刪除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>删除保留的内容</source>
+        <translation>刪除保留的內容</translation>
+    </message>
+    <message>
+        <source>两个窗口的内容不会保留。关闭窗口前，会先询问是否另存。</source>
+        <translation>兩個視窗的內容不會保留。關閉視窗前，會先詢問是否另存。</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1</source>
+        <translation>上次關閉時保留的內容無法讀取：它來自較新的版本，已移到
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1</source>
+        <translation>上次關閉時保留的內容無法讀取：它已損壞，已移到
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
+%2
+下次启动时会再读取。</source>
+        <translation>上次關閉時保留的內容太大（%1），可用記憶體不夠，沒有讀取。它仍在
+%2
+下次啟動時會再讀取。</translation>
+    </message>
+    <message>
+        <source>窗口从空白开始。</source>
+        <translation>視窗從空白開始。</translation>
+    </message>
+    <message>
+        <source>两个窗口的内容没有保留下来，关闭后将会丢失。</source>
+        <translation>兩個視窗的內容沒有保留下來，關閉後將會遺失。</translation>
+    </message>
+    <message>
+        <source>不关闭(&amp;K)</source>
+        <translation>不關閉(&amp;K)</translation>
+    </message>
+    <message>
+        <source>不关闭窗口</source>
+        <translation>不關閉視窗</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;S)...</source>
+        <translation>另存新檔(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>把两个窗口的内容另存为文件</source>
+        <translation>把兩個視窗的內容另存為檔案</translation>
+    </message>
+    <message>
+        <source>仍然关闭(&amp;C)</source>
+        <translation>仍然關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>不保留内容，仍然关闭窗口</source>
+        <translation>不保留內容，仍然關閉視窗</translation>
+    </message>
+    <message>
+        <source>保存汉字码窗口的内容</source>
+        <translation>儲存漢字碼視窗的內容</translation>
+    </message>
+    <message>
+        <source>保存电报码窗口的内容</source>
+        <translation>儲存電報碼視窗的內容</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BookNotes</name>
@@ -173,10 +235,6 @@
     <message>
         <source>（不同的字）</source>
         <translation>（不同的字）</translation>
-    </message>
-    <message>
-        <source>%1没有此字</source>
-        <translation>%1沒有此字</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -212,7 +270,54 @@
     </message>
     <message>
         <source>%1&#x3000;%2</source>
-        <translation>%1　%2</translation>
+        <translation>%1&#x3000;%2</translation>
+    </message>
+    <message>
+        <source>仅%1有此字</source>
+        <translation>僅%1有此字</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CopyMarks</name>
+    <message>
+        <source>发送：</source>
+        <translation>傳送：</translation>
+    </message>
+    <message>
+        <source>抄收：</source>
+        <translation>抄收：</translation>
+    </message>
+    <message>
+        <source>%1 抄成 %2</source>
+        <translation>%1 抄成 %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>错 %1：%2</source>
+        <translation>錯 %1：%2</translation>
+    </message>
+    <message>
+        <source>漏 %1：%2</source>
+        <translation>漏 %1：%2</translation>
+    </message>
+    <message>
+        <source>多 %1：%2</source>
+        <translation>多 %1：%2</translation>
+    </message>
+    <message>
+        <source>每个字符都抄对了。</source>
+        <translation>每個字元都抄對了。</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>得分 %1%（对 %2，错 %3，漏 %4，多 %5）</source>
+        <translation>得分 %1%（對 %2，錯 %3，漏 %4，多 %5）</translation>
     </message>
 </context>
 <context>
@@ -509,6 +614,77 @@
     </message>
 </context>
 <context>
+    <name>corvane::KeptLines</name>
+    <message>
+        <source>保存两行的内容</source>
+        <translation>儲存兩行的內容</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt)</source>
+        <translation>文字檔(*.txt)</translation>
+    </message>
+    <message>
+        <source>All files(*.*)</source>
+        <translation>所有檔案(*.*)</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1</source>
+        <translation>上次關閉時保留的內容無法讀取：它來自較新的版本，已移到
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1</source>
+        <translation>上次關閉時保留的內容無法讀取：它已損壞，已移到
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
+%2
+下次启动时会再读取。</source>
+        <translation>上次關閉時保留的內容太大（%1），可用記憶體不夠，沒有讀取。它仍在
+%2
+下次啟動時會再讀取。</translation>
+    </message>
+    <message>
+        <source>两行从空白开始。</source>
+        <translation>兩行從空白開始。</translation>
+    </message>
+    <message>
+        <source>两行的内容不会保留。关闭窗口前，会先询问是否另存。</source>
+        <translation>兩行的內容不會保留。關閉視窗前，會先詢問是否另存。</translation>
+    </message>
+    <message>
+        <source>两行的内容没有保留下来，关闭后将会丢失。</source>
+        <translation>兩行的內容沒有保留下來，關閉後將會遺失。</translation>
+    </message>
+    <message>
+        <source>不关闭(&amp;K)</source>
+        <translation>不關閉(&amp;K)</translation>
+    </message>
+    <message>
+        <source>不关闭窗口</source>
+        <translation>不關閉視窗</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;S)...</source>
+        <translation>另存新檔(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>把两行的内容另存为文件</source>
+        <translation>把兩行的內容另存為檔案</translation>
+    </message>
+    <message>
+        <source>仍然关闭(&amp;C)</source>
+        <translation>仍然關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>不保留内容，仍然关闭窗口</source>
+        <translation>不保留內容，仍然關閉視窗</translation>
+    </message>
+</context>
+<context>
     <name>corvane::MemoryRoom</name>
     <message>
         <source>文本大小：%1
@@ -772,6 +948,353 @@
     </message>
 </context>
 <context>
+    <name>corvane::PracticePanel</name>
+    <message>
+        <source>开始(&amp;S)</source>
+        <translation>開始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>停止(&amp;S)</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>评分(&amp;S)</source>
+        <translation>評分(&amp;S)</translation>
+    </message>
+    <message>
+        <source>抄收练习</source>
+        <translation>抄收練習</translation>
+    </message>
+    <message>
+        <source>练习材料</source>
+        <translation>練習材料</translation>
+    </message>
+    <message>
+        <source>随机字组、常用词、呼号、通联用语或自己的文字</source>
+        <translation>隨機字組、常用詞、呼號、通聯用語或自己的文字</translation>
+    </message>
+    <message>
+        <source>随机字组</source>
+        <translation>隨機字組</translation>
+    </message>
+    <message>
+        <source>常用词</source>
+        <translation>常用詞</translation>
+    </message>
+    <message>
+        <source>呼号</source>
+        <translation>呼號</translation>
+    </message>
+    <message>
+        <source>通联用语</source>
+        <translation>通聯用語</translation>
+    </message>
+    <message>
+        <source>自己的文字</source>
+        <translation>自己的文字</translation>
+    </message>
+    <message>
+        <source>课</source>
+        <translation>課</translation>
+    </message>
+    <message>
+        <source>第 1 课练 K 和 M，以后每课加一个新字符</source>
+        <translation>第 1 課練 K 和 M，以後每課加一個新字元</translation>
+    </message>
+    <message>
+        <source>本课的字符</source>
+        <translation>本課的字元</translation>
+    </message>
+    <message>
+        <source>字符速度（每分钟字数）</source>
+        <translation>字元速度（每分鐘字數）</translation>
+    </message>
+    <message>
+        <source>总速度（加长字间和词间的间隔）</source>
+        <translation>總速度（加長字元間和字詞間的間隔）</translation>
+    </message>
+    <message>
+        <source>每组的字符数</source>
+        <translation>每組的字元數</translation>
+    </message>
+    <message>
+        <source>随机（%1–%2）</source>
+        <translation>隨機（%1–%2）</translation>
+    </message>
+    <message>
+        <source>每轮的组数、词数或句数</source>
+        <translation>每輪的組數、詞數或句數</translation>
+    </message>
+    <message>
+        <source>自己的练习文字</source>
+        <translation>自己的練習文字</translation>
+    </message>
+    <message>
+        <source>选“自己的文字”时发送这段文字</source>
+        <translation>選「自己的文字」時傳送這段文字</translation>
+    </message>
+    <message>
+        <source>开始或停止一轮练习</source>
+        <translation>開始或停止一輪練習</translation>
+    </message>
+    <message>
+        <source>在抄收框里按回车也一样：开始、停止，播完后评分</source>
+        <translation>在抄收框裡按 Enter 也一樣：開始、停止，播完後評分</translation>
+    </message>
+    <message>
+        <source>抄收</source>
+        <translation>抄收</translation>
+    </message>
+    <message>
+        <source>边听边打出听到的字符，按回车开始或结束</source>
+        <translation>邊聽邊打出聽到的字元，按 Enter 開始或結束</translation>
+    </message>
+    <message>
+        <source>逐字符的抄收结果</source>
+        <translation>逐字元的抄收結果</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>下一课(&amp;N)</source>
+        <translation>下一課(&amp;N)</translation>
+    </message>
+    <message>
+        <source>进入下一课</source>
+        <translation>進入下一課</translation>
+    </message>
+    <message>
+        <source>得分 90% 或以上时可以进入下一课</source>
+        <translation>得分 90% 或以上時可以進入下一課</translation>
+    </message>
+    <message>
+        <source>练习状态</source>
+        <translation>練習狀態</translation>
+    </message>
+    <message>
+        <source>材料(&amp;M)</source>
+        <translation>材料(&amp;M)</translation>
+    </message>
+    <message>
+        <source>课(&amp;L)</source>
+        <translation>課(&amp;L)</translation>
+    </message>
+    <message>
+        <source>字符速度(&amp;W)</source>
+        <translation>字元速度(&amp;W)</translation>
+    </message>
+    <message>
+        <source>总速度(&amp;F)</source>
+        <translation>總速度(&amp;F)</translation>
+    </message>
+    <message>
+        <source>每组字符(&amp;G)</source>
+        <translation>每組字元(&amp;G)</translation>
+    </message>
+    <message>
+        <source>数量(&amp;C)</source>
+        <translation>數量(&amp;C)</translation>
+    </message>
+    <message>
+        <source>自己的文字(&amp;T)</source>
+        <translation>自己的文字(&amp;T)</translation>
+    </message>
+    <message>
+        <source>抄收(&amp;A)</source>
+        <translation>抄收(&amp;A)</translation>
+    </message>
+    <message>
+        <source>播放完毕。抄完后按回车评分。</source>
+        <translation>播放完畢。抄完後按 Enter 評分。</translation>
+    </message>
+    <message>
+        <source>本课字符：%1（新字符 %2）</source>
+        <translation>本課字元：%1（新字元 %2）</translation>
+    </message>
+    <message>
+        <source>本课的字符还拼不出常用词，请选更后面的课或别的材料。</source>
+        <translation>本課的字元還拼不出常用詞，請選更後面的課或別的材料。</translation>
+    </message>
+    <message>
+        <source>呼号要用到数字，从第 %1 课起才有。</source>
+        <translation>呼號要用到數字，從第 %1 課起才有。</translation>
+    </message>
+    <message>
+        <source>本课的字符还拼不出通联用语。</source>
+        <translation>本課的字元還拼不出通聯用語。</translation>
+    </message>
+    <message>
+        <source>自己的文字里没有可以发送的字符（字母、数字和 . , = / ?）。</source>
+        <translation>自己的文字裡沒有可以傳送的字元（字母、數字和 . , = / ?）。</translation>
+    </message>
+    <message>
+        <source>正在播放（文字太长，只发送前 %1 个字符）…</source>
+        <translation>正在播放（文字太長，只傳送前 %1 個字元）…</translation>
+    </message>
+    <message>
+        <source>正在播放：%1 WPM，总速度 %2 WPM。</source>
+        <translation>正在播放：%1 WPM，總速度 %2 WPM。</translation>
+    </message>
+    <message>
+        <source>本轮已停止，没有评分，也没有记下。</source>
+        <translation>本輪已停止，沒有評分，也沒有記下。</translation>
+    </message>
+    <message>
+        <source>练习记录无法打开，这一轮没有记下。</source>
+        <translation>練習紀錄無法開啟，這一輪沒有記下。</translation>
+    </message>
+    <message>
+        <source>得分 %1% 以上：可以进入第 %2 课（新字符 %3）。</source>
+        <translation>得分 %1% 以上：可以進入第 %2 課（新字元 %3）。</translation>
+    </message>
+    <message>
+        <source>这一轮已记下。按回车再练一轮。</source>
+        <translation>這一輪已記下。按 Enter 再練一輪。</translation>
+    </message>
+    <message>
+        <source>第 %1 课。按回车开始。</source>
+        <translation>第 %1 課。按 Enter 開始。</translation>
+    </message>
+    <message>
+        <source>开始一轮练习</source>
+        <translation>開始一輪練習</translation>
+    </message>
+    <message>
+        <source>停止这一轮，不评分</source>
+        <translation>停止這一輪，不評分</translation>
+    </message>
+    <message>
+        <source>给这一轮的抄收评分</source>
+        <translation>給這一輪的抄收評分</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ProgressStore</name>
+    <message>
+        <source>无法打开练习记录 %1：%2</source>
+        <translation>無法開啟練習紀錄 %1：%2</translation>
+    </message>
+    <message>
+        <source>练习记录 %1 已损坏，也无法移开。</source>
+        <translation>練習紀錄 %1 已損壞，也無法移開。</translation>
+    </message>
+    <message>
+        <source>练习记录已损坏，已移到
+%1
+新的记录从空白开始。</source>
+        <translation>練習紀錄已損壞，已移到
+%1
+新的紀錄從空白開始。</translation>
+    </message>
+    <message>
+        <source>无法建立存放练习记录的文件夹 %1。</source>
+        <translation>無法建立存放練習紀錄的資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>练习记录 %1 来自较新的版本，本次的练习不会记下。</source>
+        <translation>練習紀錄 %1 來自較新的版本，本次的練習不會記下。</translation>
+    </message>
+    <message>
+        <source>无法新建练习记录 %1。</source>
+        <translation>無法新建練習紀錄 %1。</translation>
+    </message>
+    <message>
+        <source>无法记下这一轮练习：%1</source>
+        <translation>無法記下這一輪練習：%1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ProgressView</name>
+    <message>
+        <source>练习进度</source>
+        <translation>練習進度</translation>
+    </message>
+    <message>
+        <source>练习进度摘要</source>
+        <translation>練習進度摘要</translation>
+    </message>
+    <message>
+        <source>各轮准确率</source>
+        <translation>各輪準確率</translation>
+    </message>
+    <message>
+        <source>各字符的错误次数</source>
+        <translation>各字元的錯誤次數</translation>
+    </message>
+    <message>
+        <source>各轮准确率图</source>
+        <translation>各輪準確率圖</translation>
+    </message>
+    <message>
+        <source>各字符错误次数图</source>
+        <translation>各字元錯誤次數圖</translation>
+    </message>
+    <message>
+        <source>导出 CSV(&amp;E)...</source>
+        <translation>匯出 CSV(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>把练习记录导出为 CSV 文件</source>
+        <translation>把練習紀錄匯出為 CSV 檔案</translation>
+    </message>
+    <message>
+        <source>每轮一行：日期、课、速度、字符数、错误和得分</source>
+        <translation>每輪一行：日期、課、速度、字元數、錯誤和得分</translation>
+    </message>
+    <message>
+        <source>导出练习记录</source>
+        <translation>匯出練習紀錄</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>准确率</source>
+        <translation>準確率</translation>
+    </message>
+    <message>
+        <source>升级线 %1%</source>
+        <translation>升級線 %1%</translation>
+    </message>
+    <message>
+        <source>得分 (%)</source>
+        <translation>得分 (%)</translation>
+    </message>
+    <message>
+        <source>还没有练习记录。</source>
+        <translation>還沒有練習紀錄。</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 轮；最近一轮：第 %1 课，得分 %2%。</source>
+        <translation>
+            <numerusform>共 %n 輪；最近一輪：第 %1 課，得分 %2%。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>错误次数</source>
+        <translation>錯誤次數</translation>
+    </message>
+    <message>
+        <source>还没有抄错的字符。</source>
+        <translation>還沒有抄錯的字元。</translation>
+    </message>
+    <message>
+        <source>错误最多的字符：%1</source>
+        <translation>錯誤最多的字元：%1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+</context>
+<context>
     <name>corvane::RecordingReader</name>
     <message>
         <source>%1 是文件夹，不是录音文件。</source>
@@ -792,6 +1315,21 @@
     <message>
         <source>无法读取录音 %1：%2</source>
         <translation>無法讀取錄音 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::StateKeeper</name>
+    <message>
+        <source>无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。</source>
+        <translation>無法保留視窗的內容：%1 不是資料夾，而是一個連結或檔案，不會使用。</translation>
+    </message>
+    <message>
+        <source>无法保留窗口的内容：文件夹 %1 属于另一个用户（%2），不会使用。</source>
+        <translation>無法保留視窗的內容：資料夾 %1 屬於另一個使用者（%2），不會使用。</translation>
+    </message>
+    <message>
+        <source>无法保留窗口的内容：%1</source>
+        <translation>無法保留視窗的內容：%1</translation>
     </message>
 </context>
 </TS>

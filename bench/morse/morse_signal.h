@@ -55,19 +55,13 @@ inline std::string ToMorse(const std::string& text) {
 }
 
 // Decoded Morse as text: one character per pattern ('#' when none), one
-// space per word break.
+// space per word break; the decoder's mark for a character it could not
+// read ('*', written without a space after it) stays one character.
 inline std::string ToText(const std::string& morse) {
   std::string text, pattern;
   int spaces = 0;
-  for (char c : morse + " ") {
-    if (c != ' ') {
-      if (spaces >= 2 && !text.empty()) text += ' ';
-      spaces = 0;
-      pattern += c;
-      continue;
-    }
-    ++spaces;
-    if (pattern.empty()) continue;
+  auto flush = [&] {
+    if (pattern.empty()) return;
     char out = '#';
     for (const ExtraSign& s : kExtraSigns)
       if (pattern == s.pattern) out = s.c;
@@ -75,6 +69,21 @@ inline std::string ToText(const std::string& morse) {
     if (out == '#' && decoded.size() == 1) out = decoded[0];
     text += out;
     pattern.clear();
+  };
+  for (char c : morse + " ") {
+    if (c != ' ') {
+      if (spaces >= 2 && !text.empty()) text += ' ';
+      spaces = 0;
+      if (c == '*') {
+        flush();
+        text += '*';
+      } else {
+        pattern += c;
+      }
+      continue;
+    }
+    flush();
+    ++spaces;
   }
   return text;
 }

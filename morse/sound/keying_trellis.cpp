@@ -37,7 +37,7 @@ constexpr double kUnknownCost = 8;
 constexpr double kSignCost = 2;
 // Decisions wait this many dots: enough for several patterns, so the paths
 // that survive agree on them.
-constexpr double kLagDots = 30;
+constexpr double kLagDots = 20;
 
 // A node is a pattern: a leading 1 bit, then one bit per element (1 a dash),
 // the first element lowest.
@@ -96,33 +96,40 @@ KeyingTrellis::KeyingTrellis()
   EndCosts();
 }
 
+bool KeyingTrellis::IsSign(const std::string& pattern) { return Known(pattern); }
+
 void KeyingTrellis::SetTables(const Timing& timing) {
   const double dot = std::clamp(timing.dot, 1.0, kLongestLook / 25.0);
   const double charGap = std::clamp(timing.charGap, 2 * dot, kLongestLook / 1.6);
-  const double spread = std::clamp(timing.spread, 0.05, 0.4);
+  const double spread = std::clamp(timing.spread, 0.08, 0.4);
+  const double weight = std::clamp(timing.weight, -0.6, 0.7);
   if (std::abs(dot - t_.dot) < 0.01 * dot && std::abs(charGap - t_.charGap) < 0.01 * charGap &&
-      std::abs(spread - t_.spread) < 0.05 * spread)
+      std::abs(spread - t_.spread) < 0.05 * spread && std::abs(weight - t_.weight) < 0.02)
     return;
   t_.dot = dot;
   t_.charGap = charGap;
   t_.spread = spread;
+  t_.weight = weight;
   auto frames = [](double x) { return std::max(1, static_cast<int>(std::lround(x))); };
   const double reach = std::exp(std::sqrt(2 * kLengthBeam) * spread), gapReach = std::exp(std::sqrt(2 * kLengthBeam) * kGapWider * spread);
-  t_.dotLo = frames(std::max(0.5, 1 / reach) * dot);
-  t_.dotHi = frames(std::min(2.0, reach) * dot);
-  t_.dashLo = frames(std::max(1.8, 3 / reach) * dot);
-  t_.dashHi = frames(std::min(4.5, 3 * reach) * dot);
-  t_.gapLo = frames(std::max(0.4, 1 / gapReach) * dot);
-  t_.gapHi = frames(std::min(2.5, gapReach) * dot);
+  // Weighting lengthens every mark and shortens every gap by as much.
+  const double dotMark = (1 + weight) * dot, dashMark = (3 + weight) * dot, gap = (1 - weight) * dot;
+  const double charSpace = std::max(charGap - weight * dot, 1.5 * gap);
+  t_.dotLo = frames(std::max(0.5 * dotMark, dotMark / reach));
+  t_.dotHi = frames(std::min(2.0 * dotMark, dotMark * reach));
+  t_.dashLo = std::max(t_.dotLo + 1, frames(std::max(0.6 * dashMark, dashMark / reach)));
+  t_.dashHi = frames(std::min(1.5 * dashMark, dashMark * reach));
+  t_.gapLo = frames(std::max(0.4 * gap, gap / gapReach));
+  t_.gapHi = frames(std::min(2.5 * gap, gap * gapReach));
   // A word space is 7/3 of a pattern gap, at even spacing or not: the two
   // part at their geometric mean.
-  t_.word = std::max(frames(charGap * std::sqrt(7.0 / 3)), frames(2.2 * dot));
-  t_.charLo = std::max(frames(1.7 * dot), frames(charGap / gapReach));
+  t_.word = std::max(frames(charSpace * std::sqrt(7.0 / 3)), frames(2.2 * gap));
+  t_.charLo = std::max(frames(1.7 * gap), frames(charSpace / gapReach));
   t_.charHi = std::max(t_.charLo, t_.word - 1);
-  Lengths(dot, spread, t_.dotLo, t_.dotHi, t_.dotCost);
-  Lengths(3 * dot, spread, t_.dashLo, t_.dashHi, t_.dashCost);
-  Lengths(dot, kGapWider * spread, t_.gapLo, t_.gapHi, t_.gapCost);
-  Lengths(charGap, kGapWider * spread, t_.charLo, t_.charHi, t_.charCost);
+  Lengths(dotMark, spread, t_.dotLo, t_.dotHi, t_.dotCost);
+  Lengths(dashMark, spread, t_.dashLo, t_.dashHi, t_.dashCost);
+  Lengths(gap, kGapWider * spread, t_.gapLo, t_.gapHi, t_.gapCost);
+  Lengths(charSpace, kGapWider * spread, t_.charLo, t_.charHi, t_.charCost);
   t_.lag = frames(kLagDots * dot);
 }
 

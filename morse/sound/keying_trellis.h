@@ -31,6 +31,7 @@ class KeyingTrellis {
     double dot = 10;      // frames
     double charGap = 30;  // frames between the patterns of a word
     double spread = 0.15;  // of the logarithm of lengths about what they should be
+    double weight = 0;     // dots every mark runs long and every gap short (keyer weighting)
   };
   // One decided sign: its pattern and where its marks lie, in frames since
   // the first.
@@ -47,6 +48,9 @@ class KeyingTrellis {
   // Signs decided so far, oldest first; `all` at the end of the input.
   std::vector<Sign> Take(bool all);
   std::size_t Frames() const { return frame_; }
+  // A sign of some alphabet, as the search knows them: a pattern that is
+  // none is decided only where the sound leaves nothing else.
+  static bool IsSign(const std::string& pattern);
   // Frames of history kept: what a caller keeps of its own by frame need
   // reach no further back.
   static constexpr std::size_t kHistory = 4096;
@@ -71,7 +75,7 @@ class KeyingTrellis {
     std::uint16_t wordLength = 0;  // frames of gap it took to begin
   };
   struct Tables {
-    double dot = -1, charGap = -1, spread = -1;
+    double dot = -1, charGap = -1, spread = -1, weight = 0;
     int dotLo = 1, dotHi = 1, dashLo = 1, dashHi = 1, gapLo = 1, gapHi = 1, charLo = 1, charHi = 1, word = 1;
     std::vector<double> dotCost, dashCost, gapCost, charCost;  // by length - lo
     int lag = 1;

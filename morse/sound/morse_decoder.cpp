@@ -3,71 +3,87 @@
 #include "morse/sound/morse_decoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
+
+#include "morse/decode_morse.h"
 
 namespace corvane {
 
 namespace {
 
 constexpr double kStepSeconds = 0.002;
+constexpr double kSpectrumSeconds = 0.064, kHopSeconds = 0.016;
+constexpr double kHighestHz = PitchFinder::kHighestHz + 400;
 // The speed is judged once this much sound after the pitch holds enough
 // marks, or at the latest after kMostFirst.
 constexpr double kFirstSeconds = 3;
 constexpr double kMostFirst = 15;
 constexpr int kEnoughMarks = 12;
 constexpr double kClearContrast = 3.0;
+constexpr int kFramesBeforeLock = 8;  // of PitchFinder's, some 2 s
 // Samples kept while no tone is found (the oldest go first).
 constexpr double kMostWaiting = 30;
-constexpr double kLevelSeconds = 0.5;  // how fast the mark and space levels follow fading
-constexpr double kFollow = 0.15;       // how fast the gap lengths follow the sender
-// The phase loop: how much of each step's phase error it takes, and of its
-// drift; and how much of the marks' level must lie in phase for the
-// in-phase part to decide.
-constexpr double kPhaseGain = 0.01;
-constexpr double kDriftGain = kPhaseGain * kPhaseGain / 4;
-constexpr double kCoherent = 0.8;
-constexpr int kPhaseSettling = 100;  // steps of marks
-// The filter spans this much of a dot, a little less than all so that a
-// dot sent short still reaches full level; flips shorter than this part of
-// the filter are noise.
-constexpr double kWindowDots = 0.9;
-constexpr double kHoldWindows = 0.35;
-// Until patterns have been decided, half the full level is taken from the
-// tracked mark level (see FullLevel).
-constexpr double kHalfOfMarkLevel = 0.65;
-// Below this ratio of mark to space level the speed is no longer followed;
-// below the second the slicer's speed no longer overrides the decided one.
-constexpr double kTrustedContrast = 2.6;
-constexpr double kLeadingContrast = 3.5;
-// How far the dot the decided patterns lay may drift from the slicer's
-// (which runs some percent long) before it starts again from there.
-constexpr double kLaidDrift = 0.2;
-// The keying is decided in frames of about a tenth of a dot.
+// The envelope's window, as a part of the dot: longer sees less noise,
+// shorter keeps the gaps within a pattern clear; at most this part of those
+// gaps.
+constexpr double kWindowDots = 0.5;
+constexpr double kGapShare = 0.9;
+// The speed's lead (FollowSpeed) reads a shorter window: weighting leaves
+// gaps shorter than the envelope's.
+constexpr double kSlicerDots = 0.25;
+// The marks' level follows fading this fast; down through a fade more
+// slowly, from steps only a little above the noise.
+constexpr double kLevelSeconds = 0.15;
+// The squelch opens when the marks' level stands this far above the noise
+// (power, within the window) and closes below the second.
+constexpr double kOpen = 5, kClose = 3.5;
+constexpr double kSquelchSeconds = 1;
+// A step whose noise stands this far above the noise of the last seconds
+// lies in a crash of static.
+constexpr double kCrash = 2, kNoiseSeconds = 2;
+// When the sender changes speed, the envelope's own marks lead the way:
+// their dot, once this far from the one followed, and only while they stand
+// this far above the noise.
+constexpr double kSpeedJump = 0.4;
+constexpr double kClearSnr = 40;
+// A mark this many dashes long cannot be one at the speed followed.
+constexpr double kOverlong = 2;
+constexpr double kSlowerGaps = 1.5;  // dots
+// No step's evidence counts as if the noise were weaker than this against
+// the marks: real sound is never as clean as its noise alone says.
+constexpr double kMostSnr = 100;
+// While closed, each frame counts this much for silence.
+constexpr double kClosedEvidence = 2;
 constexpr double kFramesADot = 10;
-constexpr std::size_t kFramesKept = KeyingTrellis::kHistory;
-// How fast the noise power is learnt, and the least noise assumed, as a
-// part of the tone's level: a clean tone must not make every frame certain.
-constexpr double kNoiseSeconds = 2;
-constexpr double kLeastNoise = 1.0 / 30;
+constexpr double kFollow = 0.2;  // how fast the dot and the gaps follow the decided signs
+constexpr double kWeightFollow = 0.1;
+constexpr double kLevelFollow = 0.05;
 constexpr double kSpreadFollow = 0.02;
-// The tone's level for deciding follows fading this slowly: in weak signals
-// the slicer's own level wanders with the noise.
-constexpr double kMarkSeconds = 2;
-// A tone is heard while the power in phase with it passes the power across
-// it (noise alone) by this many of its standard deviations, as averaged
-// over this time.
-constexpr double kPresenceSeconds = 1.5;
-constexpr double kPresenceDeviations = 4;
 constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
+
+// log I0(x), after Abramowitz and Stegun 9.8.1 and 9.8.2.
+double LogI0(double x) {
+  if (x < 3.75) {
+    const double t = (x / 3.75) * (x / 3.75);
+    return std::log(1 + t * (3.5156229 + t * (3.0899424 + t * (1.2067492 + t * (0.2659732 + t * (0.0360768 + t * 0.0045813))))));
+  }
+  const double t = 3.75 / x;
+  return x - 0.5 * std::log(x) +
+         std::log(0.39894228 + t * (0.01328592 + t * (0.00225319 + t * (-0.00157565 + t * (0.00916281 + t * (-0.02057706 + t * (0.02635537 + t * (-0.01647633 + t * 0.00392377))))))));
+}
 
 }  // namespace
 
-MorseDecoder::MorseDecoder(int sampleRate)
+MorseDecoder::MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet)
     : input_(sampleRate),
+      alphabet_(alphabet),
       decimator_(std::max(1, sampleRate)),
       rate_(decimator_.OutputRate()),
-      finder_(rate_) {
+      spectra_(rate_, kSpectrumSeconds, kHopSeconds, kHighestHz),
+      finder_(rate_),
+      tracker_(spectra_.BinHz(), static_cast<double>(spectra_.HopSamples()) / rate_) {
   stepLength_ = std::max(1, static_cast<int>(std::lround(rate_ * kStepSeconds)));
   stepSeconds_ = stepLength_ / rate_;
   ring_.assign(512, {0, 0});
@@ -80,51 +96,119 @@ void MorseDecoder::Feed(const float* samples, std::size_t n) {
 }
 
 void MorseDecoder::TakeDecimated(const float* x, std::size_t n) {
-  if (locked_) {
-    Mix(x, n);
+  samples_.insert(samples_.end(), x, x + n);
+  samplesSeen_ += n;
+  if (!locked_) finder_.Feed(x, n);
+  spectra_.Feed(x, n, newSpectra_);
+  TakeSpectra();
+  if (!locked_) {
+    // A few seconds of spectra first, so that the strongest station is
+    // found rather than whichever keyed first (the sound waits meanwhile).
+    if (finder_.Frames() != finderFrames_ && finder_.Frames() >= kFramesBeforeLock) {
+      finderFrames_ = finder_.Frames();
+      const double pitch = finder_.Pitch();
+      if (pitch > 0) {
+        Lock(pitch);
+        return;
+      }
+    }
+    // Nothing found yet: the oldest sound goes, and its spectra with it.
+    const std::size_t most = static_cast<std::size_t>(kMostWaiting * rate_);
+    if (samples_.size() > 2 * most) {
+      const std::size_t drop = samples_.size() - most;
+      samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(drop));
+      sampleBase_ += drop;
+      const std::size_t hop = spectra_.HopSamples();
+      const std::uint64_t keepFrom = sampleBase_ / hop > 1 ? sampleBase_ / hop - 1 : 0;
+      while (hopBase_ < keepFrom && !waitingSpectra_.empty()) {
+        waitingSpectra_.pop_front();
+        ++hopBase_;
+      }
+    }
     return;
   }
-  finder_.Feed(x, n);
-  waiting_.insert(waiting_.end(), x, x + n);
-  const std::size_t most = static_cast<std::size_t>(kMostWaiting * rate_);
-  if (waiting_.size() > 2 * most)
-    waiting_.erase(waiting_.begin(), waiting_.end() - static_cast<std::ptrdiff_t>(most));
-  if (finder_.Frames() == finderFrames_) return;
-  finderFrames_ = finder_.Frames();
-  const double pitch = finder_.Pitch();
-  if (pitch > 0) Lock(pitch);
+  Mix(false);
+}
+
+void MorseDecoder::TakeSpectra() {
+  for (std::vector<float>& s : newSpectra_) {
+    ++spectraSeen_;
+    if (locked_) {
+      const PitchTracker::Hop hop = tracker_.Take(s);
+      hops_.push_back({hop.pitch, hop.noise});
+    } else {
+      waitingSpectra_.push_back(std::move(s));
+    }
+  }
+  newSpectra_.clear();
 }
 
 void MorseDecoder::Lock(double pitch) {
   locked_ = true;
   pitch_ = pitch;
-  const double angle = -2 * std::numbers::pi * pitch / rate_;
-  rotation_ = {std::cos(angle), std::sin(angle)};
+  tracker_.Start(pitch);
+  // The spectra that waited are followed from the pitch found over them all.
+  for (const std::vector<float>& s : waitingSpectra_) {
+    const PitchTracker::Hop hop = tracker_.Take(s);
+    hops_.push_back({hop.pitch, hop.noise});
+  }
+  waitingSpectra_.clear();
   nextEstimate_ = static_cast<std::size_t>(kFirstSeconds / stepSeconds_);
-  std::vector<float> waiting;
-  waiting.swap(waiting_);
-  Mix(waiting.data(), waiting.size());
+  Mix(false);
 }
 
-void MorseDecoder::Mix(const float* x, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    sum_ += static_cast<double>(x[i]) * oscillator_;
-    oscillator_ *= rotation_;
+void MorseDecoder::Mix(bool all) {
+  // Sample i lies nearest the centre of hop (i - window/2 + hop/2) / hop.
+  const std::uint64_t hop = spectra_.HopSamples(), half = spectra_.WindowSamples() / 2;
+  auto hopFor = [&](std::uint64_t i) -> std::uint64_t { return i + hop / 2 >= half ? (i + hop / 2 - half) / hop : 0; };
+  std::size_t used = 0;
+  const std::uint64_t hopsKnown = hopBase_ + hops_.size();
+  if (hops_.empty()) return;
+  std::uint64_t current = ~std::uint64_t{0};
+  std::complex<double> turn{1, 0};
+  double noise = 0;
+  for (; used < samples_.size(); ++used) {
+    const std::uint64_t i = sampleBase_ + used;
+    std::uint64_t h = hopFor(i);
+    if (h >= hopsKnown) {
+      if (!all) break;
+      h = hopsKnown - 1;
+    }
+    if (h != current) {
+      current = h;
+      const HopInfo& info = hops_[static_cast<std::size_t>(std::max(h, hopBase_) - hopBase_)];
+      pitch_ = info.pitch;
+      turn = std::polar(1.0, -2 * std::numbers::pi * info.pitch / rate_);
+      noise = info.noise;
+    }
+    oscillator_ *= turn;
+    sum_ += static_cast<double>(samples_[used]) * oscillator_;
+    noiseSum_ += noise;
     if (++summed_ == stepLength_) {
       oscillator_ /= std::abs(oscillator_);  // keep rounding from growing it
-      Step(std::complex<float>(sum_ / static_cast<double>(stepLength_)));
+      Step(std::complex<float>(sum_ / static_cast<double>(stepLength_)), noiseSum_ / stepLength_);
       sum_ = 0;
+      noiseSum_ = 0;
       summed_ = 0;
     }
   }
+  samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(used));
+  sampleBase_ += used;
+  // Hops no sample left needs.
+  const std::uint64_t needed = hopFor(sampleBase_);
+  while (hopBase_ + 1 < needed && hops_.size() > 1) {
+    hops_.pop_front();
+    ++hopBase_;
+  }
 }
 
-void MorseDecoder::Step(std::complex<float> sum) {
+void MorseDecoder::Step(std::complex<float> sum, double noise) {
   if (timed_) {
-    Stream(sum);
+    Stream(sum, noise);
     return;
   }
   firstSteps_.push_back(sum);
+  firstNoise_.push_back(static_cast<float>(noise));
   if (firstSteps_.size() < nextEstimate_) return;
   const TimingEstimate e = EstimateTiming(firstSteps_, stepSeconds_);
   // A weak signal gets more time: the estimate improves with every mark.
@@ -140,337 +224,280 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
   timed_ = true;
   dot_ = std::clamp(e.dotSeconds, kShortestDot, kLongestDot);
   charGapDots_ = std::max(e.charGapSeconds / dot_, 2.5);
+  weight_ = e.weight;
   markLevel_ = e.markLevel;
-  spaceLevel_ = e.spaceLevel;
   SetWindow();
   std::vector<std::complex<float>> first;
+  std::vector<float> noise;
   first.swap(firstSteps_);
-  StartPhase(first);
-  inPhaseMark_ = markLevel_;
-  inPhaseSpace_ = 0;
-  laidDot_ = dot_;
-  frameSteps_ = std::max(1, static_cast<int>(std::lround(dot_ / stepSeconds_ / kFramesADot)));
-  frameValues_.assign(kFramesKept, 0.0f);
-  frameMarks_.assign(kFramesKept, 0.0f);
+  noise.swap(firstNoise_);
   // A first pass over the first seconds learns what the keying is like:
-  // speed, spacing, how evenly it is keyed, the tone's level as decided.
-  // The second starts over with that known, so the first patterns are
-  // decided as well as the later ones.
+  // speed, weighting, spacing, how evenly it is keyed. The second starts
+  // over with that known, so the first signs are decided as well as the
+  // later ones.
   {
     MorseDecoder learner(*this);
-    learner.voice_ = Voice::Trellis;
-    for (std::complex<float> s : first) learner.Stream(s);
+    learner.learning_ = true;
+    for (std::size_t k = 0; k < first.size(); ++k) learner.Stream(first[k], noise[k]);
     learner.TakeSigns(true);
     dot_ = learner.dot_;
-    laidDot_ = learner.laidDot_;
     charGapDots_ = learner.charGapDots_;
-    spreadPower_ = learner.spreadPower_;
+    weight_ = learner.weight_;
     levelRatio_ = learner.levelRatio_;
+    spreadPower_ = learner.spreadPower_;
     recentGaps_ = learner.recentGaps_;
     gapCount_ = learner.gapCount_;
-    // The levels and the phase as followed to the end, the phase turned
-    // back by its drift to where the first step was.
-    markLevel_ = learner.markLevel_;
-    spaceLevel_ = learner.spaceLevel_;
-    inPhaseMark_ = learner.inPhaseMark_;
-    inPhaseSpace_ = learner.inPhaseSpace_;
-    markSmooth_ = learner.markSmooth_;
-    noisePower_ = learner.noisePower_;
-    inPhasePower_ = learner.inPhasePower_;
-    acrossPower_ = learner.acrossPower_;
-    presenceSteps_ = learner.presenceSteps_;
-    inPhaseShare_ = learner.inPhaseShare_;
-    markShare_ = learner.markShare_;
-    phaseSteps_ = learner.phaseSteps_;
-    drift_ = learner.drift_;
-    reference_ = learner.reference_ * std::polar(1.0, -drift_ * static_cast<double>(first.size()));
     SetWindow();
-    frameSteps_ = std::max(1, static_cast<int>(std::lround(laidDot_ / stepSeconds_ / kFramesADot)));
   }
-  for (std::complex<float> s : first) Stream(s);
-  // The phase is followed by now if it ever will be.
-  if (Coherent()) {
-    voice_ = Voice::Trellis;
-    std::vector<KeyingTrellis::Sign> held;
-    held.swap(heldSigns_);
-    for (const KeyingTrellis::Sign& sign : held) Emit(sign.pattern, sign.wordBefore);
-  } else {
-    voice_ = Voice::Slicer;
-    out_ += slicerOut_;
-    patterns_ += slicerPatterns_;
-  }
-  slicerOut_.clear();
+  for (std::size_t k = 0; k < first.size(); ++k) Stream(first[k], noise[k]);
 }
 
-void MorseDecoder::StartPhase(const std::vector<std::complex<float>>& steps) {
-  // The tone's phase and its slow drift (what the pitch is still off by)
-  // from the marks of the first seconds: the matched sums a window apart
-  // turn by the drift, and with that taken out they all point one way.
-  const double threshold = spaceLevel_ + 0.5 * (markLevel_ - spaceLevel_);
-  std::vector<std::complex<double>> sums(steps.size());
-  std::vector<bool> strong(steps.size());
-  std::complex<double> sum = 0;
-  for (std::size_t k = 0; k < steps.size(); ++k) {
-    sum += std::complex<double>(steps[k]);
-    if (k >= static_cast<std::size_t>(window_)) sum -= std::complex<double>(steps[k - window_]);
-    sums[k] = sum;
-    strong[k] = std::abs(sum) / window_ > threshold;
-  }
-  std::complex<double> turn = 0;
-  for (std::size_t k = window_; k < steps.size(); ++k)
-    if (strong[k] && strong[k - window_]) turn += sums[k] * std::conj(sums[k - window_]);
-  drift_ = std::abs(turn) > 0 ? std::arg(turn) / window_ : 0;
-  std::complex<double> phase = 0;
-  for (std::size_t k = 0; k < steps.size(); ++k)
-    if (strong[k]) phase += sums[k] * std::polar(1.0, -drift_ * static_cast<double>(k));
-  reference_ = std::polar(1.0, (std::abs(phase) > 0 ? std::arg(phase) : 0.0) - drift_);
+int MorseDecoder::WindowFor() const {
+  // Weighting shortens the gaps within a pattern: the window must not fill them.
+  const double dots = std::max(kSlicerDots, std::min(kWindowDots, kGapShare * (1 - weight_)));
+  return std::clamp(static_cast<int>(std::lround(dots * dot_ / stepSeconds_)), 1, static_cast<int>(ring_.size()) - 1);
 }
 
 void MorseDecoder::SetWindow() {
-  window_ = std::clamp(static_cast<int>(std::lround(kWindowDots * dot_ / stepSeconds_)), 1,
-                       static_cast<int>(ring_.size()));
+  window_ = WindowFor();
+  slicerWindow_ = std::clamp(static_cast<int>(std::lround(kSlicerDots * dot_ / stepSeconds_)), 1, window_);
   windowDot_ = dot_;
-  runs_.SetHold(std::max(1, static_cast<int>(window_ * kHoldWindows)));
+  SumWindows();
+  frameSteps_ = std::max(1, static_cast<int>(std::lround(dot_ / stepSeconds_ / kFramesADot)));
+  // Noise's blips are shorter than any mark or gap, even weighted.
+  slicer_.SetHold(std::max(1, static_cast<int>(std::lround(0.3 * dot_ / stepSeconds_))));
 }
 
-void MorseDecoder::Stream(std::complex<float> sum) {
+void MorseDecoder::SumWindows() {
+  windowSum_ = slicerSum_ = 0;
+  for (int k = 0; k < window_; ++k) {
+    const std::complex<double> z(ring_[(ringPos_ + ring_.size() - 1 - k) % ring_.size()]);
+    windowSum_ += z;
+    if (k < slicerWindow_) slicerSum_ += z;
+  }
+}
+
+KeyingTrellis::Timing MorseDecoder::TrellisTiming() const {
+  const double dot = dot_ / stepSeconds_ / frameSteps_;
+  return {dot, charGapDots_ * dot, std::sqrt(spreadPower_), weight_};
+}
+
+void MorseDecoder::Stream(std::complex<float> sum, double noise) {
+  const std::size_t size = ring_.size();
+  windowSum_ += std::complex<double>(sum) - std::complex<double>(ring_[(ringPos_ + size - window_) % size]);
   ring_[ringPos_] = sum;
-  ringPos_ = (ringPos_ + 1) % ring_.size();
-  std::complex<float> total = 0;
-  for (int k = 1; k <= window_; ++k) total += ring_[(ringPos_ + ring_.size() - k) % ring_.size()];
-  const double envelope = std::abs(total) / window_;
+  ringPos_ = (ringPos_ + 1) % size;
+  slicerSum_ += std::complex<double>(sum) - std::complex<double>(ring_[(ringPos_ + size - 1 - slicerWindow_) % size]);
+  if (++steps_ % 4096 == 0) SumWindows();  // rounding must not pile up
+  const double r = std::abs(windowSum_) / window_;
+  const double slicerLevel = std::abs(slicerSum_) / slicerWindow_;
+  noiseLevel_ = noise;
+  const double variance = std::max(noise / (static_cast<double>(stepLength_) * window_), 1e-30);
+  const double floor = std::sqrt(variance);
+
+  // The marks' level: up at once, down through fading from steps that
+  // stand clear of the noise.
   const double follow = stepSeconds_ / kLevelSeconds;
-  const bool envelopeDown = Slice(envelope, markLevel_, spaceLevel_, follow);
-
-  // The part of the sum in phase with the tone: in the gaps its noise is
-  // Gaussian about zero, where the envelope's noise is always positive with
-  // a long tail, so far fewer noise peaks pass for marks. The phase follows
-  // the tone through a loop that learns from the marks alone.
-  reference_ *= std::polar(1.0, drift_);
-  const std::complex<double> turned = std::complex<double>(total) * std::conj(reference_);
-  if (envelopeDown && std::abs(turned) > 0) {
-    const double error = std::arg(turned);
-    reference_ *= std::polar(1.0, kPhaseGain * error);
-    reference_ /= std::abs(reference_);
-    drift_ += kDriftGain * error;
-    // How much of the marks' level lies in phase; the strong steps weigh
-    // most, so noise that passed for a mark counts for little.
-    inPhaseShare_ += follow * (turned.real() - inPhaseShare_);
-    markShare_ += follow * (std::abs(turned) - markShare_);
-    ++phaseSteps_;
+  double& a = markLevel_;
+  // A crash of static: the noise near the tone jumps, and the levels hold.
+  // (One far below the marks' level, as the keying's own sidebands in a
+  // clean signal, is no crash.)
+  const double tracked = levelRatio_ * a;
+  const bool crash = noiseSlow_ > 0 && noise > kCrash * noiseSlow_ && variance * kMostSnr > tracked * tracked;
+  if (!crash) noiseSlow_ = noiseSlow_ > 0 ? noiseSlow_ + stepSeconds_ / kNoiseSeconds * (noise - noiseSlow_) : noise;
+  if (crash) {
+  } else if (r > 0.5 * a) {
+    a += follow * (std::min(r, 2 * a + floor) - a);
+  } else if (r > std::max(0.25 * a, 3 * floor)) {
+    a += 0.5 * follow * (r - a);
   }
-  // While the sender pauses, the mark level in phase would sink to the
-  // noise and take a while to come back: it holds what it was.
-  const bool inPhaseDown = Slice(turned.real() / window_, inPhaseMark_, inPhaseSpace_, follow,
-                                 voice_ == Voice::Trellis && !ToneHeard());
-  // A sender whose phase jumps from mark to mark leaves only the envelope.
-  const bool down = Coherent() ? inPhaseDown : envelopeDown;
-  // This step alone, in phase and across: the part across is noise only.
-  const std::complex<double> step = std::complex<double>(sum) * std::conj(reference_);
-  noisePower_ += stepSeconds_ / kNoiseSeconds * (step.imag() * step.imag() - noisePower_);
-  const double presence = stepSeconds_ / kPresenceSeconds;
-  inPhasePower_ += presence * (step.real() * step.real() - inPhasePower_);
-  acrossPower_ += presence * (step.imag() * step.imag() - acrossPower_);
-  ++presenceSteps_;
-  // While the sender pauses, the slicer's mark level sinks to the noise;
-  // the level for deciding holds what it was.
-  if (ToneHeard() || markSmooth_ <= 0)
-    markSmooth_ = markSmooth_ > 0 ? markSmooth_ + stepSeconds_ / kMarkSeconds * (inPhaseMark_ - markSmooth_) : inPhaseMark_;
-  if (voice_ != Voice::Slicer) {
-    frameSum_ += step.real();
-    if (++frameFill_ == frameSteps_) {
-      PushFrame(frameSum_ / frameSteps_);
-      frameSum_ = 0;
-      frameFill_ = 0;
-    }
-  }
-  ++step_;
+  // The tracked level sits below the marks' own: noise in the gaps pulls
+  // it down. The decided marks say by how much (LearnFrom).
+  const double level = levelRatio_ * a;
+  const double snr = level * level / variance;
+  snrSlow_ = snrSlow_ > 0 ? snrSlow_ + stepSeconds_ / kSquelchSeconds * (snr - snrSlow_) : snr;
+  open_ = open_ ? snrSlow_ > kClose : snrSlow_ > kOpen;
+  if (open_) heardSnr_ = snrSlow_;
+  // Not through a crash of static (the noise near the tone jumps with it).
+  if (open_ && !crash && snr > kClearSnr) FollowSpeed(slicerLevel > 0.5 * level);
 
+  double evidence;
+  if (open_) {
+    const double s2 = std::max(variance, level * level / kMostSnr);
+    // Through a crash the envelope counts at most as a mark's own level: the
+    // crash's power says nothing of the tone.
+    evidence = (LogI0(2 * level * std::min(r, (crash ? 1 : 2) * level) / s2) - level * level / s2) / window_;
+  } else {
+    evidence = -kClosedEvidence / frameSteps_;
+  }
+  frameSum_ += evidence;
+  framePower_ += r * r - variance;
+  frameLevel_ += open_ ? a : 0;
+  if (++frameFill_ >= frameSteps_) {
+    const std::size_t frame = (trellis_.Frames() + 1) % KeyingTrellis::kHistory;
+    framePowers_[frame] = static_cast<float>(framePower_ / frameSteps_);
+    frameLevels_[frame] = static_cast<float>(frameLevel_ / frameSteps_);
+    framePower_ = frameLevel_ = 0;
+    PushFrame(frameSum_);
+    frameSum_ = 0;
+    frameFill_ = 0;
+  }
+}
+
+void MorseDecoder::FollowSpeed(bool down) {
   RunTracker::Run run;
-  if (runs_.Push(down, &run)) EndRun(run);
-  if (runs_.State()) return;
-  // Key up: end the pattern, then the word, as soon as the gap is long enough,
-  // so live text shows without waiting for the next mark.
-  const double gap = runs_.Length() * stepSeconds_;
-  if (!pattern_.empty() && gap > PatternGap()) EmitPattern();
-  // The word space waits for the next pattern: the text ends without one.
-  if (patterns_ > 0 && pattern_.empty() && gap > WordGap()) wordGap_ = true;
-}
-
-bool MorseDecoder::Slice(double value, double& mark, double& space, double follow, bool holdMark) const {
-  const double threshold = (mark + space) / 2;
-  const bool down = value > threshold;
-  // The mark level learns from everything clearly above the space level, not
-  // only from what passes the threshold: a fading tone would otherwise drop
-  // below the threshold and leave the mark level stuck above it.
-  if (!holdMark && value > space + 0.3 * (mark - space)) mark += follow * (value - mark);
-  if (!down) space += follow * (value - space);
-  return down;
-}
-
-void MorseDecoder::EndRun(const RunTracker::Run& run) {
-  const double seconds = run.length * stepSeconds_;
-  if (run.keyDown) {
-    pattern_ += seconds >= 2 * dot_ ? '-' : '.';
-    // The dot from the recent marks' two clusters rather than from each mark
-    // as classified: when the sender speeds up, a new dash is no longer than
-    // an old dot and would be taken for one, pushing the estimate the wrong
-    // way. Marks that do not form two clusters 3:1 apart (all dots, all
-    // dashes) leave it as it is.
-    recentMarks_[recentCount_++ % recentMarks_.size()] = seconds;
-    // In a weak signal the noise's own blips are short marks; following them
-    // shortens the filter, which lets more noise through: the estimate holds
-    // while marks stand only a little above the spaces.
-    if (recentCount_ >= 8 && markLevel_ > kTrustedContrast * spaceLevel_) {
-      const std::size_t n = std::min(recentCount_, recentMarks_.size());
-      const double dot = DotFromMarks(std::vector<double>(recentMarks_.begin(), recentMarks_.begin() + n), true);
-      if (dot > 0) dot_ = std::clamp(dot, kShortestDot, kLongestDot);
-    }
-    if (std::abs(dot_ - windowDot_) > 0.15 * windowDot_) SetWindow();
+  if (!slicer_.Push(down, &run)) return;
+  if (!run.keyDown) {
+    recentSpaces_[spaceCount_++ % recentSpaces_.size()] = run.length * stepSeconds_;
     return;
   }
-  if (patterns_ == 0 && pattern_.empty()) return;  // silence before the first mark
-  if (seconds < PatternGap() || voice_ == Voice::Trellis) return;
-  // The gaps between patterns and words, in dots: 3 and 7 at even spacing,
-  // more under Farnsworth, and a word gap is 7/3 of a pattern gap either way.
-  const double dots = seconds / dot_;
-  if (seconds < WordGap()) {
-    charGapDots_ += kFollow * (dots - charGapDots_);
-  } else if (seconds < 3 * WordGap()) {
-    charGapDots_ += kFollow * (dots * 3 / 7 - charGapDots_);
+  const double seconds = run.length * stepSeconds_;
+  recentMarks_[markCount_++ % recentMarks_.size()] = seconds;
+  // Marks far longer than a dash at this speed: the sender has slowed
+  // down. Two among the last four (one alone may be a carrier held, not
+  // keying) are taken at once as dashes, long before the marks' clusters
+  // would show it; and only where the gaps between them have grown too
+  // (noise that fills a gap makes one long mark of two, and leaves the
+  // gaps beside it short).
+  const double dash = (3 + weight_) * dot_;
+  overlong_ = ((overlong_ << 1) | (seconds > kOverlong * dash ? 1u : 0u)) & 0xfu;
+  const double shortestSpace = *std::min_element(recentSpaces_.begin(), recentSpaces_.end());
+  if (std::popcount(overlong_) >= 2 && spaceCount_ >= recentSpaces_.size() &&
+      shortestSpace > kSlowerGaps * (1 - weight_) * dot_) {
+    double shorter = seconds;
+    for (std::size_t k = 1; k < 4 && k < markCount_; ++k) {
+      const double m = recentMarks_[(markCount_ - 1 - k) % recentMarks_.size()];
+      if ((overlong_ >> k) & 1u) shorter = std::min(shorter, m);
+    }
+    dot_ = std::clamp(shorter / (3 + weight_), kShortestDot, kLongestDot);
+    overlong_ = 0;
+    leadDot_ = 0;
+    markCount_ = 0;
+    SetWindow();
+    return;
   }
-  charGapDots_ = std::max(charGapDots_, 2.5);
-}
-
-// The phase loop's word counts once it has followed a fifth of a second of
-// marks: until then the envelope decides.
-bool MorseDecoder::Coherent() const {
-  return phaseSteps_ >= kPhaseSettling && inPhaseShare_ > kCoherent * markShare_;
-}
-
-bool MorseDecoder::ToneHeard() const {
-  // Until the averages have seen enough, as if heard.
-  if (presenceSteps_ * stepSeconds_ < kPresenceSeconds) return true;
-  return inPhasePower_ - acrossPower_ > kPresenceDeviations * acrossPower_ * std::sqrt(2 * stepSeconds_ / kPresenceSeconds);
-}
-
-double MorseDecoder::PatternGap() const { return dot_ * std::max(2.0, (1 + charGapDots_) / 2); }
-
-double MorseDecoder::WordGap() const { return dot_ * std::max(3.5, charGapDots_ * 5 / 3); }
-
-void MorseDecoder::EmitPattern() {
-  if (voice_ != Voice::Trellis) {
-    laidDot_ = dot_;
-    std::string& out = voice_ == Voice::Undecided ? slicerOut_ : out_;
-    int& count = voice_ == Voice::Undecided ? slicerPatterns_ : patterns_;
-    if (wordGap_) out += ' ';
-    out += pattern_;
-    out += ' ';
-    ++count;
+  if (markCount_ < 8) return;
+  const std::size_t n = std::min(markCount_, recentMarks_.size());
+  double weight = 0;
+  const double dot = WeightedDotFromMarks(std::vector<double>(recentMarks_.begin(), recentMarks_.begin() + n), &weight);
+  if (dot <= 0 || std::abs(dot - dot_) <= kSpeedJump * dot_) {
+    leadDot_ = 0;
+    return;
   }
-  wordGap_ = false;
-  pattern_.clear();
+  // Taken once a few more marks say the same.
+  if (leadDot_ <= 0 || std::abs(dot - leadDot_) > 0.15 * leadDot_) {
+    leadDot_ = dot;
+    leadSince_ = markCount_;
+    return;
+  }
+  if (markCount_ < leadSince_ + 4) return;
+  dot_ = std::clamp(dot, kShortestDot, kLongestDot);
+  leadDot_ = 0;
+  markCount_ = 0;
+  SetWindow();
 }
 
-void MorseDecoder::Emit(const std::string& pattern, bool wordBefore) {
-  if (wordBefore && patterns_ > 0) out_ += ' ';
-  out_ += pattern;
-  out_ += ' ';
-  ++patterns_;
-}
-
-// The tone's level in phase under the marks. The slicer's mark level
-// follows fading at once but is an average over the filter's slopes, and in
-// noise pulled up by it; the decided marks, which come later, say by how
-// much. Until some are decided, it is taken as four fifths of the full level.
-double MorseDecoder::FullLevel() const {
-  return (levelRatio_ > 0 ? levelRatio_ : 2 * kHalfOfMarkLevel) * markSmooth_;
-}
-
-void MorseDecoder::PushFrame(double value) {
-  // Kept by the number the trellis gives this frame (it counts from 1).
-  const std::size_t frame = (trellis_.Frames() + 1) % kFramesKept;
-  frameValues_[frame] = static_cast<float>(value);
-  // 0: no tone heard then.
-  frameMarks_[frame] = ToneHeard() ? static_cast<float>(markSmooth_) : 0.0f;
-  // For a tone of level A in Gaussian noise of power s2 per frame, the log
-  // of how much likelier tone is than silence.
-  const double level = FullLevel();
-  const double noise = std::max(noisePower_ / frameSteps_, kLeastNoise * kLeastNoise * level * level);
-  const double evidence = noise > 0 ? level / noise * (value - level / 2) : 0;
-  const double dot = laidDot_ / stepSeconds_ / frameSteps_;
-  trellis_.Push(evidence, {dot, charGapDots_ * dot, std::sqrt(spreadPower_)});
+void MorseDecoder::PushFrame(double evidence) {
+  trellis_.Push(evidence, TrellisTiming());
   TakeSigns(false);
 }
 
 void MorseDecoder::TakeSigns(bool all) {
   for (KeyingTrellis::Sign& sign : trellis_.Take(all)) {
     LearnFrom(sign);
-    if (voice_ == Voice::Undecided) {
-      heldSigns_.push_back(std::move(sign));
-    } else {
-      Emit(sign.pattern, sign.wordBefore);
-    }
+    if (!learning_) Emit(sign.pattern, sign.wordBefore);
   }
 }
 
 void MorseDecoder::LearnFrom(const KeyingTrellis::Sign& sign) {
-  // The decided marks give the tone's level, the dot and the gaps as sent.
-  // Not from what noise made of a pause, though.
-  double sum = 0, slicer = 0, units = 0;
+  if (sign.marks.empty()) return;
+  const double frameSeconds = frameSteps_ * stepSeconds_;
+  // The marks' own level against the tracked one, from the frames well inside them.
+  double power = 0, tracked = 0;
+  int inside = 0;
   bool heard = true;
+  for (const auto& [start, length] : sign.marks) {
+    for (int k = 2; k < length; ++k) {
+      const std::size_t f = (start + static_cast<std::size_t>(k)) % KeyingTrellis::kHistory;
+      power += framePowers_[f];
+      tracked += frameLevels_[f];
+      heard = heard && frameLevels_[f] > 0;
+      ++inside;
+    }
+  }
+  if (heard && inside > 0 && power > 0 && tracked > 0) {
+    const double ratio = std::clamp(std::sqrt(power / inside) / (tracked / inside), 0.7, 1.6);
+    levelRatio_ += kLevelFollow * (ratio - levelRatio_);
+  }
+  // The dot from the pattern's whole span, marks and gaps: noise that
+  // blurs the edges of each mark shifts the span's two ends only.
+  double units = 0;
+  for (std::size_t i = 0; i < sign.pattern.size(); ++i) units += (sign.pattern[i] == '-' ? 3 : 1) + (i > 0 ? 1 : 0);
+  const double span = static_cast<double>(sign.marks.back().first + sign.marks.back().second - sign.marks.front().first);
+  const double seen = span * frameSeconds / (units + weight_);
+  dot_ = std::clamp(dot_ + kFollow * (seen - dot_), kShortestDot, kLongestDot);
+  const double dot = dot_ / frameSeconds;
+  // Weighting: how much longer the marks run and shorter the gaps than due.
+  double off = 0;
+  int count = 0;
   for (std::size_t i = 0; i < sign.marks.size(); ++i) {
     const auto [start, length] = sign.marks[i];
-    for (int k = 1; k <= length; ++k) {
-      sum += frameValues_[(start + k) % kFramesKept];
-      const float level = frameMarks_[(start + k) % kFramesKept];
-      slicer += level;
-      heard = heard && level > 0;
+    off += length / dot - (sign.pattern[i] == '-' ? 3 : 1);
+    ++count;
+    if (i + 1 < sign.marks.size()) {
+      off += 1 - static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length)) / dot;
+      ++count;
     }
-    units += (sign.pattern[i] == '-' ? 3 : 1) + (i > 0 ? 1 : 0);
   }
-  if (!heard) return;
-  if (!sign.marks.empty() && slicer > 0) {
-    const double ratio = std::clamp(sum / slicer, 0.5, 2.0);
-    levelRatio_ = levelRatio_ > 0 ? levelRatio_ + kFollow * (ratio - levelRatio_) : ratio;
-    // The dot from the pattern's whole span, marks and gaps: noise that
-    // blurs the edges of each mark shifts the span's two ends only.
-    const double span = static_cast<double>(sign.marks.back().first + sign.marks.back().second - sign.marks.front().first);
-    laidDot_ += kFollow * (span / units * frameSteps_ * stepSeconds_ - laidDot_);
-  }
-  const double dot = laidDot_ / stepSeconds_ / frameSteps_;
+  weight_ = std::clamp(weight_ + kWeightFollow * (off / count - weight_), -0.6, 0.7);
   // How evenly the sender keys: hand keying spreads lengths, a machine's
   // only by what noise blurs at the edges.
   for (std::size_t i = 0; i < sign.marks.size(); ++i) {
     const auto [start, length] = sign.marks[i];
-    const double off = std::log(length / (dot * (sign.pattern[i] == '-' ? 3 : 1)));
-    spreadPower_ += kSpreadFollow * (off * off - spreadPower_);
+    const double due = (sign.pattern[i] == '-' ? 3 : 1) + weight_;
+    const double d = std::log(length / (dot * due));
+    spreadPower_ += kSpreadFollow * (d * d - spreadPower_);
     if (i + 1 < sign.marks.size()) {
       const double gap = static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length));
-      const double gapOff = std::log(std::max(gap, 0.5) / dot);
-      spreadPower_ += kSpreadFollow * (gapOff * gapOff - spreadPower_);
+      const double g = std::log(std::max(gap, 0.5) / (dot * std::max(0.3, 1 - weight_)));
+      spreadPower_ += kSpreadFollow * (g * g - spreadPower_);
     }
   }
   // The gaps between patterns and between words form two clusters 3:7
   // apart (more under Farnsworth): the shorter gives the pattern gap.
-  // Each gap as it was classed would only confirm the class it was put in.
-  const double gapDots = static_cast<double>(sign.gapBefore) / dot;
+  const double gapDots = static_cast<double>(sign.gapBefore) / dot + weight_;
   if (sign.gapBefore > 0 && gapDots > 2 && gapDots < 100) {
     recentGaps_[gapCount_++ % recentGaps_.size()] = gapDots;
     if (gapCount_ >= 6) {
       const std::size_t n = std::min(gapCount_, recentGaps_.size());
       const double gap = ShortFromClusters(std::vector<double>(recentGaps_.begin(), recentGaps_.begin() + n), 7.0 / 3);
-      // Far from what was assumed (Farnsworth spacing heard too early to
-      // tell): taken at once.
       if (gap > 0) {
         charGapDots_ = std::abs(gap - charGapDots_) > 0.4 * charGapDots_ ? gap : charGapDots_ + kFollow * (gap - charGapDots_);
         charGapDots_ = std::max(2.5, charGapDots_);
       }
     }
   }
-  // When the sender changes speed, the slicer's marks lead the way, where
-  // they stand clear of the noise.
-  if (std::abs(laidDot_ - dot_) > kLaidDrift * dot_ && markLevel_ > kLeadingContrast * spaceLevel_) laidDot_ = dot_;
+  if (std::abs(dot_ - windowDot_) > 0.15 * windowDot_ || std::abs(WindowFor() - window_) > 0.15 * window_) SetWindow();
+}
+
+void MorseDecoder::Emit(const std::string& pattern, bool wordBefore) {
+  if (wordBefore && patterns_ > 0) out_ += ' ';
+  // (DecodeMorse copies a pattern it cannot read as it stands.)
+  if (KeyingTrellis::IsSign(pattern) && (!alphabet_ || DecodeMorse(pattern, *alphabet_) != pattern)) {
+    out_ += pattern;
+    out_ += ' ';
+  } else {
+    out_ += '*';
+  }
+  ++patterns_;
+}
+
+double MorseDecoder::SnrDb() const {
+  if (heardSnr_ <= 0) return 0;
+  // Per window of kWindowDots dots: the noise within 2,500 Hz is
+  // 2,500 x the window's length times as much.
+  const double windowSeconds = window_ * stepSeconds_;
+  return 10 * std::log10(heardSnr_ / (2500 * windowSeconds));
 }
 
 void MorseDecoder::Finish() {
@@ -479,12 +506,19 @@ void MorseDecoder::Finish() {
     if (pitch <= 0) return;
     Lock(pitch);
   }
-  if (!timed_) StartStreaming(EstimateTiming(firstSteps_, stepSeconds_));
+  // Spectra for the last samples, then every sample mixed.
+  const std::vector<float> silence(spectra_.WindowSamples(), 0.0f);
+  spectra_.Feed(silence.data(), silence.size(), newSpectra_);
+  TakeSpectra();
+  Mix(true);
+  if (!timed_) {
+    if (firstSteps_.empty()) return;
+    StartStreaming(EstimateTiming(firstSteps_, stepSeconds_));
+  }
   // Silence long enough to end the last mark and its pattern.
   const int steps = window_ + 2 * static_cast<int>(charGapDots_ * dot_ / stepSeconds_) + 4;
-  for (int i = 0; i < steps; ++i) Stream({0, 0});
-  if (!pattern_.empty()) EmitPattern();
-  if (voice_ == Voice::Trellis) TakeSigns(true);
+  for (int i = 0; i < steps; ++i) Stream({0, 0}, noiseLevel_);
+  TakeSigns(true);
 }
 
 std::string MorseDecoder::TakeMorse() {

@@ -5,153 +5,161 @@
 #include <array>
 #include <complex>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "morse/morse_alphabet.h"
 #include "morse/sound/decimator.h"
 #include "morse/sound/input_level.h"
 #include "morse/sound/keying_trellis.h"
 #include "morse/sound/pitch_finder.h"
+#include "morse/sound/pitch_tracker.h"
 #include "morse/sound/run_tracker.h"
+#include "morse/sound/spectrum_frames.h"
 #include "morse/sound/timing_estimate.h"
 
 namespace corvane {
 
 // Reads Morse from sound, block by block (files and live input alike).
 //
-// The input is brought down to 8..16 kHz, and an averaged spectrum finds the
-// tone (the samples wait meanwhile). The tone is then mixed to zero and summed
-// over 2 ms steps; the first seconds of steps set the speed and the levels
-// (see EstimateTiming) and the tone's phase. From there a filter matched to
-// the current dot and a phase loop give a slicer's view, mark or space, step
-// by step, against a threshold midway between the tracked mark and space
-// levels; its runs keep the speed, the levels and the phase followed.
-//
-// Where the phase is followed, each step's part in phase with the tone is
-// Gaussian about zero in the gaps and about the tone's level under marks, so
-// frames of about a tenth of a dot give the log-likelihood of tone against
-// silence, and the keying is decided whole from them (KeyingTrellis), some
-// 30 dots behind the sound. The decided patterns in turn give the dot, the
-// gap between patterns, how evenly the sender keys and the tone's level.
-// While no tone is heard (the power in phase with it hardly passes the power
-// across it), the levels hold what they were: a pause in the sending is not
-// read as text, and the text after it is decided as well as before.
-// Where the phase jumps from mark to mark, the slicer's runs are the
-// patterns.
+// The input is brought down to 4..16 kHz. Spectra of 64 ms frames every
+// 16 ms find the tone (an averaged spectrum, PitchFinder) and then follow it
+// (PitchTracker), with the noise's level near it; the samples wait meanwhile.
+// An oscillator that follows the pitch mixes the tone to zero, and the
+// magnitude of a moving sum over half a dot is the tone's envelope, which no
+// drift or chirp of the tone's phase disturbs. Against the noise's level and
+// the marks' level (followed through fading), each step's envelope gives the
+// log-likelihood of tone against silence, and the keying is decided whole
+// from those (KeyingTrellis), some 20 dots behind the sound. The decided
+// signs in turn give the dot, the weighting, the gap between patterns and
+// how evenly the sender keys. A squelch holds the evidence at silence while
+// the marks' level hardly stands above the noise: noise alone, static and
+// the pauses between transmissions give no text.
 class MorseDecoder {
  public:
-  explicit MorseDecoder(int sampleRate);
+  // With an alphabet, a sign that only other alphabets have (---- reading
+  // Latin) is as unreadable as any other; without, every alphabet's signs
+  // come out.
+  explicit MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet = std::nullopt);
   // Any block size, mono, -1..1 or any other level; NaN and infinities are
   // silence (InputLevel).
   void Feed(const float* samples, std::size_t n);
   // End of input: flush what is pending.
   void Finish();
   // Morse text decoded since the last call, shaped as EncodeMorse writes it:
-  // each pattern followed by a space, one more space between words.
+  // each pattern followed by a space, one more space between words; a sign
+  // that could not be read is '*' with no space after it.
   std::string TakeMorse();
   // False while nothing that looks like Morse was found.
   bool HeardMorse() const { return patterns_ > 0; }
+  // What is followed: 0 until found.
   double PitchHz() const { return locked_ ? pitch_ : 0; }
-  double Wpm() const { return timed_ ? 1.2 / laidDot_ : 0; }
+  double Wpm() const { return timed_ ? 1.2 / dot_ : 0; }
+  // The tone's key-down power over the noise's in 2,500 Hz, while it is heard.
+  double SnrDb() const;
 
  private:
+  struct HopInfo {
+    float pitch, noise;
+  };
   void TakeDecimated(const float* x, std::size_t n);
+  void TakeSpectra();
   void Lock(double pitch);
-  void Mix(const float* x, std::size_t n);
-  void Step(std::complex<float> sum);
+  void Mix(bool all);
+  void Step(std::complex<float> sum, double noise);
   void StartStreaming(const TimingEstimate& e);
-  void Stream(std::complex<float> sum);
-  void EndRun(const RunTracker::Run& run);
+  void Stream(std::complex<float> sum, double noise);
   void SetWindow();
-  void StartPhase(const std::vector<std::complex<float>>& steps);
-  // Compares a value with the midpoint of two tracked levels and updates them.
-  bool Slice(double value, double& mark, double& space, double follow, bool holdMark = false) const;
-  void EmitPattern();
-  void Emit(const std::string& pattern, bool wordBefore);
-  void PushFrame(double value);
+  int WindowFor() const;
+  void SumWindows();
+  void FollowSpeed(bool down);
+  void PushFrame(double evidence);
   void TakeSigns(bool all);
   void LearnFrom(const KeyingTrellis::Sign& sign);
-  double FullLevel() const;
-  bool ToneHeard() const;
-  bool Coherent() const;
-  double PatternGap() const;  // seconds: a longer gap ends a pattern
-  double WordGap() const;     // and a word
+  void Emit(const std::string& pattern, bool wordBefore);
+  KeyingTrellis::Timing TrellisTiming() const;
 
   InputLevel input_;
+  std::optional<MorseAlphabet> alphabet_;
   Decimator decimator_;
   double rate_;  // after decimation
   std::vector<float> scratch_;
 
-  // Until the pitch is found.
+  // Spectra, the pitch and the noise near it, hop by hop.
+  SpectrumFrames spectra_;
+  std::vector<std::vector<float>> newSpectra_;
   PitchFinder finder_;
   int finderFrames_ = 0;
-  std::vector<float> waiting_;
+  PitchTracker tracker_;
   bool locked_ = false;
   double pitch_ = 0;
+  std::deque<std::vector<float>> waitingSpectra_;  // until the pitch is found
+  std::deque<HopInfo> hops_;                       // from hopBase_ on
+  std::uint64_t hopBase_ = 0;
+  std::uint64_t spectraSeen_ = 0;
+  // Decimated samples from sampleBase_ on, not yet mixed.
+  std::deque<float> samples_;
+  std::uint64_t sampleBase_ = 0;
+  std::uint64_t samplesSeen_ = 0;
 
-  // Mixing down and summing.
+  // Mixing down and summing into 2 ms steps.
   std::complex<double> oscillator_{1, 0};
-  std::complex<double> rotation_{1, 0};
   std::complex<double> sum_{0, 0};
+  double noiseSum_ = 0;
   int summed_ = 0;
   int stepLength_ = 1;
   double stepSeconds_ = 0.002;
 
   // Until the speed is known.
   std::vector<std::complex<float>> firstSteps_;
+  std::vector<float> firstNoise_;
   std::size_t nextEstimate_ = 0;
   bool timed_ = false;
 
-  // Streaming.
+  // Streaming: the envelope over a window of steps.
   std::vector<std::complex<float>> ring_;
   std::size_t ringPos_ = 0;
-  int window_ = 1;
-  double windowDot_ = 0;  // the dot length the window was set for
-  RunTracker runs_;
+  std::complex<double> windowSum_{0, 0}, slicerSum_{0, 0};
+  int window_ = 1, slicerWindow_ = 1;
+  double windowDot_ = 0;
   double dot_ = 0.06;
   double charGapDots_ = 3;  // the gap between patterns, in dots
-  double markLevel_ = 0;  // of the envelope
-  double spaceLevel_ = 0;
-  std::complex<double> reference_{1, 0};  // the tone's phase
-  double drift_ = 0;                       // its turn per step
-  double inPhaseShare_ = 0;  // the marks' level in phase, and whole
-  double markShare_ = 0;
-  int phaseSteps_ = 0;  // steps the loop has learnt from
-  double inPhaseMark_ = 0;  // levels of the part in phase
-  double inPhaseSpace_ = 0;
-  std::size_t step_ = 0;         // steps streamed so far
-  double laidDot_ = 0.06;   // the dot as the decided patterns lay
-  std::string pattern_;
-  bool wordGap_ = false;  // a word space is due before the next pattern
-  std::array<double, 24> recentMarks_{};
-  std::size_t recentCount_ = 0;
+  double weight_ = 0;       // dots each mark runs long
+  double spreadPower_ = 0.15 * 0.15;
+  double markLevel_ = 0;    // of the envelope under marks
+  double noiseLevel_ = 0;   // per-sample variance near the tone
+  double noiseSlow_ = 0;    // the same over the last seconds, crashes left out
+  bool open_ = false;       // the squelch
+  double snrSlow_ = 0;      // the marks' level over the noise's, per window, followed slowly
+  RunTracker slicer_;       // the envelope against half the marks' level...
+  std::array<double, 16> recentMarks_{};  // ...and the marks it gives, in seconds
+  std::size_t markCount_ = 0;
+  double leadDot_ = 0;  // a new speed the marks suggest, until confirmed
+  std::size_t leadSince_ = 0;
+  std::array<double, 3> recentSpaces_{};  // the slicer's last gaps, in seconds
+  std::size_t spaceCount_ = 0;
+  unsigned overlong_ = 0;  // of the last four marks, those far longer than a dash (a bit each)
+  double heardSnr_ = 0;     // per window, while open
+  int frameSteps_ = 1;
+  int frameFill_ = 0;
+  double frameSum_ = 0;
+  KeyingTrellis trellis_;
+  std::array<double, 16> recentGaps_{};
+  std::size_t gapCount_ = 0;
+  std::size_t steps_ = 0;
   int patterns_ = 0;
   std::string out_;
-
-  // Where the phase is followed, the keying is decided whole, a little
-  // behind the sound (KeyingTrellis); the slicer's patterns are given out
-  // only where it is not. Which one speaks is settled once the first
-  // seconds have been streamed.
-  enum class Voice { Undecided, Slicer, Trellis };
-  Voice voice_ = Voice::Undecided;
-  std::string slicerOut_;  // while undecided
-  int slicerPatterns_ = 0;
-  KeyingTrellis trellis_;
-  std::vector<KeyingTrellis::Sign> heldSigns_;  // while undecided
-  int frameSteps_ = 1;  // steps a frame
-  double frameSum_ = 0;
-  int frameFill_ = 0;
-  std::vector<float> frameValues_;  // the in-phase level of recent frames
-  double noisePower_ = 0;  // of each step's part across the tone's phase
-  std::vector<float> frameMarks_;  // the slicer's mark level at those frames
-  std::array<double, 16> recentGaps_{};  // between patterns and words, in seconds
-  std::size_t gapCount_ = 0;
-  double spreadPower_ = 0.15 * 0.15;  // of the decided lengths' logarithms about their due
-  double levelRatio_ = 0;
-  double markSmooth_ = 0;  // the slicer's mark level, followed more slowly
-  double inPhasePower_ = 0;  // of the steps, in phase with the tone and across it
-  double acrossPower_ = 0;
-  std::size_t presenceSteps_ = 0;  // steps those have seen  // of the decided marks' level to the slicer's
+  bool learning_ = false;  // the first pass over the first seconds
+  // The marks' level as the decided marks show it, against the tracked one;
+  // by frame, the envelope's power over the noise's and the tracked level
+  // (0 while the squelch was shut).
+  double levelRatio_ = 1;
+  double framePower_ = 0, frameLevel_ = 0;
+  std::vector<float> framePowers_ = std::vector<float>(KeyingTrellis::kHistory);
+  std::vector<float> frameLevels_ = std::vector<float>(KeyingTrellis::kHistory);
 };
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "morse/sound/run_tracker.h"
 
@@ -11,6 +12,7 @@ namespace corvane {
 
 namespace {
 double Clusters(std::vector<double> marks, double expected, bool needBoth);
+constexpr double kClearForWeight = 5;
 }  // namespace
 
 double DotFromMarks(std::vector<double> marks, bool needBoth) {
@@ -22,6 +24,26 @@ double ShortFromClusters(std::vector<double> lengths, double ratio) {
 }
 
 namespace {
+
+// The medians of the two clusters of lengths (Otsu's split of their
+// logarithms); equal when there is only one.
+std::pair<double, double> ClusterMedians(std::vector<double> v) {
+  if (v.empty()) return {0, 0};
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  std::vector<double> prefix(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + std::log(v[i]);
+  std::size_t split = 0;
+  double best = -1;
+  for (std::size_t i = 1; i < n; ++i) {
+    const double w0 = static_cast<double>(i), w1 = static_cast<double>(n - i);
+    const double m0 = prefix[i] / w0, m1 = (prefix[n] - prefix[i]) / w1;
+    const double between = w0 * w1 * (m0 - m1) * (m0 - m1);
+    if (between > best) best = between, split = i;
+  }
+  if (split == 0) return {v[n / 2], v[n / 2]};
+  return {v[split / 2], v[split + (n - split) / 2]};
+}
 
 double Clusters(std::vector<double> marks, double expected, bool needBoth) {
   if (marks.empty()) return 0;
@@ -56,6 +78,14 @@ double Clusters(std::vector<double> marks, double expected, bool needBoth) {
 }
 
 }  // namespace
+
+double WeightedDotFromMarks(const std::vector<double>& marks, double* weight) {
+  const auto [shortMark, longMark] = ClusterMedians(marks);
+  if (shortMark <= 0 || longMark < 1.8 * shortMark || longMark > 7 * shortMark) return 0;
+  const double dot = (longMark - shortMark) / 2;
+  *weight = std::clamp(shortMark / dot - 1, -0.6, 0.7);
+  return dot;
+}
 
 std::vector<float> MatchedEnvelope(const std::vector<std::complex<float>>& steps, int window) {
   std::vector<float> out(steps.size());
@@ -126,19 +156,31 @@ TimingEstimate Settle(const std::vector<std::complex<float>>& steps, double step
     if (s.marks.size() < 2) return e;
     dot = DotFromMarks(s.marks);
     if (dot < 0.02) return e;  // shorter than a dot at 60 WPM: the noise's own blips
-    const int next = std::clamp(static_cast<int>(std::lround(0.9 * dot / stepSeconds)), 1, longest);
+    // Weighting leaves gaps shorter than the dot: the filter must not fill them.
+    const double gap = s.gaps.size() >= 2 ? ClusterMedians(s.gaps).first : dot;
+    const int next = std::clamp(static_cast<int>(std::lround(0.9 * std::min(dot, gap) / stepSeconds)), 1, longest);
     if (std::abs(next - window) <= std::max(1, window / 20)) break;
     window = next;
   }
   e.ok = true;
   e.marks = static_cast<int>(s.marks.size());
+  // Dots and dashes both lengthened by the weighting: the dot is half their
+  // difference, the weighting what a dot runs over it.
+  // (Heavy weighting only where the marks stand clear: in noise the
+  // clusters blur.)
+  double weight = 0;
+  const double weighted = WeightedDotFromMarks(s.marks, &weight);
+  if (weighted > 0 && std::abs(weight) > 0.15 && (std::abs(weight) < 0.4 || s.markLevel > kClearForWeight * s.spaceLevel)) {
+    dot = weighted;
+    e.weight = weight;
+  }
   e.dotSeconds = dot;
   e.window = window;
   e.markLevel = s.markLevel;
   e.spaceLevel = s.spaceLevel;
   std::vector<double> longGaps;
   for (double g : s.gaps)
-    if (g > 2 * dot) longGaps.push_back(g);
+    if (g > (2 - e.weight) * dot) longGaps.push_back(g + e.weight * dot);
   if (longGaps.size() >= 3) {
     // Gaps between patterns and between words, 3:7 apart: the shorter
     // cluster when both are there, else the median.
@@ -163,10 +205,11 @@ TimingEstimate EstimateTiming(const std::vector<std::complex<float>>& steps, dou
   // signals it settles on the noise's own blips, which shows as marks hardly
   // above the spaces, and a longer first filter does better.
   TimingEstimate best;
+  // The clearest of them wins: a fade at the start can leave the noise's
+  // blips clear enough to pass for marks under the short filter.
   for (double start : {0.012, 0.03, 0.07}) {
     const TimingEstimate e = Settle(steps, stepSeconds, start);
     if (Contrast(e) > Contrast(best)) best = e;
-    if (Contrast(e) >= 3.5) return e;
   }
   if (best.ok) return best;
   // Too little to go on: 20 WPM and the levels seen, until marks come.

@@ -17,10 +17,16 @@ double DotFromMarks(std::vector<double> marks, bool needBoth = false);
 // two are not found.
 double ShortFromClusters(std::vector<double> lengths, double ratio);
 
+// The dot and the weighting from mark lengths alone: dots and dashes run
+// long by the same amount, so the dot is half the difference of the two
+// clusters' medians. 0 when the two clusters are not found.
+double WeightedDotFromMarks(const std::vector<double>& marks, double* weight);
+
 struct TimingEstimate {
   bool ok = false;
   int marks = 0;              // marks seen with the final filter
   double dotSeconds = 0;
+  double weight = 0;          // dots each mark runs long and each gap short
   double charGapSeconds = 0;  // the gap between patterns (3 dots, more under Farnsworth)
   double markLevel = 0;       // envelope levels, as |sum| / window
   double spaceLevel = 0;

@@ -105,7 +105,7 @@ void BookNotesTest::hover_data() {
   QTest::newRow("last four digits of a longer number") << true << codes << 29 << QString();
   QTest::newRow("code after a letter") << true << codes << 34
                                        << QString::fromUtf8("0247　大陆码本：傻　台湾码本：偲（不同的字）");
-  const QString hanzi = QString::fromUtf8("為麼嗯𠮷萼a");
+  const QString hanzi = QString::fromUtf8("為麼嗯𠮷萼a丌啢");
   QTest::newRow("each book through its own variant")
       << false << hanzi << 0 << QString::fromUtf8("為　大陆码本 3634（按异体字 为）　台湾码本 3634（按异体字 爲）");
   QTest::newRow("both through one variant") << false << hanzi << 1 << QString::fromUtf8("麼　两个码本 7803（按异体字 麽）");
@@ -114,6 +114,10 @@ void BookNotesTest::hover_data() {
       << false << hanzi << 3 << QString::fromUtf8("𠮷　两个码本都没有此字\nU+20BB7，代码页 936 没有此字");
   QTest::newRow("other codes in each book") << false << hanzi << 5 << QString::fromUtf8("萼　大陆码本 5501　台湾码本 5501 9795");
   QTest::newRow("ASCII letter") << false << hanzi << 6 << QString();
+  // Either book's table gives these the one book's code.
+  QTest::newRow("only in the Taiwan book") << false << hanzi << 7 << QString::fromUtf8("丌　仅台湾码本有此字 8002");
+  QTest::newRow("only in the mainland book, through a variant")
+      << false << hanzi << 8 << QString::fromUtf8("啢　仅大陆码本有此字 5084（按异体字 唡）");
 }
 
 void BookNotesTest::hover() {

@@ -147,6 +147,7 @@ constexpr NoteCase kNotes[] = {
     {"char, same", "中", false, "中"},
     {"char, different", "您", false, "您"},
     {"char, by variant", "為", false, "為为爲"},
+    {"char, one book", "丌", false, "丌"},
     {"char, neither, not in 936", "\xF0\xA0\xAE\xB7", false, "\xF0\xA0\xAE\xB7"},
 };
 

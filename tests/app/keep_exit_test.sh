@@ -118,3 +118,53 @@ holds "$copy" "0003" || fail "the copy kept at SIGTERM lacks the typed text"
 check_modes "$copy"
 comes_back "$copy" "0003"
 echo "text came back after SIGTERM"
+
+# Two windows killed with SIGKILL once both copies are written. Typed into
+# whichever pane has the focus once the new window has settled beside the
+# other.
+start
+first=$pid
+sleep 1
+xdotool type --delay 50 "0001"
+start
+second=$pid
+sleep 1
+xdotool type --delay 50 "0002"
+for _ in $(seq 100); do
+  [ "$(the_copy | wc -l)" -eq 2 ] && break
+  sleep 0.1
+done
+[ "$(the_copy | wc -l)" -eq 2 ] || fail "no two recovery copies ten seconds after typing"
+kill -9 "$first" "$second"
+wait "$first" "$second" 2>/dev/null
+pid=
+start
+windows=
+for _ in $(seq 300); do
+  windows="$(xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null)"
+  [ "$(echo "$windows" | wc -w)" -eq 2 ] && break
+  sleep 0.1
+done
+[ "$(echo "$windows" | wc -w)" -eq 2 ] || fail "one start brought back $(echo "$windows" | wc -w) windows, not two"
+others=
+for w in $windows; do
+  p="$(xdotool getwindowpid "$w")"
+  [ "$p" = "$pid" ] || others="$others $p"
+  xdotool windowfocus --sync "$w" key Escape
+done
+wait_exit
+for p in $others; do
+  for _ in $(seq 200); do
+    kill -0 "$p" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$p" 2>/dev/null && { kill -9 "$p"; fail "the second window did not close"; }
+done
+copies_now="$(the_copy)"
+[ "$(echo "$copies_now" | wc -w)" -eq 2 ] || fail "the two windows kept $(echo "$copies_now" | wc -w) copies"
+for text in 0001 0002; do
+  found=
+  for c in $copies_now; do holds "$c" "$text" && found=1; done
+  [ -n "$found" ] || fail "no window brought back '$text'"
+done
+echo "two windows killed together both came back"

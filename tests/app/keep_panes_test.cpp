@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +28,8 @@
 #include "app/pane_snapshot.h"
 #include "app/pump.h"
 #include "app/translator_dlg.h"
+#include "app/code_book.h"
+#include "box_answer.h"
 #include "box_watcher.h"
 #include "edge/data_files.h"
 #include "edge/state_keeper.h"
@@ -93,6 +96,8 @@ class KeepPanesTest : public QObject {
   void unreadableCopyIsSetAsideWithABox_data();
   void unreadableCopyIsSetAsideWithABox();
   void keepingOffRemovesCopiesAndIsRemembered();
+  void everyWindowGoneComesBack();
+  void startWithKeepingOffBringsBackWhatWasKept();
   void typingDuringFailingLoadSurvives();
   void snapshotIsTheTextDespiteEdits_data();
   void snapshotIsTheTextDespiteEdits();
@@ -331,9 +336,17 @@ void KeepPanesTest::keepingOffRemovesCopiesAndIsRemembered() {
     QCOMPARE(keep->text(), QString::fromUtf8("关闭时保留内容"));
     holder->Keeper()->WriteNow();
     QCOMPARE(Copies().size(), 2);
-    keep->trigger();
-    QVERIFY(!keep->isChecked());
-    QCOMPARE(Copies().size(), 0);
+    // The other window's copy was never shown: not deleted unasked.
+    for (const char* button : {"", "IDC_REMOVE_KEPT"}) {
+      auto answer = *button == 0 ? std::make_unique<BoxAnswer>(QMessageBox::Cancel)
+                                 : std::make_unique<BoxAnswer>(QString::fromUtf8(button));
+      keep->trigger();
+      QVERIFY(answer->seen);
+      QCOMPARE(answer->name, QStringLiteral("IDD_REMOVE_KEPT"));
+      QVERIFY2(answer->text.contains(QLatin1Char('1')), qPrintable(answer->text));
+      QCOMPARE(keep->isChecked(), *button == 0);
+      QCOMPARE(Copies().size(), *button == 0 ? 2 : 0);
+    }
     Type(holder->CodeEdit, QStringLiteral(" 0003"));
     QTest::keyClick(holder.get(), Qt::Key_Escape);
     QCOMPARE(Copies().size(), 0);
@@ -351,6 +364,51 @@ void KeepPanesTest::keepingOffRemovesCopiesAndIsRemembered() {
   Type(dlg->CodeEdit, QStringLiteral("0022"));
   QTest::keyClick(dlg.get(), Qt::Key_Escape);
   QCOMPARE(Copies().size(), 1);
+}
+
+void KeepPanesTest::everyWindowGoneComesBack() {
+  // Three windows lost at once; then one start.
+  {
+    std::vector<std::unique_ptr<CTranslatorDlg>> windows;
+    for (const char* typed : {"0001", "0002", "0003"}) {
+      windows.push_back(OpenWindow());
+      Type(windows.back()->CodeEdit, QString::fromUtf8(typed));
+      windows.back()->Keeper()->WriteNow();
+    }
+  }
+  QCOMPARE(Copies().size(), 3);
+  QStringList asked;
+  corvane::StateKeeper::OpenWindowFor = [&](const QString& copy) { asked << copy; };
+  const auto unset = qScopeGuard([] { corvane::StateKeeper::OpenWindowFor = nullptr; });
+  auto first = OpenWindow();
+  QCOMPARE(asked.size(), 2);
+  // Each window asked for brings back its own copy, as a program started
+  // for it would.
+  std::vector<std::unique_ptr<CTranslatorDlg>> others;
+  QStringList texts = {first->CodeEdit->toPlainText()};
+  for (const QString& copy : asked) {
+    qputenv("CORVANE_KEPT_COPY", QFile::encodeName(copy));
+    others.push_back(OpenWindow());
+    texts << others.back()->CodeEdit->toPlainText();
+  }
+  texts.sort();
+  QCOMPARE(texts, (QStringList{QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")}));
+  // Nothing is left over for a later start.
+  auto none = OpenWindow();
+  QVERIFY(none->CodeEdit->document()->isEmpty());
+  QCOMPARE(asked.size(), 2);
+}
+
+void KeepPanesTest::startWithKeepingOffBringsBackWhatWasKept() {
+  KeepOne(QStringLiteral("0001"));
+  corvane::SaveKeepOnClose(false);
+  {
+    auto dlg = OpenWindow();
+    QCOMPARE(dlg->CodeEdit->toPlainText(), QStringLiteral("0001"));
+    // Shown now, and, with keeping off, no longer kept.
+    QCOMPARE(Copies().size(), 0);
+  }
+  corvane::SaveKeepOnClose(true);
 }
 
 void KeepPanesTest::typingDuringFailingLoadSurvives() {

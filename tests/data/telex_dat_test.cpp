@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "translate/book_facts.h"
 #include "translate/codes_to_text.h"
 #include "translate/telegraph_table.h"
 #include "translate/text_to_codes.h"
@@ -213,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(std::vector<CharCase>{
         {"MainlandCharacter", "中", "0022"},
         {"CharacterOfBothBooksKeepsMainlandCode", "与", "5280"},  // Taiwan: 8012
-        {"TaiwanOnlyCharacterGetsTaiwanCode", "塵", "1057"},
-        {"TaiwanOnlyCodeInsideTheNonHanziBlock", "嶴", "9711"},
+        {"TaiwanOnlyCharacterGetsTaiwanCode", "丌", "8002"},
+        {"TaiwanOnlyCodeInsideTheNonHanziBlock", "吔", "9729"},
         {"CyrillicLetter", "Я", "9795"},
         {"FullStop", "。", "9975"},
         {"IdeographicSpace", "\u3000", "9998"},
@@ -314,6 +315,13 @@ INSTANTIATE_TEST_SUITE_P(
         {"MoAsItsSameCharacterFormNotItsSimplification", "麼", "7803", "7803"},
         // 恩 is listed as a semantic variant, but it is another word.
         {"EnGetsNoCodeFromASynonym", "摁", "none", "none"},
+        // A form only the other book has takes the chosen book's code for it.
+        {"GeAsTheMainlandForm", "個", "0020", "0222"},   // 个
+        {"JiaAsTheMainlandForm", "價", "0116", "0305"},  // 价
+        {"ErAsTheMainlandForm", "兒", "0334", "0348"},   // 儿
+        {"XiAsTheMainlandForm", "係", "4762", "0190"},   // 系
+        {"YongAsTheMainlandForm", "詠", "0737", "6102"},  // 咏
+        {"ZhongAsTheTaiwanForm", "众", "5883", "4191"},  // 眾
         // Characters with codes of their own keep them.
         {"YaoKeepsItsOwnCodes", "么", "8010", "8026"},
         {"YuKeepsEachBooksCode", "与", "5280", "8012"},
@@ -323,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"Qi", "旗", "2475", "8501"},
         {"Na", "哪", "0763", "8199"},
         {"Ba", "吧", "0721", "9734"},
-        {"TraditionalCharacterKeepsTaiwanCode", "塵", "1057", "1057"},
+        {"TraditionalCharacterAsItsSimplifiedForm", "塵", "1057", "1057"},  // 尘
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -363,42 +371,94 @@ TEST(TaiwanTable, EveryEntryRoundTripsThroughTheLookups) {
   EXPECT_GT(charSeen.size(), 11000u);
 }
 
-// The variant forms, the last lines of each table, only encode: every code
-// decodes as it did without them, and every character that had a code keeps it.
-class VariantForms : public ::testing::TestWithParam<const char*> {};
+// What each book holds, from the facts file the hover texts read.
+const corvane::BookFacts& Facts() {
+  static const corvane::BookFacts facts = [] {
+    corvane::BookFactsError error;
+    auto parsed = corvane::BookFacts::Parse(ReadBytes(CORVANE_TELEX_BOOKS_TSV), &error);
+    if (!parsed) ADD_FAILURE() << "telex-books.tsv line " << error.line << ": " << error.what;
+    return parsed ? *parsed : corvane::BookFacts();
+  }();
+  return facts;
+}
 
-TEST_P(VariantForms, OnlyGiveCodesToCharactersWithoutOne) {
-  const std::string bytes = ReadBytes(GetParam());
-  const std::vector<Line> lines = Lines(bytes);
-  // The last section is the last run of ascending codes.
-  std::size_t first = lines.size();
-  while (first > 1 && std::atoi(lines[first - 2].code.c_str()) <= std::atoi(lines[first - 1].code.c_str())) --first;
-  ASSERT_GT(first, 1u);
-  --first;
-  ASSERT_GT(lines.size() - first, 300u);
-  const TelegraphTable before(std::string_view(bytes).substr(0, lines[first].start));
-  const TelegraphTable after(bytes);
+// text from one encoding to another; none where it does not convert whole.
+std::optional<std::string> Convert(const char* from, const char* to, std::string_view text) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string in(text);
+  std::string out(in.size() * 4 + 4, '\0');
+  char* inp = in.data();
+  char* outp = out.data();
+  std::size_t inLeft = in.size(), outLeft = out.size();
+  const bool ok = iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0;
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - outLeft);
+  return out;
+}
 
-  for (int value = 0; value <= 9999; ++value) {
-    ASSERT_EQ(after.TextForCodeValue(value), before.TextForCodeValue(value)) << "code " << value;
-  }
+struct ChosenBookCase {
+  const char* name;
+  bool taiwan;
+};
+
+void PrintTo(const ChosenBookCase& c, std::ostream* os) { *os << c.name; }
+
+class ChosenBook : public ::testing::TestWithParam<ChosenBookCase> {
+ protected:
+  static const TelegraphTable& Table() { return GetParam().taiwan ? TaiwanTable() : MainlandTable(); }
+  template <typename T>
+  static const T& Mine(const T& mainland, const T& taiwan) { return GetParam().taiwan ? taiwan : mainland; }
+  template <typename T>
+  static const T& Theirs(const T& mainland, const T& taiwan) { return GetParam().taiwan ? mainland : taiwan; }
+};
+
+// A character the chosen book holds in any form, itself or a variant form,
+// takes the chosen book's lowest code; only one it holds in no form takes
+// the other book's. Every two-byte character of code page 936.
+TEST_P(ChosenBook, EveryCharacterTakesTheChosenBooksCodeElseTheOthers) {
+  int mine = 0, theirs = 0;
   for (int lead = 0x81; lead <= 0xFE; ++lead) {
     for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      if (trail == 0x7F) continue;
       const std::string unit{static_cast<char>(lead), static_cast<char>(trail)};
-      const auto had = before.CodeForChar(unit);
-      if (had) {
-        ASSERT_EQ(after.CodeForChar(unit), had) << std::hex << lead << ' ' << trail;
+      const auto utf8 = Convert("CP936", "UTF-8", unit);
+      if (!utf8) continue;
+      const corvane::CharReadings r = Facts().ForChar(*utf8);
+      const corvane::BookCodes& own = Mine(r.mainland, r.taiwan);
+      const corvane::BookCodes& other = Theirs(r.mainland, r.taiwan);
+      std::optional<std::string_view> expected;
+      if (!own.codes.empty()) {
+        expected = own.codes.substr(0, 4);
+        ++mine;
+      } else if (!other.codes.empty()) {
+        expected = other.codes.substr(0, 4);
+        ++theirs;
       }
+      EXPECT_EQ(Table().CodeForChar(unit), expected) << *utf8;
     }
   }
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    EXPECT_EQ(before.CodeForChar(lines[i].text), std::nullopt) << "line at byte " << lines[i].start;
-    EXPECT_EQ(after.CodeForChar(lines[i].text), lines[i].code);
-    EXPECT_NE(before.TextForCode(lines[i].code), std::nullopt) << "code " << lines[i].code << " is new";
+  EXPECT_GT(mine, 9000);
+  EXPECT_GT(theirs, 300);
+}
+
+// Decoding reads a code as the chosen book does, else as the other book;
+// a book's character that code page 936 lacks reads as if the book had none.
+TEST_P(ChosenBook, EveryCodeReadsAsTheChosenBookElseTheOther) {
+  for (int value = 0; value <= 9999; ++value) {
+    const corvane::CodeReadings& r = Facts().ForCode(value);
+    std::optional<std::string> expected;
+    for (std::string_view text : {Mine(r.mainland, r.taiwan), Theirs(r.mainland, r.taiwan)}) {
+      if (!expected && !text.empty()) expected = Convert("UTF-8", "CP936", text);
+    }
+    const auto got = Table().TextForCodeValue(value);
+    EXPECT_EQ(got ? std::optional<std::string>(*got) : std::nullopt, expected) << "code " << value;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, VariantForms, ::testing::Values(CORVANE_TELEX_DAT, CORVANE_TELEX_TW_DAT),
-                         [](const auto& info) { return info.index == 0 ? "Mainland" : "Taiwan"; });
+INSTANTIATE_TEST_SUITE_P(Books, ChosenBook,
+                         ::testing::Values(ChosenBookCase{"Mainland", false}, ChosenBookCase{"Taiwan", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

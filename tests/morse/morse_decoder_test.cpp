@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "morse/decode_morse.h"
+#include "morse/band/band_sound.h"
 #include "morse/encode_morse.h"
 #include "morse/sound/keying.h"
 #include "morse/sound/morse_decoder.h"
@@ -144,6 +145,99 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"minus10dB20wpm", 20, 20, 600, 8000, -10, 4, 24}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a receiver hears on the band at +6 dB in 2,500 Hz: one sender with
+// its path's and transmitter's faults, read with no hint. Each case is held
+// to about 2% of its hundred characters (hand keying 5%; a change of speed
+// costs the characters keyed while the new speed is learnt).
+struct OnTheBand {
+  const char* name;
+  void (*change)(Sender& first, Band& band, std::vector<Sender>& others, const std::string& morse2);
+  std::size_t allowedErrors;
+};
+
+class DecoderOnTheBandTest : public ::testing::TestWithParam<OnTheBand> {};
+
+TEST_P(DecoderOnTheBandTest, ReadsTheSender) {
+  const OnTheBand& c = GetParam();
+  std::mt19937 random(3607);
+  const std::string text = RandomText(random, 24), second = RandomText(random, 12);
+  Sender first = SenderFor(EncodeMorse(text), 20, 650);
+  Band band;
+  band.snrDb = 6;
+  std::vector<Sender> others;
+  c.change(first, band, others, EncodeMorse(second));
+  others.insert(others.begin(), first);
+  const std::vector<float> x = RenderBand(others, band, 8000, random);
+  MorseDecoder decoder(8000);
+  const std::string got = DecodeMorse(Decode(decoder, x, 4096));
+  EXPECT_LE(EditDistance(got, text), c.allowedErrors) << got << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecoderOnTheBandTest,
+    ::testing::Values(
+        OnTheBand{"driftDown300Hz", [](Sender& s, Band&, std::vector<Sender>&, const std::string&) { s.driftHz = -300; }, 2},
+        OnTheBand{"driftUp150Hz", [](Sender& s, Band&, std::vector<Sender>&, const std::string&) { s.driftHz = 150; }, 2},
+        OnTheBand{"chirp60Hz", [](Sender& s, Band&, std::vector<Sender>&, const std::string&) { s.chirpHz = 60; }, 2},
+        OnTheBand{"fading10dB", [](Sender& s, Band&, std::vector<Sender>&, const std::string&) { s.fadeDb = 10, s.fadeHz = 0.3; }, 2},
+        OnTheBand{"weight1_4", [](Sender& s, Band&, std::vector<Sender>&, const std::string&) { s.weight = 1.4; }, 2},
+        OnTheBand{"weight0_6", [](Sender& s, Band&, std::vector<Sender>&, const std::string&) { s.weight = 0.6; }, 2},
+        OnTheBand{"handKeying20Percent", [](Sender& s, Band&, std::vector<Sender>&, const std::string&) { s.spread = 0.2; }, 5},
+        OnTheBand{"secondStation3dBWeaker",
+                  [](Sender&, Band&, std::vector<Sender>& others, const std::string& morse) {
+                    Sender other = SenderFor(morse, 18, 800);
+                    other.levelDb = -3;
+                    others.push_back(other);
+                  },
+                  2},
+        OnTheBand{"speed20Then32",
+                  [](Sender& s, Band&, std::vector<Sender>&, const std::string&) {
+                    // The second half of the keying at 32 WPM.
+                    double t = 0, total = 0;
+                    for (const KeyElement& e : s.elements) total += e.seconds;
+                    for (KeyElement& e : s.elements) {
+                      if (t > total / 2) e.seconds *= 20.0 / 32;
+                      t += e.seconds;
+                    }
+                  },
+                  6},
+        // Slowing down: the first slow dashes take the speed down at once,
+        // before a dozen marks have been read as too long.
+        OnTheBand{"slowingDown20To8",
+                  [](Sender& s, Band&, std::vector<Sender>&, const std::string&) {
+                    // The second half of the keying at 8 WPM.
+                    double t = 0, total = 0;
+                    for (const KeyElement& e : s.elements) total += e.seconds;
+                    for (KeyElement& e : s.elements) {
+                      if (t > total / 2) e.seconds *= 20.0 / 8;
+                      t += e.seconds;
+                    }
+                  },
+                  5},
+        OnTheBand{"staticHumAndAWeakerStation",
+                  [](Sender& s, Band& band, std::vector<Sender>& others, const std::string& morse) {
+                    band.crashesPerSecond = 1;
+                    band.humDb = -6;
+                    s.weight = 0.7;
+                    Sender other = SenderFor(morse, 18, 450);
+                    other.levelDb = -6;
+                    others.push_back(other);
+                  },
+                  2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Static crashes and mains hum with no sender at all: no text.
+TEST(DecoderTest, CrashesAndHumAloneAreNoText) {
+  std::mt19937 random(29);
+  Band band;
+  band.crashesPerSecond = 2;
+  band.humDb = 0;
+  band.snrDb = 10;  // white noise as well, as loud as beside a tone at +10 dB
+  band.leadSeconds = 15;
+  MorseDecoder decoder(8000);
+  EXPECT_EQ(Decode(decoder, RenderBand({}, band, 8000, random), 4096), "");
+}
+
 TEST(DecoderTest, BlockSizeDoesNotChangeTheResult) {
   std::mt19937 random(7);
   KeyingSettings settings;
@@ -157,9 +251,20 @@ TEST(DecoderTest, BlockSizeDoesNotChangeTheResult) {
     MorseDecoder decoder(settings.sampleRate);
     results.push_back(Decode(decoder, x, block));
   }
+  // As a sound server delivers: blocks of any size from one sample to a
+  // second's worth, taken as they come.
+  MorseDecoder live(settings.sampleRate);
+  std::string heard;
+  for (std::size_t at = 0; at < x.size();) {
+    const std::size_t n = std::min(x.size() - at, std::uniform_int_distribution<std::size_t>(1, 16000)(random));
+    live.Feed(x.data() + at, n);
+    heard += live.TakeMorse();
+    at += n;
+  }
+  live.Finish();
+  results.push_back(heard + live.TakeMorse());
   EXPECT_EQ(results[0], sent);
-  EXPECT_EQ(results[1], results[0]);
-  EXPECT_EQ(results[2], results[0]);
+  for (std::size_t i = 1; i < results.size(); ++i) EXPECT_EQ(results[i], results[0]) << i;
 }
 
 TEST(DecoderTest, FollowsASpeedChange) {
@@ -222,6 +327,20 @@ TEST(DecoderTest, PhaseJumpingFromMarkToMark) {
   for (float& v : x) v += noise(random);
   MorseDecoder decoder(8000);
   EXPECT_EQ(Decode(decoder, x, 4096), sent);
+}
+
+// ---- is a sign only of other alphabets: reading Latin it is as unreadable
+// as any other, and with no alphabet chosen it comes out as heard.
+TEST(DecoderTest, SignsOfOtherAlphabetsAreUnreadableInLatin) {
+  std::mt19937 random(19);
+  KeyingSettings settings;
+  settings.sampleRate = 8000;
+  const std::string before = EncodeMorse(RandomText(random, 5)), after = EncodeMorse(RandomText(random, 5));
+  const std::string sent = before + " ---- " + " " + after;
+  const std::vector<float> x = Sound(sent, settings, 10, random);
+  MorseDecoder any(8000), latin(8000, MorseAlphabet::Latin);
+  EXPECT_EQ(Decode(any, x, 4096), sent);
+  EXPECT_EQ(Decode(latin, x, 4096), before + " *" + " " + after);
 }
 
 TEST(DecoderTest, NoMorseInNoiseOrSilence) {

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // The morse dialog's lines come back at the next start: after closing,
 // after a recovery copy written while typing, and never from a copy that
-// cannot be read, which is set aside with a box.
+// cannot be read, which is set aside with a box. Lines that cannot be kept
+// are shown, and closing then asks.
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +17,7 @@
 #include "edge/state_keeper.h"
 #include "morse/kept_lines.h"
 #include "morse/morse_dialog.h"
+#include "tests/app/box_answer.h"
 #include "tests/app/box_watcher.h"
 #include "tests/app/state_folder.h"
 
@@ -38,6 +42,7 @@ class MorseKeptLinesTest : public QObject {
   void recoveryCopyOutlivesADialogNeverClosed();
   void emptyLinesKeepNothing();
   void unreadableCopyIsSetAside();
+  void unwritableLinesAreShownAndClosingAsks();
 
  private:
   QStringList Copies(const char* pattern = "morse-*.state") const {
@@ -106,6 +111,49 @@ void MorseKeptLinesTest::unreadableCopyIsSetAside() {
   QVERIFY(Plain(dialog)->text().isEmpty());
   QVERIFY(Copies().isEmpty());
   QCOMPARE(Copies("morse-*.unreadable").size(), 1);
+}
+
+void MorseKeptLinesTest::unwritableLinesAreShownAndClosingAsks() {
+  // A file where the folder should be: no copy can be written, also as root.
+  QTemporaryDir dir;
+  const QString notAFolder = dir.filePath(QStringLiteral("state"));
+  QFile file(notAFolder);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  qputenv("XDG_STATE_HOME", QFile::encodeName(notAFolder));
+  const QString failing = QString::fromUtf8("无法保留窗口的内容");
+  {
+    MorseDialog dialog;
+    dialog.show();
+    auto* status = dialog.findChild<QLabel*>(QStringLiteral("IDC_SOUND_STATUS"));
+    QVERIFY2(status->text().contains(failing), qPrintable(status->text()));
+    Plain(dialog)->setText(QStringLiteral("CQ"));
+    Morse(dialog)->setText(QStringLiteral("-.-. --.-"));
+    {
+      BoxAnswer answer(QStringLiteral("IDC_KEEP_OPEN"));
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      QVERIFY(answer.seen);
+      QCOMPARE(answer.name, QStringLiteral("IDD_CLOSE_UNKEPT"));
+    }
+    QVERIFY(dialog.isVisible());
+    dialog.findChild<corvane::KeptLines*>()->ChooseSavePath = [&] { return dir.filePath(QStringLiteral("lines.txt")); };
+    {
+      BoxAnswer answer(QStringLiteral("IDC_SAVE_ELSEWHERE"));
+      dialog.close();
+      QVERIFY(answer.seen);
+    }
+    QVERIFY(!dialog.isVisible());
+    QFile saved(dir.filePath(QStringLiteral("lines.txt")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("CQ\n-.-. --.-\n"));
+  }
+  MorseDialog dialog;
+  dialog.show();
+  Plain(dialog)->setText(QStringLiteral("SOS"));
+  BoxAnswer answer(QStringLiteral("IDC_CLOSE_ANYWAY"));
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  QVERIFY(answer.seen);
+  QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(MorseKeptLinesTest)
