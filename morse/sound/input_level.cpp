@@ -53,6 +53,8 @@ const float* InputLevel::Clean(const float* samples, std::size_t n) {
 
   const double level = peak * gain_;
   if (level > kHighest) {
+    if (!lowered_) gainBefore_ = gain_;
+    lowered_ = true;
     gain_ = GainFor(peak);
     quietFor_ = quietPeak_ = 0;
   } else if (peak > 0 && level < kLowest) {
@@ -62,7 +64,11 @@ const float* InputLevel::Clean(const float* samples, std::size_t n) {
       quietFor_ += static_cast<double>(n);
       quietPeak_ = std::max(quietPeak_, peak);
       if (quietFor_ >= quietSamples_) {
-        gain_ = GainFor(quietPeak_);
+        // After a burst, back to the gain before it where the quiet fits
+        // it: the sound after the burst comes at the level the decoder knew.
+        const double before = quietPeak_ * gainBefore_;
+        gain_ = lowered_ && before >= kLowest && before <= kHighest ? gainBefore_ : GainFor(quietPeak_);
+        lowered_ = false;
         quietFor_ = quietPeak_ = 0;
       }
     }

@@ -35,6 +35,8 @@ class InputLevel {
  private:
   double quietSamples_;  // how long quiet must last before the gain rises
   double gain_ = 1;
+  bool lowered_ = false;     // by a burst, since the last rise
+  double gainBefore_ = 1;  // the gain before that burst
   bool sounded_ = false;
   double quietFor_ = 0;
   double quietPeak_ = 0;

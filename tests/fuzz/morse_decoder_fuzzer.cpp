@@ -104,9 +104,10 @@ void Block(Bytes& in, int rate, std::uint64_t& clock, std::vector<float>& out) {
   }
 }
 
+// Dots, dashes, the gaps, and '*' for a sign that cannot be read.
 bool MorseShaped(const std::string& morse) {
   for (char c : morse)
-    if (c != '.' && c != '-' && c != ' ') return false;
+    if (c != '.' && c != '-' && c != ' ' && c != '*') return false;
   return true;
 }
 
