@@ -48,6 +48,7 @@ constexpr double kCrash = 2, kNoiseSeconds = 2;
 // this far above the noise.
 constexpr double kSpeedJump = 0.4;
 constexpr double kClearSnr = 40;
+constexpr std::size_t kLeadMarks = 6;
 // A mark this many dashes long cannot be one at the speed followed.
 constexpr double kOverlong = 2;
 constexpr double kSlowerGaps = 1.5;  // dots
@@ -384,13 +385,14 @@ void MorseDecoder::FollowSpeed(bool down) {
     leadDot_ = 0;
     return;
   }
-  // Taken once a few more marks say the same.
+  // Taken once a few more marks say the same (hand keying's uneven marks
+  // say a new speed now and then for a mark or four).
   if (leadDot_ <= 0 || std::abs(dot - leadDot_) > 0.15 * leadDot_) {
     leadDot_ = dot;
     leadSince_ = markCount_;
     return;
   }
-  if (markCount_ < leadSince_ + 4) return;
+  if (markCount_ < leadSince_ + kLeadMarks) return;
   dot_ = std::clamp(dot, kShortestDot, kLongestDot);
   leadDot_ = 0;
   markCount_ = 0;

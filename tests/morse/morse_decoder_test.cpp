@@ -226,6 +226,33 @@ INSTANTIATE_TEST_SUITE_P(
                   2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Hand keying at 0 dB, forty words: its uneven marks once passed for a new
+// speed (taken after four marks), and the text ran wrong for words.
+struct HandKeyed {
+  const char* name;
+  unsigned seed;
+  std::size_t allowedErrors;
+};
+
+class DecoderHandKeyingTest : public ::testing::TestWithParam<HandKeyed> {};
+
+TEST_P(DecoderHandKeyingTest, UnevenMarksMisleadNothing) {
+  std::mt19937 random(GetParam().seed);
+  const std::string text = RandomText(random, 40);
+  Sender sender = SenderFor(EncodeMorse(text), 20, 650);
+  sender.spread = 0.2;
+  Band band;
+  band.snrDb = 0;
+  const std::vector<float> x = RenderBand({sender}, band, 8000, random);
+  MorseDecoder decoder(8000);
+  const std::string got = DecodeMorse(Decode(decoder, x, 4096));
+  EXPECT_LE(EditDistance(got, text), GetParam().allowedErrors) << got << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DecoderHandKeyingTest,
+                         ::testing::Values(HandKeyed{"unevenMarksTakenForASpeedChange", 7, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Static crashes and mains hum with no sender at all: no text.
 TEST(DecoderTest, CrashesAndHumAloneAreNoText) {
   std::mt19937 random(29);
