@@ -227,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Hand keying at 0 dB, forty words: its uneven marks once passed for a new
-// speed (taken after four marks), and the text ran wrong for words.
+// speed (taken after four marks) or, at the start, for heavy weighting, and
+// the text ran wrong for a dozen words or more.
 struct HandKeyed {
   const char* name;
   unsigned seed;
@@ -250,7 +251,8 @@ TEST_P(DecoderHandKeyingTest, UnevenMarksMisleadNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DecoderHandKeyingTest,
-                         ::testing::Values(HandKeyed{"unevenMarksTakenForASpeedChange", 7, 12}),
+                         ::testing::Values(HandKeyed{"unevenMarksTakenForASpeedChange", 7, 12},
+                                           HandKeyed{"unevenMarksTakenForWeighting", 25, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Static crashes and mains hum with no sender at all: no text.
