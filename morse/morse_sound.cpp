@@ -150,6 +150,8 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
   QWidget::setTabOrder(play_, saveWav_);
   QWidget::setTabOrder(saveWav_, openRecording_);
   QWidget::setTabOrder(openRecording_, listen_);
+  panel_ = new ListeningPanel(window, units, top + 93);
+  QWidget::setTabOrder(listen_, panel_->First());
 
   auto remember = [this] {
     ReadSettings();
@@ -179,7 +181,13 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
     if (!player_->error().isEmpty()) SetStatus(player_->error());
   });
   connect(listener_, &MorseListener::MorseHeard, this, &MorseSound::AppendMorse);
-  connect(listener_, &MorseListener::Stopped, this, [this] { SetButton(listen_, kListen); });
+  connect(listener_, &MorseListener::Stopped, this, [this] {
+    SetButton(listen_, kListen);
+    panel_->ShowLevel(0);
+  });
+  connect(listener_, &MorseListener::Level, panel_, &ListeningPanel::ShowLevel);
+  connect(listener_, &MorseListener::Found, panel_, &ListeningPanel::ShowFound);
+  connect(reader_, &RecordingReader::Found, panel_, &ListeningPanel::ShowFound);
   connect(reader_, &RecordingReader::Progress, this,
           [this](int percent) { SetStatus(tr("正在读取录音：%1%").arg(percent)); });
   connect(reader_, &RecordingReader::MorseRead, this, &MorseSound::AppendMorse);
@@ -218,6 +226,7 @@ MorseSound::~MorseSound() = default;
 void MorseSound::AddTo(AnchoredGeometry& geometry) {
   geometry.Add(lamp_, {1, 0, 0, 0});
   geometry.Add(status_, {0, 1, 0, 1});
+  panel_->AddTo(geometry);
 }
 
 void MorseSound::ReadSettings() {
@@ -313,6 +322,7 @@ void MorseSound::OnOpenRecording() {
   SetButton(openRecording_, kStopReading);
   SetBusy(true);
   SetStatus(tr("正在读取录音：%1%").arg(0));
+  panel_->ShowFound(0, 0, 0);
   reader_->Start(path);
 }
 
@@ -324,7 +334,8 @@ void MorseSound::OnListen() {
   }
   player_->Stop();
   heard_.clear();
-  if (!listener_->Start()) {
+  panel_->ShowFound(0, 0, 0);
+  if (!listener_->Start(panel_->Device())) {
     SetStatus(listener_->error());
     return;
   }
