@@ -165,15 +165,17 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
     }
     emit KeyingChanged();
   };
-  for (QSpinBox* spin : {wpm_, farnsworth_, tone_}) {
-    connect(static_cast<CheckedSpinBox*>(spin), &CheckedSpinBox::Refused, this, [this, spin](const QString& typed) {
-      SetStatus(tr("“%1”不在 %2 到 %3 之间，%4仍是 %5。")
-                    .arg(typed)
-                    .arg(spin->minimum())
-                    .arg(spin->maximum())
-                    .arg(spin->accessibleName())
-                    .arg(spin->value()));
-    });
+  // Named as their labels name them, short enough for the status line's two lines.
+  for (auto [spin, name] : {std::pair{wpm_, tr("速度")}, std::pair{farnsworth_, tr("总速度")}, std::pair{tone_, tr("音调")}}) {
+    connect(static_cast<CheckedSpinBox*>(spin), &CheckedSpinBox::Refused, this,
+            [this, spin = spin, name = name](const QString& typed) {
+              SetStatus(tr("“%1”不在 %2–%3 之间，%4仍是 %5。")
+                            .arg(typed)
+                            .arg(spin->minimum())
+                            .arg(spin->maximum())
+                            .arg(name)
+                            .arg(spin->value()));
+            });
   }
   connect(wpm_, &QSpinBox::valueChanged, this, [this, remember](int wpm) {
     // Farnsworth spacing only ever slows the overall speed.

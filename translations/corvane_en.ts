@@ -1003,10 +1003,6 @@ Memory available: %3</translation>
         <translation>The sound would last about %1 hours, but a WAV file at %2 Hz holds at most %3 hours; nothing was saved.</translation>
     </message>
     <message>
-        <source>“%1”不在 %2 到 %3 之间，%4仍是 %5。</source>
-        <translation>“%1” is not between %2 and %3; %4 stays at %5.</translation>
-    </message>
-    <message>
         <source>播放已停止。</source>
         <translation>Playing stopped.</translation>
     </message>
@@ -1017,6 +1013,10 @@ Memory available: %3</translation>
     <message>
         <source>正在播放：字符速度 %1 WPM，总速度 %2 WPM，%3 Hz。</source>
         <translation>Playing: characters at %1 WPM, overall %2 WPM (Farnsworth), %3 Hz.</translation>
+    </message>
+    <message>
+        <source>“%1”不在 %2–%3 之间，%4仍是 %5。</source>
+        <translation>“%1” is outside %2–%3: %4 stays at %5.</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1262,7 @@ Memory available: %3</translation>
     </message>
     <message>
         <source>可以照常练习，但各轮的成绩不会记下。</source>
-        <translation>You can practise as usual, but the rounds' scores will not be kept.</translation>
+        <translation>You can practise as usual, but the rounds&apos; scores will not be kept.</translation>
     </message>
 </context>
 <context>

@@ -1002,10 +1002,6 @@
         <translation>聲音長約 %1 小時，而 WAV 檔在 %2 Hz 下最多只能存 %3 小時，沒有儲存。</translation>
     </message>
     <message>
-        <source>“%1”不在 %2 到 %3 之间，%4仍是 %5。</source>
-        <translation>「%1」不在 %2 到 %3 之間，%4仍是 %5。</translation>
-    </message>
-    <message>
         <source>播放已停止。</source>
         <translation>播放已停止。</translation>
     </message>
@@ -1016,6 +1012,10 @@
     <message>
         <source>正在播放：字符速度 %1 WPM，总速度 %2 WPM，%3 Hz。</source>
         <translation>正在播放：字元速度 %1 WPM，總速度 %2 WPM，%3 Hz。</translation>
+    </message>
+    <message>
+        <source>“%1”不在 %2–%3 之间，%4仍是 %5。</source>
+        <translation>「%1」不在 %2–%3 之間，%4仍是 %5。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 namespace corvane {
@@ -13,7 +14,8 @@ namespace {
 QCheckBox* MakeCheck(QWidget* parent, const char* id, const QString& text, const QString& description) {
   auto* check = new QCheckBox(text, parent);
   check->setObjectName(QLatin1String(id));
-  check->setAccessibleName(QString(text).remove(QLatin1String("&")));
+  // The name without its mnemonic, which the reader announces of its own.
+  check->setAccessibleName(QString(text).remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&').trimmed());
   check->setAccessibleDescription(description);
   return check;
 }
