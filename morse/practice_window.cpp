@@ -3,6 +3,7 @@
 #include "morse/practice_window.h"
 
 #include <QMessageBox>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,8 +36,9 @@ PracticeWindow::PracticeWindow(MorseSound* sound, QWidget* parent)
   panel_ = new PracticePanel(player_, store_.get(), page);
   band_ = new BandConditionsBox(page);
   auto* pageLayout = new QVBoxLayout(page);
-  pageLayout->addWidget(panel_, 1);
+  pageLayout->addWidget(panel_);
   pageLayout->addWidget(band_);
+  pageLayout->addStretch(1);  // the band's box stays under the panel
   view_ = new ProgressView(store_.get(), tabs_);
   tabs_->addTab(page, tr("练习(&P)"));
   tabs_->addTab(view_, tr("进度(&H)"));
@@ -48,6 +50,12 @@ PracticeWindow::PracticeWindow(MorseSound* sound, QWidget* parent)
     band_->SetConditions(choices->band);
   }
   player_->Band = [this] { return band_->Conditions(); };
+
+  // Room for the charts to be read; the size the learner gave it comes back.
+  const QSize size = QSettings(QStringLiteral("Corvane"), QStringLiteral("morse"))
+                         .value(QStringLiteral("practice/window/size"))
+                         .toSize();
+  resize(size.isValid() ? size.expandedTo(minimumSizeHint()) : QSize(760, 640).expandedTo(sizeHint()));
 
   connect(panel_, &PracticePanel::RoundStarted, this, &PracticeWindow::SaveChoices);
   connect(panel_, &PracticePanel::RoundScored, view_, &ProgressView::Refresh);
@@ -91,6 +99,7 @@ void PracticeWindow::SaveChoices() const {
 void PracticeWindow::done(int result) {
   if (panel_->CurrentPhase() == PracticePanel::Phase::Playing) panel_->OnStartStop();
   SaveChoices();
+  QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).setValue(QStringLiteral("practice/window/size"), size());
   QDialog::done(result);
 }
 
