@@ -791,7 +791,7 @@ Memory available: %3</translation>
     </message>
     <message>
         <source>明文(&amp;T)</source>
-        <translation>&amp;Text</translation>
+        <translation>Plain &amp;text</translation>
     </message>
     <message>
         <source>莫尔斯码(&amp;O)</source>
