@@ -66,7 +66,8 @@ PracticeWindow::PracticeWindow(MorseSound* sound, QWidget* parent)
   panel_->setFocus();
 }
 
-PracticeWindow::~PracticeWindow() = default;
+// Also when the Morse window closes with this one open.
+PracticeWindow::~PracticeWindow() { Keep(); }
 
 void PracticeWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -90,6 +91,11 @@ void PracticeWindow::ShowStoreMessage() {
   box->open();
 }
 
+void PracticeWindow::Keep() const {
+  SaveChoices();
+  QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).setValue(QStringLiteral("practice/window/size"), size());
+}
+
 void PracticeWindow::SaveChoices() const {
   PracticeChoices choices = panel_->Choices();
   choices.band = band_->Conditions();
@@ -98,8 +104,7 @@ void PracticeWindow::SaveChoices() const {
 
 void PracticeWindow::done(int result) {
   if (panel_->CurrentPhase() == PracticePanel::Phase::Playing) panel_->OnStartStop();
-  SaveChoices();
-  QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).setValue(QStringLiteral("practice/window/size"), size());
+  Keep();
   QDialog::done(result);
 }
 

@@ -43,6 +43,8 @@ class PracticeWindow : public QDialog {
 
  private:
   void SaveChoices() const;
+  // The choices and the window's size.
+  void Keep() const;
   void ShowStoreMessage();
 
   std::unique_ptr<ProgressStore> store_;

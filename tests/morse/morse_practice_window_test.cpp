@@ -218,7 +218,7 @@ void MorsePracticeWindowTest::choicesComeBackAtTheNextStart() {
     Child<BandConditionsBox>(practice, "IDC_PRACTICE_BAND")->setChecked(true);
     Child<QSpinBox>(practice, "IDC_PRACTICE_SNR")->setValue(3);
     Child<QCheckBox>(practice, "IDC_PRACTICE_FADING")->setChecked(true);
-    dialog.Practice()->Window()->reject();  // Escape
+    // The Morse window closes with practice open.
   }
   MorseDialog dialog;
   dialog.Practice()->OnOpen();
