@@ -58,6 +58,9 @@ PracticeWindow::PracticeWindow(MorseSound* sound, QWidget* parent)
   resize(size.isValid() ? size.expandedTo(minimumSizeHint()) : QSize(760, 640).expandedTo(sizeHint()));
 
   connect(panel_, &PracticePanel::RoundStarted, this, &PracticeWindow::SaveChoices);
+  // The band is the round's while it sounds, like the panel's choices.
+  connect(panel_, &PracticePanel::RoundStarted, band_, [this] { band_->setEnabled(false); });
+  connect(player_, &PracticePlayer::Finished, band_, [this] { band_->setEnabled(true); });
   connect(panel_, &PracticePanel::RoundScored, view_, &ProgressView::Refresh);
   // The answer field has the focus whenever the practice page comes up.
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {

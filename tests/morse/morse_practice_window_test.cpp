@@ -151,7 +151,9 @@ void MorsePracticeWindowTest::wholeRoundsAreHeardScoredKeptAndCharted() {
     panel->SetSeed(round.band ? 11 : 10);
     QTest::keyClick(answer, Qt::Key_Return);
     QCOMPARE(panel->CurrentPhase(), PracticePanel::Phase::Playing);
+    QVERIFY(!Child<BandConditionsBox>(practice, "IDC_PRACTICE_BAND")->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(panel->CurrentPhase(), PracticePanel::Phase::Answering, 30000);
+    QVERIFY(Child<BandConditionsBox>(practice, "IDC_PRACTICE_BAND")->isEnabled());
     const std::vector<float> heard = recording.Stop();
     const QString sent = QString::fromStdString(panel->SentText());
     QCOMPARE(Decoded(heard), sent);
