@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QtCharts/QLineSeries>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,9 +69,11 @@ class Recording {
   QProcess recorder_;
 };
 
-QString Decoded(const std::vector<float>& x) {
+// The text heard, and the pitch it was heard at.
+QString Decoded(const std::vector<float>& x, double* pitch = nullptr) {
   MorseDecoder decoder(48000);
   decoder.Feed(x.data(), x.size());
+  if (pitch) *pitch = decoder.PitchHz();
   decoder.Finish();
   return QString::fromStdString(DecodeMorse(decoder.TakeMorse())).simplified().toUpper();
 }
@@ -126,6 +129,8 @@ void MorsePracticeWindowTest::wholeRoundsAreHeardScoredKeptAndCharted() {
   MorseDialog dialog;
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  // Rounds sound at the window's pitch.
+  Child<QSpinBox>(&dialog, "IDC_TONE")->setValue(800);
   QTest::keyClick(&dialog, Qt::Key_L, Qt::ControlModifier);
   PracticeWindow* practice = dialog.Practice()->Window();
   QVERIFY(practice != nullptr);
@@ -156,7 +161,9 @@ void MorsePracticeWindowTest::wholeRoundsAreHeardScoredKeptAndCharted() {
     QVERIFY(Child<BandConditionsBox>(practice, "IDC_PRACTICE_BAND")->isEnabled());
     const std::vector<float> heard = recording.Stop();
     const QString sent = QString::fromStdString(panel->SentText());
-    QCOMPARE(Decoded(heard), sent);
+    double pitch = 0;
+    QCOMPARE(Decoded(heard, &pitch), sent);
+    QVERIFY2(std::abs(pitch - 800) < 20, qPrintable(QString::number(pitch)));
     // Plain, the gaps are silent; on the band, noise fills them.
     if (round.band) {
       QVERIFY2(Filled(heard) > 0.95, round.name);
