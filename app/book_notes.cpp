@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QPalette>
 
-#include "edge/code_page_936.h"
+#include "encoding/code_page_936.h"
 #include "translate/code_digits.h"
 
 namespace corvane {

@@ -6,7 +6,7 @@
 
 #include "app/song_font.h"
 #include "app/translator_dlg.h"
-#include "edge/qt_translations.h"
+#include "desktop/qt_translations.h"
 
 CTranslatorApp::CTranslatorApp(int& argc, char** argv) : QApplication(argc, argv) {
   // The boxes' caption is the executable's name, whatever it was started as.

@@ -42,11 +42,11 @@
 #include "app/program_icon.h"
 #include "app/pump.h"
 #include "app/template_builder.h"
-#include "edge/byte_file.h"
-#include "edge/data_files.h"
-#include "edge/file_exception.h"
-#include "edge/qt_translations.h"
-#include "edge/state_keeper.h"
+#include "desktop/qt_translations.h"
+#include "desktop/state_keeper.h"
+#include "files/byte_file.h"
+#include "files/data_files.h"
+#include "files/file_exception.h"
 #include "translate/live_translation.h"
 
 namespace {

@@ -23,17 +23,17 @@
 #include <new>
 #include <optional>
 
-#include "edge/byte_file.h"
 #include "app/encoding_choice.h"
-#include "edge/file_exception.h"
 #include "app/pane_edit.h"
-#include "app/pane_mirror.h"
 #include "app/pane_memory.h"
+#include "app/pane_mirror.h"
 #include "app/pump.h"
 #include "app/translator_dlg.h"
-#include "edge/data_files.h"
-#include "edge/qt_translations.h"
-#include "edge/text_file.h"
+#include "desktop/qt_translations.h"
+#include "files/byte_file.h"
+#include "files/data_files.h"
+#include "files/file_exception.h"
+#include "files/text_file.h"
 #include "print/pdf_pages.h"
 #include "print/print_request.h"
 #include "print/print_worker.h"

@@ -26,9 +26,9 @@
 #include "app/kept_panes.h"
 #include "app/pane_memory.h"
 #include "app/translator_dlg.h"
-#include "edge/memory_room.h"
-#include "edge/quit_signals.h"
-#include "edge/state_keeper.h"
+#include "desktop/memory_room.h"
+#include "desktop/quit_signals.h"
+#include "desktop/state_keeper.h"
 
 namespace {
 

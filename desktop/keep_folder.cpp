@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/keep_folder.h"
+#include "desktop/keep_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/kept_copy.h"
+#include "desktop/kept_copy.h"
 
 #include <QCryptographicHash>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/memory_room.h"
+#include "desktop/memory_room.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/qt_translations.h"
+#include "desktop/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "edge/data_files.h"
+#include "files/data_files.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/quit_signals.h"
+#include "desktop/quit_signals.h"
 
 #include <QPointer>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/state_keeper.h"
+#include "desktop/state_keeper.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -23,8 +23,8 @@
 #include <optional>
 #include <utility>
 
-#include "edge/file_exception.h"
-#include "edge/memory_room.h"
+#include "desktop/memory_room.h"
+#include "files/file_exception.h"
 
 namespace corvane {
 namespace {

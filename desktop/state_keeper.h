@@ -33,9 +33,9 @@
 #include <thread>
 #include <vector>
 
-#include "edge/keep_folder.h"
-#include "edge/kept_copy.h"
-#include "edge/window_lock.h"
+#include "desktop/keep_folder.h"
+#include "desktop/kept_copy.h"
+#include "desktop/window_lock.h"
 
 namespace corvane {
 

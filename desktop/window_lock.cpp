@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/window_lock.h"
+#include "desktop/window_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-#include "edge/keep_folder.h"
+#include "desktop/keep_folder.h"
 
 namespace corvane {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/charset_stream.h"
+#include "encoding/charset_stream.h"
 
-#include "edge/chinese_codecs.h"
-#include "edge/code_page_936.h"
+#include "encoding/chinese_codecs.h"
+#include "encoding/code_page_936.h"
 
 namespace corvane {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "edge/text_format.h"
+#include "encoding/text_format.h"
 #include "translate/byte_buffer.h"
 
 namespace corvane {

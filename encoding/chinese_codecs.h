@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "edge/chinese_codecs_tables.h"
-#include "edge/text_format.h"
+#include "encoding/chinese_codecs_tables.h"
+#include "encoding/text_format.h"
 
 namespace corvane {
 

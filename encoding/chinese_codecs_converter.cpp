@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/chinese_codecs_converter.h"
+#include "encoding/chinese_codecs_converter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "edge/pane_keeps.h"
+#include "encoding/pane_keeps.h"
 
 namespace corvane {
 

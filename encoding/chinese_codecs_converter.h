@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "edge/chinese_codecs_tables.h"
-#include "edge/code_page_936_tables.h"
+#include "encoding/chinese_codecs_tables.h"
+#include "encoding/code_page_936_tables.h"
 
 namespace corvane {
 

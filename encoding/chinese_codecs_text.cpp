@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/chinese_codecs_text.h"
+#include "encoding/chinese_codecs_text.h"
 
 #include <QChar>
 
-#include "edge/code_page_936_text.h"
-#include "edge/legacy_walk.h"
+#include "encoding/code_page_936_text.h"
+#include "encoding/legacy_walk.h"
 
 namespace corvane {
 

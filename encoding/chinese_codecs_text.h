@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "edge/chinese_codecs.h"
+#include "encoding/chinese_codecs.h"
 
 namespace corvane {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "edge/code_page_936_tables.h"
+#include "encoding/code_page_936_tables.h"
 
 namespace corvane {
 

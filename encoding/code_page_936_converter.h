@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "edge/code_page_936_tables.h"
+#include "encoding/code_page_936_tables.h"
 
 namespace corvane {
 

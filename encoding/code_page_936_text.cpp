@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/code_page_936_text.h"
+#include "encoding/code_page_936_text.h"
 
 #include <QChar>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "edge/code_page_936.h"
+#include "encoding/code_page_936.h"
 
 namespace corvane {
 

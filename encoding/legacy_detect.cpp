@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/legacy_detect.h"
+#include "encoding/legacy_detect.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "edge/book_characters.h"
-#include "edge/legacy_walk.h"
+#include "encoding/book_characters.h"
+#include "encoding/legacy_walk.h"
 #include "translate/ascii_run.h"
 
 namespace corvane {

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "edge/text_format.h"
+#include "encoding/text_format.h"
 
 namespace corvane {
 

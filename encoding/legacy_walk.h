@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "edge/chinese_codecs.h"
-#include "edge/code_page_936.h"
+#include "encoding/chinese_codecs.h"
+#include "encoding/code_page_936.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 // Which characters a pane holds as themselves: what the built-in tables of
 // the other encodings keep, and what a decoded file may hold unescaped.
 
-#include "edge/code_page_936.h"
+#include "encoding/code_page_936.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/qt_utf8.h"
+#include "encoding/qt_utf8.h"
 
-#include "edge/text_format.h"
+#include "encoding/text_format.h"
 
 namespace corvane {
 

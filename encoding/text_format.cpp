@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/text_format.h"
+#include "encoding/text_format.h"
 
 #include "translate/ascii_run.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/utf8_cp936.h"
+#include "encoding/utf8_cp936.h"
 
 #include <cstring>
 #include <string>

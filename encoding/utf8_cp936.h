@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "edge/code_page_936.h"
+#include "encoding/code_page_936.h"
 #include "translate/byte_buffer.h"
 
 namespace corvane {

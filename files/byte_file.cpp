@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/byte_file.h"
+#include "files/byte_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +13,8 @@
 #include <atomic>
 #include <cerrno>
 
-#include "edge/file_exception.h"
-#include "edge/non_regular_file.h"
+#include "files/file_exception.h"
+#include "files/non_regular_file.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/data_files.h"
+#include "files/data_files.h"
 
 #include <QFile>
 
-#include "edge/data_folders.h"
+#include "files/data_folders.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/data_folders.h"
+#include "files/data_folders.h"
 
 #include <limits.h>
 #include <stdlib.h>
@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "edge/qt_utf8.h"
+#include "encoding/qt_utf8.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/file_exception.h"
+#include "files/file_exception.h"
 
 #include <QCoreApplication>
 #include <QFile>

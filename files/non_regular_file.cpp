@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/non_regular_file.h"
+#include "files/non_regular_file.h"
 
 #include <fcntl.h>
 #include <signal.h>

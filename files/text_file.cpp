@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/text_file.h"
+#include "files/text_file.h"
 
-#include "edge/chinese_codecs_text.h"
-#include "edge/code_page_936_text.h"
-#include "edge/legacy_detect.h"
+#include "encoding/chinese_codecs_text.h"
+#include "encoding/code_page_936_text.h"
+#include "encoding/legacy_detect.h"
 
 namespace corvane {
 

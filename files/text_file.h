@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "edge/pane_keeps.h"
-#include "edge/text_format.h"
+#include "encoding/pane_keeps.h"
+#include "encoding/text_format.h"
 
 namespace corvane {
 

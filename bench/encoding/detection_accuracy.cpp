@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "edge/legacy_detect.h"
-#include "edge/legacy_walk.h"
-#include "edge/text_file.h"
+#include "encoding/legacy_detect.h"
+#include "encoding/legacy_walk.h"
+#include "files/text_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 # turned into Taiwan and Hong Kong forms). iconv writes each encoding,
 # leaving out what the encoding lacks.
 #
-# Usage: bench/edge/detection_accuracy.sh [SNIPPETS]   (default 1000 a row)
+# Usage: bench/encoding/detection_accuracy.sh [SNIPPETS]   (default 1000 a row)
 # BUILD names the build folder (default build/release).
 set -euo pipefail
 
@@ -85,7 +85,7 @@ convert BIG5-HKSCS catalogs-zh_HK catalogs-zh_HK.big5-hkscs
 convert BIG5-HKSCS fortunes-hk fortunes-hk.big5-hkscs
 
 echo "Text: $(ls /usr/share/locale/zh_CN/LC_MESSAGES | wc -l) zh_CN, $(ls /usr/share/locale/zh_TW/LC_MESSAGES | wc -l) zh_TW and $(ls /usr/share/locale/zh_HK/LC_MESSAGES 2>/dev/null | wc -l) zh_HK catalogs; fortunes-zh."
-"$build/bench/edge/detection_accuracy" "$snippets" \
+"$build/bench/encoding/detection_accuracy" "$snippets" \
   GBK="$work/catalogs-zh_CN.gbk" GBK="$work/fortunes.gbk" \
   GB18030="$work/catalogs-zh_CN.gb18030" GB18030="$work/fortunes.gb18030" \
   Big5="$work/catalogs-zh_TW.big5" Big5="$work/fortunes-tw.big5" \

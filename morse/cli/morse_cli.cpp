@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/morse_cli.h"
+#include "morse/cli/morse_cli.h"
 
 #include <QString>
 
@@ -8,15 +8,15 @@
 #include <cstring>
 #include <vector>
 
-#include "edge/byte_file.h"
-#include "edge/file_exception.h"
-#include "morse/decode_morse.h"
-#include "morse/encode_morse.h"
-#include "morse/morse_settings.h"
+#include "files/byte_file.h"
+#include "files/file_exception.h"
+#include "morse/codec/decode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/sound/audio_file.h"
 #include "morse/sound/morse_decoder.h"
 #include "morse/sound/tone_generator.h"
 #include "morse/sound/wav_file.h"
+#include "morse/window/morse_settings.h"
 
 namespace corvane {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/decode_morse.h"
+#include "morse/codec/decode_morse.h"
 
-#include "morse/morse_table.h"
-#include "morse/utf8_char.h"
+#include "morse/codec/morse_table.h"
+#include "morse/codec/utf8_char.h"
 
 namespace corvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "morse/morse_alphabet.h"
+#include "morse/codec/morse_alphabet.h"
 
 namespace corvane {
 

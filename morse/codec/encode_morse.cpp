@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/encode_morse.h"
+#include "morse/codec/encode_morse.h"
 
 #include <cstring>
 
-#include "morse/morse_table.h"
-#include "morse/utf8_char.h"
+#include "morse/codec/morse_table.h"
+#include "morse/codec/utf8_char.h"
 
 namespace corvane {
 namespace {

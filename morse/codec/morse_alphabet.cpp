@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/morse_alphabet.h"
+#include "morse/codec/morse_alphabet.h"
 
 #include <array>
 #include <string>

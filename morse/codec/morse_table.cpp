@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/morse_table.h"
+#include "morse/codec/morse_table.h"
 
 namespace corvane {
 

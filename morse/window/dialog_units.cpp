@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/dialog_units.h"
+#include "morse/window/dialog_units.h"
 
 #include <QFont>
 #include <QFontMetrics>

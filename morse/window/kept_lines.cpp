@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/kept_lines.h"
+#include "morse/window/kept_lines.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -15,12 +15,12 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 
-#include "edge/byte_file.h"
-#include "edge/file_exception.h"
-#include "edge/memory_room.h"
-#include "edge/quit_signals.h"
-#include "edge/state_keeper.h"
-#include "morse/kept_lines_payload.h"
+#include "desktop/memory_room.h"
+#include "desktop/quit_signals.h"
+#include "desktop/state_keeper.h"
+#include "files/byte_file.h"
+#include "files/file_exception.h"
+#include "morse/window/kept_lines_payload.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/morse_dialog.h"
+#include "morse/window/morse_dialog.h"
 
 #include <cstdint>
 #include <limits>
@@ -17,12 +17,12 @@
 #include <QResizeEvent>
 #include <QSettings>
 
-#include "edge/memory_room.h"
-#include "morse/decode_morse.h"
-#include "morse/dialog_units.h"
-#include "morse/encode_morse.h"
-#include "morse/morse_sound.h"
-#include "morse/kept_lines.h"
+#include "desktop/memory_room.h"
+#include "morse/codec/decode_morse.h"
+#include "morse/codec/encode_morse.h"
+#include "morse/window/dialog_units.h"
+#include "morse/window/kept_lines.h"
+#include "morse/window/morse_sound.h"
 
 // Resources of a static library must be registered by name, outside any
 // namespace.

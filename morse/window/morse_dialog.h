@@ -12,7 +12,7 @@
 #include <QDialog>
 #include <QSize>
 
-#include "edge/anchored_geometry.h"
+#include "desktop/anchored_geometry.h"
 
 class QKeyEvent;
 class QLineEdit;

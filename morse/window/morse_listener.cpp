@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/morse_listener.h"
+#include "morse/window/morse_listener.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

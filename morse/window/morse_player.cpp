@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/morse_player.h"
+#include "morse/window/morse_player.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/morse_settings.h"
+#include "morse/window/morse_settings.h"
 
 #include <QSettings>
 

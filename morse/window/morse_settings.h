@@ -4,7 +4,7 @@
 // What morse remembers between runs: the sound's speed, spacing, pitch and
 // volume, and the alphabet chosen for decoding.
 
-#include "morse/morse_alphabet.h"
+#include "morse/codec/morse_alphabet.h"
 #include "morse/sound/keying.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/morse_sound.h"
+#include "morse/window/morse_sound.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -12,17 +12,17 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 
-#include "edge/byte_file.h"
-#include "edge/anchored_geometry.h"
-#include "edge/file_exception.h"
-#include "morse/decode_morse.h"
-#include "morse/dialog_units.h"
-#include "morse/encode_morse.h"
-#include "morse/morse_listener.h"
-#include "morse/morse_player.h"
-#include "morse/recording_reader.h"
+#include "desktop/anchored_geometry.h"
+#include "files/byte_file.h"
+#include "files/file_exception.h"
+#include "morse/codec/decode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/sound/tone_generator.h"
 #include "morse/sound/wav_file.h"
+#include "morse/window/dialog_units.h"
+#include "morse/window/morse_listener.h"
+#include "morse/window/morse_player.h"
+#include "morse/window/recording_reader.h"
 
 namespace corvane {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "morse/morse_settings.h"
+#include "morse/window/morse_settings.h"
 
 class QComboBox;
 class QLabel;

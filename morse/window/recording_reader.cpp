@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/recording_reader.h"
+#include "morse/window/recording_reader.h"
 
 #include <QFile>
 #include <QMetaObject>

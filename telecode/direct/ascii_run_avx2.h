@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
 // The end of a run of ASCII, 64 bytes a step, for processors with AVX2 (see
-// edge/simd_level.h): code text is nearly all ASCII, and it is checked for
+// telecode/direct/simd_level.h): code text is nearly all ASCII, and it is checked for
 // UTF-8 before it is translated.
 
 namespace corvane {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/simd_level.h"
+#include "telecode/direct/simd_level.h"
 
 #include <atomic>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/utf8_codes.h"
+#include "telecode/direct/utf8_codes.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "edge/simd_level.h"
+#include "telecode/direct/simd_level.h"
 #include "translate/ascii_run.h"
 #include "translate/code_digits.h"
 #include "translate/punctuation_map.h"
@@ -15,9 +15,9 @@
 #include <emmintrin.h>
 #endif
 #if defined(CORVANE_AVX2_KERNELS)
-#include "edge/ascii_run_avx2.h"
-#include "edge/utf8_codes_decode_avx2.h"
-#include "edge/utf8_codes_encode_avx2.h"
+#include "telecode/direct/ascii_run_avx2.h"
+#include "telecode/direct/utf8_codes_decode_avx2.h"
+#include "telecode/direct/utf8_codes_encode_avx2.h"
 #endif
 
 namespace corvane {

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "edge/code_page_936.h"
-#include "edge/utf8_cp936.h"
+#include "encoding/code_page_936.h"
+#include "encoding/utf8_cp936.h"
 #include "translate/byte_buffer.h"
 #include "translate/telegraph_table.h"
 #include "translate/zeroed_array.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-// Built with -mavx2 on x86-64 only; see edge/simd_level.h.
-#include "edge/utf8_codes_decode_avx2.h"
+// Built with -mavx2 on x86-64 only; see telecode/direct/simd_level.h.
+#include "telecode/direct/utf8_codes_decode_avx2.h"
 
 #include <immintrin.h>
 

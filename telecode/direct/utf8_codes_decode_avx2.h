@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
 // Codes to text, 64 bytes of code text at a time, for processors with AVX2
-// (see edge/simd_level.h): the part of Utf8CodesToText's token loop that
+// (see telecode/direct/simd_level.h): the part of Utf8CodesToText's token loop that
 // nearly all code text goes through.
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-// Built with -mavx2 on x86-64 only; see edge/simd_level.h.
+// Built with -mavx2 on x86-64 only; see telecode/direct/simd_level.h.
 //
 // A block is 32 bytes from a character's start, and the characters that
 // start in it. Its bytes are classed at once; if every one is ASCII other
@@ -12,7 +12,7 @@
 // starts and where its output goes follow from the block's lead mask alone,
 // so no step waits on the one before. The codes are looked up one by one:
 // a gather of eight costs more here than eight loads.
-#include "edge/utf8_codes_encode_avx2.h"
+#include "telecode/direct/utf8_codes_encode_avx2.h"
 
 #include <immintrin.h>
 

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "edge/qt_translations.h"
+#include "desktop/qt_translations.h"
 
 Q_DECLARE_METATYPE(corvane::Language)
 

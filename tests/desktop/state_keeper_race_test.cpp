@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "edge/state_keeper.h"
+#include "desktop/state_keeper.h"
 
 namespace corvane {
 namespace {

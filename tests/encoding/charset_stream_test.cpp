@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // telecode's charset converters block by block against the whole-text
 // conversion of the file edge, on seeded random texts cut at every size.
-#include "edge/charset_stream.h"
+#include "encoding/charset_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "edge/chinese_codecs_text.h"
-#include "edge/text_file.h"
+#include "encoding/chinese_codecs_text.h"
+#include "files/text_file.h"
 
 namespace corvane {
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/chinese_codecs.h"
-#include "edge/chinese_codecs_converter.h"
+#include "encoding/chinese_codecs.h"
+#include "encoding/chinese_codecs_converter.h"
 
 #include <gtest/gtest.h>
 
-#include "edge/code_page_936_converter.h"
-#include "tests/edge/table_differences.h"
+#include "encoding/code_page_936_converter.h"
+#include "tests/encoding/table_differences.h"
 
 namespace corvane {
 namespace {

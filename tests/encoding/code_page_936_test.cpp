@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/code_page_936.h"
-#include "edge/code_page_936_converter.h"
+#include "encoding/code_page_936.h"
+#include "encoding/code_page_936_converter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
-#include "edge/code_page_936_text.h"
-#include "tests/edge/table_differences.h"
+#include "encoding/code_page_936_text.h"
+#include "tests/encoding/table_differences.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/qt_utf8.h"
+#include "encoding/qt_utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // The block-wise converters against the whole-text conversion of
 // code_page_936_text.h, on seeded random texts cut at every awkward size.
-#include "edge/utf8_cp936.h"
+#include "encoding/utf8_cp936.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "edge/code_page_936_text.h"
+#include "encoding/code_page_936_text.h"
 
 namespace corvane {
 namespace {

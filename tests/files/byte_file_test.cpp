@@ -4,7 +4,7 @@
 // owner, group and mode, and as a user who may write the file but not its
 // folder. The saves as another user run save_bytes under setpriv and need
 // root; they are skipped without.
-#include "edge/byte_file.h"
+#include "files/byte_file.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include <optional>
 #include <string>
 
-#include "edge/file_exception.h"
-#include "tests/edge/special_nodes.h"
+#include "files/file_exception.h"
+#include "tests/files/special_nodes.h"
 
 namespace corvane {
 namespace {

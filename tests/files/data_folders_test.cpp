@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/data_folders.h"
+#include "files/data_folders.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include "edge/byte_file.h"
-#include "edge/file_exception.h"
+#include "files/byte_file.h"
+#include "files/file_exception.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/text_file.h"
+#include "files/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "edge/code_page_936_text.h"
+#include "encoding/code_page_936_text.h"
 
 namespace corvane {
 namespace {

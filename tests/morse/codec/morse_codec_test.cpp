@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "morse/decode_morse.h"
-#include "morse/encode_morse.h"
-#include "morse/morse_table.h"
+#include "morse/codec/decode_morse.h"
+#include "morse/codec/encode_morse.h"
+#include "morse/codec/morse_table.h"
 
 namespace corvane {
 namespace {

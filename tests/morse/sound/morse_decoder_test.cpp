@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "morse/decode_morse.h"
 #include "morse/band/band_sound.h"
-#include "morse/encode_morse.h"
+#include "morse/codec/decode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/sound/keying.h"
 #include "morse/sound/morse_decoder.h"
 #include "morse/sound/tone_generator.h"

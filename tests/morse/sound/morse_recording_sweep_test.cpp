@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "morse/decode_morse.h"
+#include "morse/codec/decode_morse.h"
 #include "morse/sound/audio_file.h"
 #include "morse/sound/morse_decoder.h"
 

@@ -15,9 +15,9 @@
 
 #include <memory>
 
-#include "morse/dialog_units.h"
-#include "morse/morse_dialog.h"
-#include "morse/morse_sound.h"
+#include "morse/window/dialog_units.h"
+#include "morse/window/morse_dialog.h"
+#include "morse/window/morse_sound.h"
 #include "tests/app/state_folder.h"
 
 using corvane::DialogUnits;

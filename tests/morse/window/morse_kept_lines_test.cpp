@@ -14,9 +14,9 @@
 
 #include <memory>
 
-#include "edge/state_keeper.h"
-#include "morse/kept_lines.h"
-#include "morse/morse_dialog.h"
+#include "desktop/state_keeper.h"
+#include "morse/window/kept_lines.h"
+#include "morse/window/morse_dialog.h"
 #include "tests/app/box_answer.h"
 #include "tests/app/box_watcher.h"
 #include "tests/app/state_folder.h"

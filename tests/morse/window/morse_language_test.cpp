@@ -26,12 +26,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "edge/data_files.h"
-#include "edge/file_exception.h"
-#include "edge/memory_room.h"
-#include "edge/qt_translations.h"
-#include "morse/morse_dialog.h"
-#include "morse/morse_sound.h"
+#include "desktop/memory_room.h"
+#include "desktop/qt_translations.h"
+#include "files/data_files.h"
+#include "files/file_exception.h"
+#include "morse/window/morse_dialog.h"
+#include "morse/window/morse_sound.h"
 
 using corvane::Language;
 using corvane::MorseDialog;

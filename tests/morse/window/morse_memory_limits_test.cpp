@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "edge/memory_room.h"
-#include "morse/morse_dialog.h"
+#include "desktop/memory_room.h"
+#include "morse/window/morse_dialog.h"
 
 namespace {
 

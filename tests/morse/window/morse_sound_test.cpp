@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "edge/byte_file.h"
-#include "morse/decode_morse.h"
-#include "morse/encode_morse.h"
-#include "morse/morse_dialog.h"
+#include "files/byte_file.h"
+#include "morse/codec/decode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/sound/audio_file.h"
 #include "morse/sound/morse_decoder.h"
 #include "morse/sound/tone_generator.h"
 #include "morse/sound/wav_file.h"
+#include "morse/window/morse_dialog.h"
 #include "tests/app/state_folder.h"
 
 using corvane::MorseDialog;

@@ -7,7 +7,7 @@
 // offset, the same folds and '?'s. Seeded random texts full of odd bytes,
 // the help text and its codes, both code tables and random ones, every
 // small block size.
-#include "edge/utf8_codes.h"
+#include "telecode/direct/utf8_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "edge/code_page_936_text.h"
-#include "edge/simd_level.h"
-#include "edge/utf8_cp936.h"
+#include "encoding/code_page_936_text.h"
+#include "encoding/utf8_cp936.h"
+#include "telecode/direct/simd_level.h"
 #include "tests/translate/random_texts.h"
 #include "translate/codes_to_text_stream.h"
 #include "translate/text_to_codes_stream.h"
