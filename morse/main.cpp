@@ -12,6 +12,7 @@
 
 #include "desktop/qt_translations.h"
 #include "desktop/state_keeper.h"
+#include "edge/painting_threads.h"
 #include "morse/cli/morse_cli.h"
 #include "morse/window/morse_dialog.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
           corvane::RunMorseCommandLine(program, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
     return *status;
   QApplication app(argc, argv);
+  corvane::StartPaintingThreads();
   // The toolkit takes its own options; anything left is no option of ours.
   if (app.arguments().size() > 1) {
     std::fprintf(stderr, "%s: unknown option %s (see %s --help)\n", program.c_str(), qPrintable(app.arguments().at(1)),
