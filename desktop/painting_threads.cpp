@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "edge/painting_threads.h"
+#include "desktop/painting_threads.h"
 
 #include <QSemaphore>
 #include <QThreadPool>

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "desktop/painting_threads.h"
 #include "desktop/qt_translations.h"
 #include "desktop/state_keeper.h"
-#include "edge/painting_threads.h"
 #include "morse/cli/morse_cli.h"
 #include "morse/window/morse_dialog.h"
 

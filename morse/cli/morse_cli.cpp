@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "files/file_exception.h"
+#include "morse/cli/stderr_capture.h"
 #include "morse/codec/decode_morse.h"
 #include "morse/codec/encode_morse.h"
-#include "morse/morse_wav.h"
 #include "morse/sound/audio_file.h"
 #include "morse/sound/morse_decoder.h"
-#include "morse/stderr_capture.h"
 #include "morse/window/morse_settings.h"
+#include "morse/window/morse_wav.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/stderr_capture.h"
+#include "morse/cli/stderr_capture.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

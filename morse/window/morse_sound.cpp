@@ -16,11 +16,11 @@
 #include "files/file_exception.h"
 #include "morse/codec/decode_morse.h"
 #include "morse/codec/encode_morse.h"
-#include "morse/morse_wav.h"
 #include "morse/sound/tone_generator.h"
 #include "morse/window/dialog_units.h"
 #include "morse/window/morse_listener.h"
 #include "morse/window/morse_player.h"
+#include "morse/window/morse_wav.h"
 #include "morse/window/recording_reader.h"
 
 namespace corvane {

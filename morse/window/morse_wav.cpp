@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-#include "morse/morse_wav.h"
+#include "morse/window/morse_wav.h"
 
 #include <string>
 #include <vector>
 
-#include "edge/byte_file.h"
+#include "files/byte_file.h"
 #include "morse/sound/tone_generator.h"
 #include "morse/sound/wav_file.h"
 

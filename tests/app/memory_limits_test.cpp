@@ -30,7 +30,7 @@
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
 #include "desktop/memory_room.h"
-#include "edge/painting_threads.h"
+#include "desktop/painting_threads.h"
 #include "files/data_files.h"
 #include "open_window.h"
 #include "state_folder.h"

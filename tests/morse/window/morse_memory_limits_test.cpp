@@ -20,7 +20,7 @@
 #include <string>
 
 #include "desktop/memory_room.h"
-#include "edge/painting_threads.h"
+#include "desktop/painting_threads.h"
 #include "morse/window/morse_dialog.h"
 #include "morse/window/morse_sound.h"
 

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "morse/morse_dialog.h"
+#include "morse/window/morse_dialog.h"
 #include "tests/app/state_folder.h"
 
 using corvane::MorseDialog;
