@@ -3,7 +3,9 @@
 # SPDX-FileCopyrightText: 2026 The Corvane developers
 """Fails when the folders include each other in a circle (a folder's code
 includes a header from a folder whose code, directly or through others,
-includes the first one's), and when a library meant to be free of Qt
+includes the first one's), when two files call each other (each of a pair
+of files, a header with its source, includes the other's header), and when
+a library meant to be free of Qt
 includes a Qt header, in its sources or in any project header they include,
 or links a library that is not free of Qt itself.
 
@@ -118,6 +120,22 @@ def folder_circles(root):
     return found
 
 
+def files_calling_each_other(root):
+    # A header and its source are one file here: what the pair includes.
+    uses = {}
+    for path in sources(root):
+        unit = os.path.splitext(os.path.relpath(path, root))[0]
+        for quoted, name in includes(path):
+            target = resolve(root, path, name) if quoted else None
+            if target is None or not target.startswith(root + os.sep):
+                continue
+            other = os.path.splitext(os.path.relpath(target, root))[0]
+            if other != unit:
+                uses.setdefault(unit, set()).add(other)
+    return [f"{a} and {b} include each other" for a in sorted(uses) for b in sorted(uses[a])
+            if a < b and a in uses.get(b, ())]
+
+
 def qt_in(root, name, source_dir, source_list, link_list, qt_free_names):
     found = []
     for link in filter(None, link_list.split("|")):
@@ -152,7 +170,7 @@ def main():
     args = parser.parse_args()
     root = os.path.realpath(args.root)
 
-    problems = folder_circles(root)
+    problems = folder_circles(root) + files_calling_each_other(root)
     names = {target[0] for target in args.qt_free}
     for name, source_dir, source_list, link_list in args.qt_free:
         problems += qt_in(root, name, os.path.realpath(source_dir), source_list, link_list, names)
@@ -160,7 +178,7 @@ def main():
         print(problem, file=sys.stderr)
     if problems:
         return 1
-    print(f"no circle between folders; {len(args.qt_free)} libraries free of Qt")
+    print(f"no circle between folders, no two files that include each other; {len(args.qt_free)} libraries free of Qt")
     return 0
 
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Corvane developers
-"""The layout check fails on a circle between folders, however long, and on
-a library free of Qt that includes or links Qt, directly or through a
-header; and passes a tree that has neither.
+"""The layout check fails on a circle between folders, however long, on two
+files that include each other, and on a library free of Qt that includes or
+links Qt, directly or through a header; and passes a tree that has none.
 
 Usage: check_layout_test.py CHECK_SCRIPT
 """
@@ -57,6 +57,20 @@ class CheckLayout(unittest.TestCase):
                 self.assertEqual(status, 1)
                 self.assertIn("include each other", errors)
                 self.assertIn("gui", errors)
+
+    def test_files_that_include_each_other_fail(self):
+        menu = {"gui/menu.h": "#pragma once\n"}
+        cases = {
+            "sources": {**menu, "gui/menu.cpp": '#include "gui/menu.h"\n#include "gui/window.h"\n',
+                        "gui/window.cpp": '#include "gui/window.h"\n#include "gui/menu.h"\n'},
+            "headers": {"gui/menu.h": '#pragma once\n#include "gui/window.h"\n',
+                        "gui/window.h": '#pragma once\n#include "gui/menu.h"\n'},
+        }
+        for case, changes in cases.items():
+            with self.subTest(case):
+                status, errors = self.run_check(changes)
+                self.assertEqual(status, 1)
+                self.assertIn("gui/menu and gui/window include each other", errors)
 
     def test_qt_in_a_library_free_of_it_fails(self):
         cases = {
