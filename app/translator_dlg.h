@@ -11,7 +11,8 @@
 //   edge a file error is shown and memory running out undoes the command;
 // - WindowKeeping: what the panes hold, kept for the next start and put
 //   back then, and whether the window may close;
-// - FileDialogs: the open, save and PDF dialogs.
+// - FileDialogs: the open, save and PDF dialogs; WindowSize: how the
+//   window grows, and its size kept for the next start.
 // The window calls its parts; they talk back through signals (LivePanes)
 // or the small KeptWindow interface, never by calling the window.
 
