@@ -7,7 +7,7 @@
 #include <random>
 
 #include "morse/band/band_sound.h"
-#include "morse/encode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/practice/callsign_maker.h"
 #include "morse/practice/koch_order.h"
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "morse/practice/koch_order.h"
-#include "morse/practice/practice_panel.h"
 
 namespace corvane {
 
@@ -21,8 +20,8 @@ std::optional<PracticeChoices> PracticeChoices::Load() {
   };
   c.material = MaterialFromKey(store.value(QStringLiteral("material")).toString().toStdString());
   c.lesson = number("lesson", kFirstLesson, kFirstLesson, kLastLesson);
-  c.wpm = number("wpm", PracticePanel::kMinWpm, PracticePanel::kMinWpm, PracticePanel::kMaxWpm);
-  c.farnsworthWpm = number("farnsworth", 15, PracticePanel::kMinFarnsworthWpm, c.wpm);
+  c.wpm = number("wpm", kPracticeMinWpm, kPracticeMinWpm, kPracticeMaxWpm);
+  c.farnsworthWpm = number("farnsworth", 15, kPracticeMinFarnsworthWpm, c.wpm);
   c.groupLength = number("groupLength", 5, 0, kMaxGroupLength);
   c.count = number("count", 10, 1, kMaxItems);
   c.ownText = store.value(QStringLiteral("ownText")).toString().left(static_cast<qsizetype>(kMaxOwnText) * 4);

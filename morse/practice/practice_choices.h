@@ -14,6 +14,11 @@
 
 namespace corvane {
 
+// The Koch method's character speed is 20 WPM at the least.
+inline constexpr int kPracticeMinWpm = 20;
+inline constexpr int kPracticeMaxWpm = 60;
+inline constexpr int kPracticeMinFarnsworthWpm = 5;
+
 struct PracticeChoices {
   MaterialKind material = MaterialKind::Groups;
   int lesson = 1;

@@ -64,9 +64,9 @@ class PracticePanel : public QWidget {
 
   // Rounds weighted by their errors: so many of the latest.
   static constexpr int kRecentRounds = 10;
-  static constexpr int kMinWpm = 20;  // the Koch method's character speed at least
-  static constexpr int kMaxWpm = 60;
-  static constexpr int kMinFarnsworthWpm = 5;
+  static constexpr int kMinWpm = kPracticeMinWpm;
+  static constexpr int kMaxWpm = kPracticeMaxWpm;
+  static constexpr int kMinFarnsworthWpm = kPracticeMinFarnsworthWpm;
 
  signals:
   void RoundStarted();

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "morse/band/band_sound.h"
-#include "morse/decode_morse.h"
-#include "morse/encode_morse.h"
+#include "morse/codec/decode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/practice/band_conditions.h"
 #include "morse/sound/morse_decoder.h"
 
