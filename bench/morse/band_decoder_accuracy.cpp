@@ -5,7 +5,8 @@
 // text; rows that match no station are ghosts. A row matches the station
 // whose pitch (anywhere along its drift) lies within 20 Hz, one row to a
 // station; a station heard in two rows (it paused long enough to end)
-// counts both, in order.
+// counts both, in order. Beside each, the CER of the same station alone
+// over the same noise ("alone"): what the other stations cost.
 //   bench_band_decoder_accuracy [--seeds N] [--rate HZ] [--seconds S] [--only N] [--write DIR]
 // --write keeps each recording as DIR/band-N-SEED.wav with its texts beside.
 #include <sndfile.h>
@@ -26,9 +27,17 @@ namespace {
 namespace bench = corvane::bench;
 
 struct Tally {
-  int stations = 0, found = 0, within = 0;
-  double cer = 0;
+  int stations = 0, found = 0, within = 0, aloneWithin = 0;
+  double cer = 0, alone = 0;
 };
+
+std::vector<corvane::BandSignal> Decode(const std::vector<float>& x, int rate) {
+  corvane::BandDecoder decoder(rate);
+  for (std::size_t at = 0; at < x.size(); at += 4096)
+    decoder.Feed(x.data() + at, std::min<std::size_t>(4096, x.size() - at));
+  decoder.Finish();
+  return decoder.Signals();
+}
 
 bool Near(const bench::Station& s, double hz) {
   const double lo = std::min(s.toneHz, s.toneHz + s.driftHz), hi = std::max(s.toneHz, s.toneHz + s.driftHz);
@@ -38,6 +47,14 @@ bool Near(const bench::Station& s, double hz) {
 double Distance(const bench::Station& s, double hz) {
   const double lo = std::min(s.toneHz, s.toneHz + s.driftHz), hi = std::max(s.toneHz, s.toneHz + s.driftHz);
   return hz < lo ? lo - hz : hz > hi ? hz - hi : 0;
+}
+
+// The text of the rows near a station, in order.
+std::string TextNear(const std::vector<corvane::BandSignal>& rows, const bench::Station& s) {
+  std::string text;
+  for (const corvane::BandSignal& row : rows)
+    if (Near(s, row.pitchHz)) text += (text.empty() ? "" : " ") + bench::ToText(row.morse);
+  return text;
 }
 
 void Write(const std::string& dir, const std::string& name, const bench::BandRecording& r) {
@@ -77,21 +94,17 @@ int main(int argc, char* argv[]) {
   Tally strong, weak;  // +6 dB and more; below
   int ghosts = 0, ghostsWithText = 0, pairs = 0, pairsApart = 0;
   double sound = 0, work = 0;
-  std::printf("| N | seed | station Hz | nearest Hz | its dB | nearer's dB | WPM | drift | fade | found Hz | rows | CER %% |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+  std::printf("| N | seed | station Hz | nearest Hz | its dB | nearer's dB | WPM | drift | fade | found Hz | rows | CER %% | alone CER %% |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (int count : {2, 4, 8, 12}) {
     if (only != 0 && count != only) continue;
     for (int seed = 1; seed <= seeds; ++seed) {
       const bench::BandRecording r = bench::MakeBandRecording(count, static_cast<unsigned>(1000 * count + seed), rate, seconds);
       if (!write.empty()) Write(write, "band-" + std::to_string(count) + "-" + std::to_string(seed), r);
       const auto start = std::chrono::steady_clock::now();
-      corvane::BandDecoder decoder(rate);
-      for (std::size_t at = 0; at < r.sound.size(); at += 4096)
-        decoder.Feed(r.sound.data() + at, std::min<std::size_t>(4096, r.sound.size() - at));
-      decoder.Finish();
+      const std::vector<corvane::BandSignal> rows = Decode(r.sound, rate);
       work += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       sound += static_cast<double>(r.sound.size()) / rate;
-      const std::vector<corvane::BandSignal>& rows = decoder.Signals();
       // Each row to the nearest station it lies near.
       std::vector<std::vector<std::size_t>> matched(r.stations.size());
       for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -124,15 +137,21 @@ int main(int argc, char* argv[]) {
           foundHz = rows[k].pitchHz;
         }
         const double cer = matched[i].empty() ? 1 : bench::CharacterErrorRate(text, s.text);
+        const bench::BandRecording solo =
+            bench::MakeBandRecording(count, static_cast<unsigned>(1000 * count + seed), rate, seconds, static_cast<int>(i));
+        const double alone = bench::CharacterErrorRate(TextNear(Decode(solo.sound, rate), s), s.text);
         Tally& t = s.snrDb >= 6 ? strong : weak;
+        const double goal = s.snrDb >= 6 ? 0.02 : 0.05;
         ++t.stations;
         t.found += !matched[i].empty();
         t.cer += cer;
-        t.within += cer <= (s.snrDb >= 6 ? 0.02 : 0.05);
-        std::printf("| %d | %d | %.0f | %.0f | %.1f | %.1f | %.0f | %+.0f | %s | %s | %zu | %.1f |\n", count, seed, s.toneHz,
-                    nearest, s.snrDb, nearerDb, s.wpm, s.driftHz, s.fadeDb > 0 ? "10 dB" : "-",
+        t.within += cer <= goal;
+        t.alone += alone;
+        t.aloneWithin += alone <= goal;
+        std::printf("| %d | %d | %.0f | %.0f | %.1f | %.1f | %.0f | %+.0f | %s | %s | %zu | %.1f | %.1f |\n", count, seed,
+                    s.toneHz, nearest, s.snrDb, nearerDb, s.wpm, s.driftHz, s.fadeDb > 0 ? "10 dB" : "-",
                     matched[i].empty() ? "-" : std::to_string(static_cast<int>(foundHz)).c_str(), matched[i].size(),
-                    100 * cer);
+                    100 * cer, 100 * alone);
       }
       // The pair 60 Hz apart: kept apart when each has a row of its own.
       ++pairs;
@@ -142,9 +161,11 @@ int main(int argc, char* argv[]) {
   }
   auto line = [](const char* what, const Tally& t, double goal) {
     if (t.stations == 0) return;
-    std::printf("%-16s stations %3d  found %3d (%.0f%%)  mean CER %.2f%%  within %.0f%%: %d (%.0f%%)\n", what, t.stations,
-                t.found, 100.0 * t.found / t.stations, 100 * t.cer / t.stations, 100 * goal, t.within,
-                100.0 * t.within / t.stations);
+    std::printf("%-16s stations %3d  found %3d (%.0f%%)  mean CER %.2f%%  within %.0f%%: %d (%.0f%%);"
+                "  alone: mean CER %.2f%%, within %d (%.0f%%)\n",
+                what, t.stations, t.found, 100.0 * t.found / t.stations, 100 * t.cer / t.stations, 100 * goal, t.within,
+                100.0 * t.within / t.stations, 100 * t.alone / t.stations, t.aloneWithin,
+                100.0 * t.aloneWithin / t.stations);
   };
   std::printf("\n");
   line("+6 dB and more", strong, 0.02);

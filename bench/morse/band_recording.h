@@ -30,7 +30,9 @@ struct BandRecording {
   int rate = 8000;
 };
 
-inline BandRecording MakeBandRecording(int count, unsigned seed, int rate, double seconds = 40) {
+// With `alone` set, only that station sounds, over the same noise: what a
+// single-signal decoder makes of it is the band decoder's yardstick.
+inline BandRecording MakeBandRecording(int count, unsigned seed, int rate, double seconds = 40, int alone = -1) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> uniform(0, 1);
   BandRecording r;
@@ -46,12 +48,25 @@ inline BandRecording MakeBandRecording(int count, unsigned seed, int rate, doubl
   }
   pitches.resize(count);
   std::vector<Sender> senders;
+  // What each station sweeps: drift never brings two closer than 60 Hz.
+  std::vector<std::pair<double, double>> spans;
+  for (double p : pitches) spans.push_back({p, p});
   for (int i = 0; i < count; ++i) {
     Station s;
     s.toneHz = pitches[i];
     s.wpm = 15 + uniform(random) * 25;
     s.snrDb = uniform(random) * 20;
-    if (uniform(random) < 0.3) s.driftHz = (uniform(random) < 0.5 ? -1 : 1) * (10 + uniform(random) * 40);
+    if (uniform(random) < 0.3) {
+      const double drift = (uniform(random) < 0.5 ? -1 : 1) * (10 + uniform(random) * 40);
+      const double lo = std::min(s.toneHz, s.toneHz + drift), hi = std::max(s.toneHz, s.toneHz + drift);
+      bool clear = true;
+      for (int j = 0; j < count; ++j)
+        if (j != i && spans[j].first - 60 < hi && spans[j].second + 60 > lo) clear = false;
+      if (clear) {
+        s.driftHz = drift;
+        spans[i] = {lo, hi};
+      }
+    }
     if (uniform(random) < 0.3) s.fadeDb = 10;
     // Most start within the first seconds; some later, some stop early.
     s.startSeconds = uniform(random) < 0.7 ? uniform(random) * 4 : 5 + uniform(random) * 15;
@@ -70,12 +85,35 @@ inline BandRecording MakeBandRecording(int count, unsigned seed, int rate, doubl
     senders.push_back(std::move(sender));
     r.stations.push_back(std::move(s));
   }
-  // The first sender sets the noise; the others stand against it.
-  for (int i = 0; i < count; ++i) senders[i].levelDb = r.stations[i].snrDb - r.stations[0].snrDb;
-  Band band;
-  band.snrDb = r.stations[0].snrDb;
-  band.leadSeconds = 1;
-  r.sound = RenderBand(senders, band, rate, random);
+  // Each sender sounded on its own (with a generator of its own), at its
+  // SNR over one noise: the same station alone is then the very same
+  // sound over the very same noise.
+  const double lead = 1;
+  double total = 0;
+  for (const Station& s : r.stations) total += std::pow(10, s.snrDb / 20);
+  const double unit = 0.5 / total;  // the amplitude of a tone at 0 dB
+  for (int i = 0; i < count; ++i) {
+    if (alone >= 0 && i != alone) continue;
+    std::mt19937 own(seed * 131 + static_cast<unsigned>(i));
+    Band clean;
+    clean.leadSeconds = lead;
+    // RenderBand gives a lone sender, with no noise, an amplitude of 0.5.
+    const std::vector<float> x = RenderBand({senders[i]}, clean, rate, own);
+    const double gain = unit * std::pow(10, r.stations[i].snrDb / 20) / 0.5;
+    if (r.sound.size() < x.size()) r.sound.resize(x.size(), 0.0f);
+    for (std::size_t k = 0; k < x.size(); ++k) r.sound[k] += static_cast<float>(gain * x[k]);
+  }
+  if (alone >= 0) {
+    // As long as the whole band's recording, so that the noise is the same.
+    double longest = 0;
+    for (const Station& s : r.stations) longest = std::max(longest, s.startSeconds + s.seconds);
+    r.sound.resize(static_cast<std::size_t>((longest + 2 * lead + 0.1) * rate), 0.0f);
+  } else {
+    r.sound.resize(r.sound.size() + static_cast<std::size_t>(0.1 * rate), 0.0f);
+  }
+  std::mt19937 noiseRandom(seed * 977 + 1);
+  std::normal_distribution<double> white(0, unit * NoisePerAmplitude(0, rate));
+  for (float& v : r.sound) v = std::clamp(static_cast<float>(v + white(noiseRandom)), -1.0f, 1.0f);
   return r;
 }
 

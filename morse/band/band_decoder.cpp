@@ -10,7 +10,8 @@ namespace {
 
 // A channel starts this long before its signal was first heard, so that the
 // decoder meets the first mark after some noise.
-constexpr double kLeadSeconds = 0.5;
+constexpr double kLeadSeconds = 2;
+constexpr std::uint64_t kClickHops = 2;
 
 }  // namespace
 
@@ -58,7 +59,9 @@ void BandDecoder::Feed(const float* samples, std::size_t n) {
   }
   for (std::size_t i = 0; i < channels_.size(); ++i) {
     if (!channels_[i]) continue;
-    Run(i, finder_.Hops(), false);
+    // Two hops behind: the key clicks near a hop are judged from the hops
+    // either side.
+    Run(i, finder_.Hops() > kClickHops ? finder_.Hops() - kClickHops : 0, false);
     if (!found[i].active) End(i);
     Update(i);
   }
@@ -81,8 +84,9 @@ void BandDecoder::Run(std::size_t index, std::uint64_t untilHop, bool tail) {
     if (from >= to) return;
     block.assign(samples_.begin() + static_cast<std::ptrdiff_t>(from - sampleBase_),
                  samples_.begin() + static_cast<std::ptrdiff_t>(to - sampleBase_));
-    c.filter.Process(block.data(), block.size(), finder_.PitchAt(index, hop), finder_.NoiseNear(finder_.PitchAt(index, hop), hop),
-                     c.out);
+    const double pitch = finder_.PitchAt(index, hop);
+    const double noise = finder_.NoiseNear(pitch, hop) + finder_.ClicksNear(pitch, hop, 2 * ChannelFilter::kPassHz);
+    c.filter.Process(block.data(), block.size(), pitch, noise, c.out);
   };
   for (; c.nextHop < untilHop; ++c.nextHop) process(c.nextHop, BlockStart(c.nextHop), BlockStart(c.nextHop + 1));
   if (tail && untilHop > 0) process(untilHop - 1, BlockStart(untilHop), end);

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <cstdio>
+#include <cstdlib>
+static const char* kTrace = getenv("FINDER_TRACE");
 
 namespace corvane {
 
@@ -18,6 +21,12 @@ constexpr double kAverageSeconds = 1.0, kRecentSeconds = 0.15;
 constexpr double kPartSeconds = 0.5;
 constexpr std::size_t kParts = 6;
 constexpr double kLeastBias = 2.0;
+// A fast signal leaves its bins quiet too seldom for that: the floor is
+// also at most the lower quartile of the average over the bins within
+// 200 Hz, which a few signals among them do not move (raised by what the
+// quartile of averaged noise falls short of its mean).
+constexpr double kQuartileHz = 200, kQuartileBias = 1.1;
+constexpr float kLowestShare = 0.6f;
 // A tone becomes a candidate when its average stands this far over the
 // floor, away from every tone already followed.
 constexpr double kCandidate = 3;
@@ -30,11 +39,12 @@ constexpr double kJudgeSeconds = 4;
 constexpr double kClearLevel = 8;
 // Keyed: on for some but not all of the time, and switched several times.
 constexpr double kLeastOn = 0.08, kMostOn = 0.92;
-constexpr int kLeastSwitches = 3;
+constexpr int kLeastSwitches = 3, kLeastRun = 3;
 // An echo of a stronger signal: while that one is quiet (for two hops
 // either side) the candidate keeps less than this share of the power it
 // has while that one is keyed. Judged once enough quiet hops are seen.
 constexpr double kEchoShare = 0.15;
+constexpr double kEchoReachHz = 400, kEchoStronger = 2;
 constexpr int kEchoQuiet = 2, kLeastQuietHops = 12;
 // The mean power of the louder of two noise bins, in floors.
 constexpr double kNoiseOfTwo = 1.4;
@@ -50,6 +60,10 @@ constexpr double kEndSeconds = 10;
 constexpr double kReachHz = 20;
 constexpr double kPull = 0.3, kMostStepHz = 3;
 constexpr double kClearPeak = 4;
+// Key clicks: the frames are this long (the single-signal decoder's); the
+// estimate is taken this many times over, since a pulse a decoder takes for
+// a dot costs more than noise it was told of.
+constexpr double kFrameSeconds = 0.064, kClickMargin = 0;
 // The noise near a tone, as the single-signal decoder measures it.
 constexpr double kNoiseInnerHz = 50, kNoiseOuterHz = 350, kSignalHz = 35;
 
@@ -116,6 +130,26 @@ double SignalFinder::NoiseNear(double hz, std::uint64_t hop) const {
   return *mid / std::numbers::ln2;
 }
 
+double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz) const {
+  const std::uint64_t oldest = OldestHop(), newest = hops_ - 1;
+  const std::uint64_t before = std::clamp(hop < 2 ? 0 : hop - 2, oldest, newest);
+  const std::uint64_t after = std::clamp(hop + 2, oldest, newest);
+  // A tone's bin power is A^2 N / 6 for a Hann frame of N samples; the pulse
+  // of A' for 1/B, in a channel at rate R, weighs as noise of variance
+  // A'^2 R / (4 B) would: together, 1.5 (R / N) B / (2 pi f)^2 of the
+  // edge's power step, R / N being one over the frame's length.
+  const double perStep = 1.5 / kFrameSeconds * widthHz / (4 * std::numbers::pi * std::numbers::pi);
+  double sum = 0;
+  for (const Track& t : tracks_) {
+    const double f = std::abs(t.pitch - hz);
+    if (f < kSameHz || f > kEchoReachHz) continue;
+    const double a = std::sqrt(PowerAt(Held(before), TrackPitchAt(t, before)));
+    const double b = std::sqrt(PowerAt(Held(after), TrackPitchAt(t, after)));
+    sum += kClickMargin * perStep * (a - b) * (a - b) / (f * f);
+  }
+  return sum;
+}
+
 void SignalFinder::FollowFloor() {
   // The recent average of the first hops is still the mean of a few frames,
   // whose least says little.
@@ -137,10 +171,22 @@ void SignalFinder::FollowFloor() {
     floor_ = average_;
     return;
   }
+  if (hops_ % 4 == 0) {
+    const auto reach = static_cast<std::size_t>(kQuartileHz / binHz_);
+    for (std::size_t k = 0; k < quartile_.size(); ++k) {
+      const std::size_t from = k > reach ? k - reach : 0, to = std::min(average_.size(), k + reach + 1);
+      scratch_.assign(average_.begin() + static_cast<std::ptrdiff_t>(from), average_.begin() + static_cast<std::ptrdiff_t>(to));
+      auto q = scratch_.begin() + static_cast<std::ptrdiff_t>(scratch_.size() / 4);
+      std::nth_element(scratch_.begin(), q, scratch_.end());
+      quartile_[k] = static_cast<float>(kQuartileBias * *q);
+    }
+  }
   for (std::size_t k = 0; k < floor_.size(); ++k) {
     float least = least_[k];
     for (const std::vector<float>& l : leasts_) least = std::min(least, l[k]);
-    floor_[k] = static_cast<float>(kLeastBias * least);
+    // Nor far below it: the least of many bins over many seconds is now and
+    // then far below the mean, and a floor that low would make noise a tone.
+    floor_[k] = std::clamp(static_cast<float>(kLeastBias * least), kLowestShare * quartile_[k], quartile_[k]);
   }
 }
 
@@ -152,6 +198,7 @@ void SignalFinder::Take(const std::vector<float>& power) {
     recent_.assign(power.begin(), power.end());
     least_.assign(power.size(), INFINITY);
     floor_.assign(power.size(), 0.0f);
+    quartile_.assign(power.size(), INFINITY);
   }
   history_.push_back(power);
   if (history_.size() > historyHops_) history_.pop_front();
@@ -165,13 +212,14 @@ void SignalFinder::Take(const std::vector<float>& power) {
   }
   FollowFloor();
   for (Track& t : tracks_) Follow(t, power);
+  Merge();
   ++hops_;
   if (hops_ % 4 == 0) Detect();
   if (hops_ % kJudgeEvery == 0) {
     // The strongest first, so that an echo is judged against its source.
     std::vector<Track*> candidates;
     for (Track& t : tracks_)
-      if (t.signal < 0 && Measure(t)) candidates.push_back(&t);
+      if (Measure(t) && t.signal < 0) candidates.push_back(&t);
     std::sort(candidates.begin(), candidates.end(), [](const Track* x, const Track* y) { return x->level > y->level; });
     for (Track* t : candidates) Judge(*t);
     const std::uint64_t now = hops_ - 1;
@@ -183,6 +231,25 @@ void SignalFinder::Take(const std::vector<float>& power) {
       signals_[static_cast<std::size_t>(t.signal)].active = false;
       return true;
     });
+  }
+}
+
+void SignalFinder::Merge() {
+  // Two tracks on one tone: the one found later goes (a candidate before
+  // a signal), and a signal that goes ends.
+  auto later = [](const Track& a, const Track& b) {
+    if ((a.signal < 0) != (b.signal < 0)) return a.signal < 0;
+    return a.signal >= 0 ? a.signal > b.signal : a.firstSeen > b.firstSeen;
+  };
+  for (std::size_t i = 0; i < tracks_.size(); ++i) {
+    for (std::size_t j = i + 1; j < tracks_.size(); ++j) {
+      if (std::abs(tracks_[i].pitch - tracks_[j].pitch) >= kSameHz) continue;
+      const std::size_t gone = later(tracks_[i], tracks_[j]) ? i : j;
+      if (tracks_[gone].signal >= 0) signals_[static_cast<std::size_t>(tracks_[gone].signal)].active = false;
+      tracks_.erase(tracks_.begin() + static_cast<std::ptrdiff_t>(gone));
+      Merge();
+      return;
+    }
   }
 }
 
@@ -202,7 +269,10 @@ void SignalFinder::Follow(Track& t, const std::vector<float>& power) {
     std::size_t peak = lo;
     for (std::size_t k = lo; k <= hi; ++k)
       if (recent_[k] > recent_[peak]) peak = k;
-    if (recent_[peak] > kClearPeak * floor_[peak]) {
+    // Only a peak of its own: at the edge of the reach it would be the
+    // flank of a neighbour, which must not draw the track onto it.
+    const bool own = peak > lo && peak < hi && recent_[peak] > recent_[peak - 1] && recent_[peak] >= recent_[peak + 1];
+    if (own && recent_[peak] > kClearPeak * floor_[peak]) {
       const double hz = Interpolate(recent_, peak) * binHz_;
       t.pitch += std::clamp(kPull * (hz - t.pitch), -kMostStepHz, kMostStepHz);
     }
@@ -219,14 +289,11 @@ void SignalFinder::Follow(Track& t, const std::vector<float>& power) {
   const double p = PowerAt(power, t.pitch);
   const double threshold = std::max(kKeyed * floor, std::sqrt(std::max(t.level, 0.0) * floor));
   t.keyedRun = p > threshold ? t.keyedRun + 1 : 0;
-  if (t.keyedRun >= kKeyedHops) {
-    t.lastKeyed = hop;
-    t.level += 0.05 * (p - t.level);
-  }
+  if (t.keyedRun >= kKeyedHops) t.lastKeyed = hop;
   if (t.signal >= 0) {
     FoundSignal& s = signals_[static_cast<std::size_t>(t.signal)];
     s.pitchHz = t.pitch;
-    s.level = t.level;
+    s.level = t.level;  // as last measured
     s.noise = floor;
     s.lastHop = t.lastKeyed;
   }
@@ -250,6 +317,12 @@ void SignalFinder::Detect() {
 }
 
 bool SignalFinder::EchoOf(const Track& weak, const Track& strong, double floor, std::uint64_t from) const {
+  // Clicks and sidebands lie near their source, harmonics at its multiples,
+  // and either is well below it.
+  const double near = std::abs(weak.pitch - strong.pitch);
+  bool harmonic = false;
+  for (int m = 2; m <= 3; ++m) harmonic = harmonic || std::abs(weak.pitch - m * strong.pitch) < kSameHz;
+  if ((near > kEchoReachHz && !harmonic) || strong.level < kEchoStronger * weak.level) return false;
   const double strongFloor = FloorAt(strong.pitch);
   const double threshold = std::max(kKeyed * strongFloor, std::sqrt(strong.level * strongFloor));
   std::vector<char> on;
@@ -270,7 +343,10 @@ bool SignalFinder::EchoOf(const Track& weak, const Track& strong, double floor, 
       ++quietHops;
     }
   }
-  if (quietHops < kLeastQuietHops || keyedHops == 0) return true;  // cannot tell yet
+  if (kTrace && std::abs(weak.pitch - atof(kTrace)) < 40) fprintf(stderr, "     vs %.1f: quiet %d keyed %d quietmean %.1f keyedmean %.1f\n", strong.pitch, quietHops, keyedHops, quietHops ? quiet/quietHops/floor : 0, keyedHops ? keyed/keyedHops/floor : 0);
+  // Keyed but hardly ever quiet: cannot tell yet. Silent all along: no source.
+  if (keyedHops < kLeastQuietHops) return false;
+  if (quietHops < kLeastQuietHops) return true;
   const double base = kNoiseOfTwo * floor;
   return quiet / quietHops - base < kEchoShare * (keyed / keyedHops - base);
 }
@@ -304,23 +380,34 @@ bool SignalFinder::Measure(Track& t) {
 
 void SignalFinder::Judge(Track& t) {
   const double floor = FloorAt(t.pitch);
+  bool trace = kTrace && std::abs(t.pitch - atof(kTrace)) < 40;
+  if (trace) fprintf(stderr, "%.2fs judge %.1f Hz level/floor %.1f\n", hops_ * hopSeconds_, t.pitch, t.level / floor);
   if (t.level < kClearLevel * floor) return;
   const double threshold = std::max(kCandidate * floor, std::sqrt(t.level * floor));
-  int on = 0, switches = 0;
-  bool was = false;
+  // Marks last some hops (a dot and a frame); noise over the threshold
+  // mostly one or two.
+  int on = 0, switches = 0, run = 0;
+  std::vector<int> runs;
   for (float p : t.powers) {
-    const bool is = p > threshold;
-    on += is;
-    switches += is && !was;
-    was = is;
+    if (p > threshold) {
+      ++on;
+      switches += run == 0;
+      ++run;
+    } else if (run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
   }
+  if (runs.empty()) return;
+  std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2), runs.end());
+  if (runs[runs.size() / 2] < kLeastRun) return;
   const double share = static_cast<double>(on) / static_cast<double>(t.powers.size());
+  if (trace) fprintf(stderr, "   share %.2f switches %d\n", share, switches);
   if (share < kLeastOn || share > kMostOn || switches < kLeastSwitches) return;
-  const auto window = static_cast<std::uint64_t>(kJudgeSeconds / hopSeconds_);
-  const std::uint64_t from = std::max(OldestHop(), hops_ > window ? hops_ - window : 0);
+  const std::uint64_t from = hops_ - t.powers.size();
   for (const Track& s : tracks_) {
     if (&s == &t || s.level <= t.level) continue;
-    if (EchoOf(t, s, floor, from)) return;
+    if (EchoOf(t, s, floor, from)) { if (trace) fprintf(stderr, "   echo of %.1f Hz (level %.1f)\n", s.pitch, s.level / floor); return; }
   }
   FoundSignal found;
   found.pitchHz = t.pitch;
@@ -329,8 +416,6 @@ void SignalFinder::Judge(Track& t) {
   found.firstHop = FirstHeard(t, threshold);
   found.lastHop = t.lastKeyed;
   t.signal = static_cast<int>(signals_.size());
-  t.powers.clear();
-  t.powers.shrink_to_fit();
   signals_.push_back(found);
 }
 

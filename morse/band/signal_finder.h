@@ -31,9 +31,10 @@ struct FoundSignal {
 // out. Signals are followed through drift, each no closer than halfway to
 // its neighbours, and end after some seconds unkeyed.
 //
-// The floor is each bin's least recent power over the last seconds: keyed
+// The floor is each bin's least recent power over the last seconds (keyed
 // signals leave every bin quiet now and then, so dense signals do not raise
-// it, and it follows a band that grows noisier within seconds.
+// it, and it follows a band that grows noisier within seconds), or where a
+// fast signal leaves no quiet moment, the quieter bins around it.
 class SignalFinder {
  public:
   SignalFinder(double binHz, double hopSeconds, double lowestHz, double highestHz);
@@ -52,6 +53,13 @@ class SignalFinder {
   // The per-sample noise variance near `hz` at a held hop, from the bins
   // 50 to 350 Hz off that no signal holds.
   double NoiseNear(double hz, std::uint64_t hop) const;
+  // What the key clicks of the signals near `hz` bring into a channel there
+  // `widthHz` wide, at a held hop, as the per-sample variance of white
+  // noise that would weigh as much. A keyed tone's edge spreads power as
+  // 1/f^2 about it: an edge of a tone of amplitude A, seen through a
+  // channel B wide and f away, gives a pulse of some A B / (2 pi f) that
+  // lasts some 1/B. Needs the two hops after `hop` (they are read when held).
+  double ClicksNear(double hz, std::uint64_t hop, double widthHz) const;
 
   static constexpr double kHistorySeconds = 10;
 
@@ -66,7 +74,7 @@ class SignalFinder {
     std::deque<float> pitches;  // by hop, from pitchBase
     std::uint64_t pitchBase = 0;
     int signal = -1;  // index into signals_ once found
-    std::vector<float> powers;  // while a candidate: its power over its judged hops
+    std::vector<float> powers;  // its power over the hops last measured
   };
 
   const std::vector<float>& Held(std::uint64_t hop) const;
@@ -75,6 +83,7 @@ class SignalFinder {
   double TrackPitchAt(const Track& t, std::uint64_t hop) const;
   void FollowFloor();
   void Follow(Track& t, const std::vector<float>& power);
+  void Merge();
   void Detect();
   bool Measure(Track& t);
   void Judge(Track& t);
@@ -87,6 +96,7 @@ class SignalFinder {
   std::size_t historyHops_;
   std::deque<std::vector<float>> history_;
   std::vector<float> floor_, average_, recent_;
+  std::vector<float> quartile_;             // of average_ near each bin
   std::vector<float> least_;                // this part's least of recent_, by bin
   std::deque<std::vector<float>> leasts_;   // the parts before
   std::uint64_t hops_ = 0;
