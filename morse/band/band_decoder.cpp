@@ -85,7 +85,8 @@ void BandDecoder::Run(std::size_t index, std::uint64_t untilHop, bool tail) {
     block.assign(samples_.begin() + static_cast<std::ptrdiff_t>(from - sampleBase_),
                  samples_.begin() + static_cast<std::ptrdiff_t>(to - sampleBase_));
     const double pitch = finder_.PitchAt(index, hop);
-    const double noise = finder_.NoiseNear(pitch, hop) + finder_.ClicksNear(pitch, hop, 2 * ChannelFilter::kPassHz);
+    const double noise = finder_.NoiseNear(pitch, hop) +
+                         finder_.ClicksNear(pitch, hop, 2 * ChannelFilter::kPassHz, finder_.Signals()[index].level);
     c.filter.Process(block.data(), block.size(), pitch, noise, c.out);
   };
   for (; c.nextHop < untilHop; ++c.nextHop) process(c.nextHop, BlockStart(c.nextHop), BlockStart(c.nextHop + 1));

@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <cstdio>
-#include <cstdlib>
-static const char* kTrace = getenv("FINDER_TRACE");
 
 namespace corvane {
 
@@ -63,9 +60,14 @@ constexpr double kClearPeak = 4;
 // Key clicks: the frames are this long (the single-signal decoder's); the
 // estimate is taken this many times over, since a pulse a decoder takes for
 // a dot costs more than noise it was told of.
-constexpr double kFrameSeconds = 0.064, kClickMargin = 0;
-// The noise near a tone, as the single-signal decoder measures it.
-constexpr double kNoiseInnerHz = 50, kNoiseOuterHz = 350, kSignalHz = 35;
+constexpr double kFrameSeconds = 0.064, kClickMargin = 1;
+// Pulses below this part of the signal's own key-down power are left out:
+// the decoder takes them for no mark, and noise that jumps at every
+// neighbour's edge would keep it from following the signal through a fade.
+constexpr double kClickShare = 0.1;
+// A hop whose bins stand this far over their floor, most of them, lies in
+// a crash of static.
+constexpr double kCrash = 2, kUsualCrashSeconds = 2;
 
 double Interpolate(const std::vector<float>& p, std::size_t k) {
   // The line's centre between bins: a parabola through the log powers.
@@ -112,25 +114,12 @@ double SignalFinder::PitchAt(std::size_t signal, std::uint64_t hop) const {
 }
 
 double SignalFinder::NoiseNear(double hz, std::uint64_t hop) const {
-  const std::vector<float>& power = Held(hop);
-  scratch_.clear();
-  const std::size_t from = static_cast<std::size_t>(std::max(1.0, (hz - kNoiseOuterHz) / binHz_));
-  const std::size_t to = std::min(power.size() - 1, static_cast<std::size_t>((hz + kNoiseOuterHz) / binHz_));
-  for (std::size_t k = from; k <= to; ++k) {
-    const double f = static_cast<double>(k) * binHz_;
-    if (std::abs(f - hz) < kNoiseInnerHz) continue;
-    bool held = false;
-    for (const Track& t : tracks_) held = held || std::abs(TrackPitchAt(t, hop) - f) < kSignalHz;
-    if (!held) scratch_.push_back(power[k]);
-  }
-  if (scratch_.size() < 8) return FloorAt(hz);
-  auto mid = scratch_.begin() + static_cast<std::ptrdiff_t>(scratch_.size() / 2);
-  std::nth_element(scratch_.begin(), mid, scratch_.end());
-  // The median of an exponential variable is ln 2 of its mean.
-  return *mid / std::numbers::ln2;
+  // The floor, raised through a crash of static: the median bin of the
+  // hop against its floor then stands well above what noise gives.
+  return FloorAt(hz) * crashes_[static_cast<std::size_t>(hop - OldestHop())];
 }
 
-double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz) const {
+double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz, double level) const {
   const std::uint64_t oldest = OldestHop(), newest = hops_ - 1;
   const std::uint64_t before = std::clamp(hop < 2 ? 0 : hop - 2, oldest, newest);
   const std::uint64_t after = std::clamp(hop + 2, oldest, newest);
@@ -145,9 +134,30 @@ double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz) co
     if (f < kSameHz || f > kEchoReachHz) continue;
     const double a = std::sqrt(PowerAt(Held(before), TrackPitchAt(t, before)));
     const double b = std::sqrt(PowerAt(Held(after), TrackPitchAt(t, after)));
+    // As a tone's bin power, the pulse is (a - b)^2 (B / (2 pi f))^2: one
+    // well below the signal's own level makes no mark of its own.
+    const double pulse = (a - b) * (a - b) * widthHz * widthHz / (4 * std::numbers::pi * std::numbers::pi * f * f);
+    if (pulse < kClickShare * level) continue;
     sum += kClickMargin * perStep * (a - b) * (a - b) / (f * f);
   }
   return sum;
+}
+
+float SignalFinder::CrashOf(const std::vector<float>& power) {
+  scratch_.clear();
+  for (std::size_t k = lo_; k <= hi_; ++k)
+    if (floor_[k] > 0) scratch_.push_back(power[k] / floor_[k]);
+  if (scratch_.empty()) return 1;
+  // The lower quartile, which the signals (in the upper part) leave alone:
+  // for noise, -ln 0.75 of its mean.
+  auto q = scratch_.begin() + static_cast<std::ptrdiff_t>(scratch_.size() / 4);
+  std::nth_element(scratch_.begin(), q, scratch_.end());
+  const double ratio = *q / -std::log(0.75);
+  // Against its own usual level, since the floor is no exact mean.
+  const double usual = usualCrash_ > 0 ? usualCrash_ : ratio;
+  if (ratio > kCrash * usual) return static_cast<float>(ratio / usual);
+  usualCrash_ = usual + hopSeconds_ / kUsualCrashSeconds * (ratio - usual);
+  return 1.0f;
 }
 
 void SignalFinder::FollowFloor() {
@@ -201,7 +211,11 @@ void SignalFinder::Take(const std::vector<float>& power) {
     quartile_.assign(power.size(), INFINITY);
   }
   history_.push_back(power);
-  if (history_.size() > historyHops_) history_.pop_front();
+  crashes_.push_back(1.0f);
+  if (history_.size() > historyHops_) {
+    history_.pop_front();
+    crashes_.pop_front();
+  }
   const float a = static_cast<float>(std::min(1.0, hopSeconds_ / kAverageSeconds));
   const float r = static_cast<float>(hopSeconds_ / kRecentSeconds);
   // Faster at the start, so that the first second is not lost.
@@ -211,6 +225,7 @@ void SignalFinder::Take(const std::vector<float>& power) {
     recent_[k] += std::max(r, start) * (power[k] - recent_[k]);
   }
   FollowFloor();
+  crashes_.back() = CrashOf(power);
   for (Track& t : tracks_) Follow(t, power);
   Merge();
   ++hops_;
@@ -343,7 +358,6 @@ bool SignalFinder::EchoOf(const Track& weak, const Track& strong, double floor, 
       ++quietHops;
     }
   }
-  if (kTrace && std::abs(weak.pitch - atof(kTrace)) < 40) fprintf(stderr, "     vs %.1f: quiet %d keyed %d quietmean %.1f keyedmean %.1f\n", strong.pitch, quietHops, keyedHops, quietHops ? quiet/quietHops/floor : 0, keyedHops ? keyed/keyedHops/floor : 0);
   // Keyed but hardly ever quiet: cannot tell yet. Silent all along: no source.
   if (keyedHops < kLeastQuietHops) return false;
   if (quietHops < kLeastQuietHops) return true;
@@ -380,8 +394,6 @@ bool SignalFinder::Measure(Track& t) {
 
 void SignalFinder::Judge(Track& t) {
   const double floor = FloorAt(t.pitch);
-  bool trace = kTrace && std::abs(t.pitch - atof(kTrace)) < 40;
-  if (trace) fprintf(stderr, "%.2fs judge %.1f Hz level/floor %.1f\n", hops_ * hopSeconds_, t.pitch, t.level / floor);
   if (t.level < kClearLevel * floor) return;
   const double threshold = std::max(kCandidate * floor, std::sqrt(t.level * floor));
   // Marks last some hops (a dot and a frame); noise over the threshold
@@ -402,12 +414,11 @@ void SignalFinder::Judge(Track& t) {
   std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2), runs.end());
   if (runs[runs.size() / 2] < kLeastRun) return;
   const double share = static_cast<double>(on) / static_cast<double>(t.powers.size());
-  if (trace) fprintf(stderr, "   share %.2f switches %d\n", share, switches);
   if (share < kLeastOn || share > kMostOn || switches < kLeastSwitches) return;
   const std::uint64_t from = hops_ - t.powers.size();
   for (const Track& s : tracks_) {
     if (&s == &t || s.level <= t.level) continue;
-    if (EchoOf(t, s, floor, from)) { if (trace) fprintf(stderr, "   echo of %.1f Hz (level %.1f)\n", s.pitch, s.level / floor); return; }
+    if (EchoOf(t, s, floor, from)) return;
   }
   FoundSignal found;
   found.pitchHz = t.pitch;

@@ -50,8 +50,8 @@ class SignalFinder {
   // A signal's pitch at a held hop (before it was found, the pitch it was
   // first found at).
   double PitchAt(std::size_t signal, std::uint64_t hop) const;
-  // The per-sample noise variance near `hz` at a held hop, from the bins
-  // 50 to 350 Hz off that no signal holds.
+  // The per-sample noise variance near `hz` at a held hop: the floor there,
+  // or more through a crash of static.
   double NoiseNear(double hz, std::uint64_t hop) const;
   // What the key clicks of the signals near `hz` bring into a channel there
   // `widthHz` wide, at a held hop, as the per-sample variance of white
@@ -59,7 +59,7 @@ class SignalFinder {
   // 1/f^2 about it: an edge of a tone of amplitude A, seen through a
   // channel B wide and f away, gives a pulse of some A B / (2 pi f) that
   // lasts some 1/B. Needs the two hops after `hop` (they are read when held).
-  double ClicksNear(double hz, std::uint64_t hop, double widthHz) const;
+  double ClicksNear(double hz, std::uint64_t hop, double widthHz, double level) const;
 
   static constexpr double kHistorySeconds = 10;
 
@@ -82,6 +82,7 @@ class SignalFinder {
   double FloorAt(double hz) const;
   double TrackPitchAt(const Track& t, std::uint64_t hop) const;
   void FollowFloor();
+  float CrashOf(const std::vector<float>& power);
   void Follow(Track& t, const std::vector<float>& power);
   void Merge();
   void Detect();
@@ -95,6 +96,8 @@ class SignalFinder {
   std::size_t lo_ = 0, hi_ = 0;  // the band's bins
   std::size_t historyHops_;
   std::deque<std::vector<float>> history_;
+  std::deque<float> crashes_;  // by held hop: how far a crash raised the noise (1: none)
+  double usualCrash_ = 0;      // what CrashOf sees of noise alone
   std::vector<float> floor_, average_, recent_;
   std::vector<float> quartile_;             // of average_ near each bin
   std::vector<float> least_;                // this part's least of recent_, by bin
