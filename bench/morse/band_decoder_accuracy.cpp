@@ -53,7 +53,10 @@ double Distance(const bench::Station& s, double hz) {
 std::string TextNear(const std::vector<corvane::BandSignal>& rows, const bench::Station& s) {
   std::string text;
   for (const corvane::BandSignal& row : rows)
-    if (Near(s, row.pitchHz)) text += (text.empty() ? "" : " ") + bench::ToText(row.morse);
+    if (Near(s, row.pitchHz)) {
+      if (!text.empty()) text += ' ';
+      text += bench::ToText(row.morse);
+    }
   return text;
 }
 
@@ -133,7 +136,8 @@ int main(int argc, char* argv[]) {
         std::string text;
         double foundHz = 0;
         for (std::size_t k : matched[i]) {
-          text += (text.empty() ? "" : " ") + bench::ToText(rows[k].morse);
+          if (!text.empty()) text += ' ';
+          text += bench::ToText(rows[k].morse);
           foundHz = rows[k].pitchHz;
         }
         const double cer = matched[i].empty() ? 1 : bench::CharacterErrorRate(text, s.text);

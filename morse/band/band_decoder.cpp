@@ -44,10 +44,22 @@ void BandDecoder::Feed(const float* samples, std::size_t n) {
   newSpectra_.clear();
   spectra_.Feed(samples, n, decimated_, newSpectra_);
   samples_.insert(samples_.end(), decimated_.begin(), decimated_.end());
+  // Hop by hop, so that what each channel is given depends on the sound
+  // alone, never on how it came in blocks.
   for (const std::vector<float>& s : newSpectra_) {
     waterfall_.Push(s);
     finder_.Take(s);
+    Step();
   }
+  // Samples no channel can still need.
+  const std::uint64_t keep = BlockStart(finder_.OldestHop());
+  while (sampleBase_ < keep && !samples_.empty()) {
+    samples_.pop_front();
+    ++sampleBase_;
+  }
+}
+
+void BandDecoder::Step() {
   const std::vector<FoundSignal>& found = finder_.Signals();
   while (signals_.size() < found.size()) {
     const std::size_t i = signals_.size();
@@ -59,17 +71,11 @@ void BandDecoder::Feed(const float* samples, std::size_t n) {
   }
   for (std::size_t i = 0; i < channels_.size(); ++i) {
     if (!channels_[i]) continue;
-    // Two hops behind: the key clicks near a hop are judged from the hops
+    // Some hops behind: the key clicks near a hop are judged from the hops
     // either side.
     Run(i, finder_.Hops() > kClickHops ? finder_.Hops() - kClickHops : 0, false);
     if (!found[i].active) End(i);
     Update(i);
-  }
-  // Samples no channel can still need.
-  const std::uint64_t keep = BlockStart(finder_.OldestHop());
-  while (sampleBase_ < keep && !samples_.empty()) {
-    samples_.pop_front();
-    ++sampleBase_;
   }
 }
 

@@ -62,6 +62,7 @@ class BandDecoder {
     std::vector<float> out;
   };
   std::uint64_t BlockStart(std::uint64_t hop) const;
+  void Step();
   void Run(std::size_t index, std::uint64_t untilHop, bool tail);
   void Update(std::size_t index);
   void End(std::size_t index);
