@@ -1269,6 +1269,29 @@ A new history starts empty.</translation>
     </message>
 </context>
 <context>
+    <name>corvane::SignalListModel</name>
+    <message>
+        <source>这个信号已经结束</source>
+        <translation>This signal has ended</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>信噪比</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>corvane::StateKeeper</name>
     <message>
         <source>无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。</source>
@@ -1281,6 +1304,17 @@ A new history starts empty.</translation>
     <message>
         <source>无法保留窗口的内容：%1</source>
         <translation>The window&apos;s text cannot be kept: %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::WaterfallWidget</name>
+    <message>
+        <source>瀑布图</source>
+        <translation>Waterfall</translation>
+    </message>
+    <message>
+        <source>频率从左到右，时间从上往下，最新的在最上面；亮处是信号，标记是正在解码的信号及其速度。单击一个标记，主解码就跟随那个信号；也可以用左右方向键选择标记，按回车确认。</source>
+        <translation>Frequency runs from left to right and time from top to bottom, the newest at the top; bright places are signals, and the marks are the signals being decoded, with their speed. Click a mark and the main decoding follows that signal; or pick a mark with the Left and Right arrow keys and press Enter.</translation>
     </message>
 </context>
 </TS>

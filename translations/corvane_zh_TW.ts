@@ -1267,6 +1267,29 @@
     </message>
 </context>
 <context>
+    <name>corvane::SignalListModel</name>
+    <message>
+        <source>这个信号已经结束</source>
+        <translation>這個訊號已經結束</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <translation>音調</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>信噪比</source>
+        <translation>訊雜比</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+</context>
+<context>
     <name>corvane::StateKeeper</name>
     <message>
         <source>无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。</source>
@@ -1279,6 +1302,17 @@
     <message>
         <source>无法保留窗口的内容：%1</source>
         <translation>無法保留視窗的內容：%1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::WaterfallWidget</name>
+    <message>
+        <source>瀑布图</source>
+        <translation>瀑布圖</translation>
+    </message>
+    <message>
+        <source>频率从左到右，时间从上往下，最新的在最上面；亮处是信号，标记是正在解码的信号及其速度。单击一个标记，主解码就跟随那个信号；也可以用左右方向键选择标记，按回车确认。</source>
+        <translation>頻率從左到右，時間從上往下，最新的在最上面；亮處是訊號，標記是正在解碼的訊號及其速度。按一下標記，主解碼就跟隨那個訊號；也可以用左右方向鍵選擇標記，按 Enter 確認。</translation>
     </message>
 </context>
 </TS>
