@@ -51,6 +51,13 @@ void ChannelFilter::Process(const float* x, std::size_t n, double pitchHz, doubl
   // White noise of the band's density: per sample, a quarter of the band's
   // variance at a quarter of its rate.
   fillSigma_ = static_cast<float>(std::sqrt(std::max(0.0, noiseVariance) / 4));
+  if (!started_) {
+    // The first output samples are the stand-in noise as it is: noise, not
+    // silence, or the decoder would take the band for a clean one until its
+    // levels caught up.
+    started_ = true;
+    for (float& w : fillDelay_) w = fillSigma_ * gauss_(random_);
+  }
   const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi * pitchHz / bandRate_);
   for (std::size_t i = 0; i < n; ++i) {
     oscillator_ *= turn;

@@ -54,6 +54,7 @@ class ChannelFilter {
   std::mt19937 random_;
   std::normal_distribution<float> gauss_{0, 1};
   float fillSigma_ = 0;
+  bool started_ = false;
   unsigned quarter_ = 0;  // of the output's carrier, j^n
   unsigned fillQuarter_ = 0;
 };

@@ -68,6 +68,10 @@ constexpr double kClickShare = 0.1;
 // A hop whose bins stand this far over their floor, most of them, lies in
 // a crash of static.
 constexpr double kCrash = 2, kUsualCrashSeconds = 2;
+// The noise a channel is given: from the floor 50 to 400 Hz either side,
+// leaving out 40 Hz about each signal; the lower quartile of bins whose
+// floor scatters by a fifth lies that far below their mean.
+constexpr double kNoiseInnerHz = 50, kNoiseOuterHz = 400, kSignalHz = 40, kNoiseQuartileBias = 1.15;
 
 double Interpolate(const std::vector<float>& p, std::size_t k) {
   // The line's centre between bins: a parabola through the log powers.
@@ -114,9 +118,27 @@ double SignalFinder::PitchAt(std::size_t signal, std::uint64_t hop) const {
 }
 
 double SignalFinder::NoiseNear(double hz, std::uint64_t hop) const {
-  // The floor, raised through a crash of static: the median bin of the
-  // hop against its floor then stands well above what noise gives.
-  return FloorAt(hz) * crashes_[static_cast<std::size_t>(hop - OldestHop())];
+  // The floor around the tone, where the decoder itself would judge the
+  // noise: the floor is too high right under a strong signal and its keying
+  // sidebands, so the lower quartile of the bins around, those of signals
+  // left out. Raised through a crash of static.
+  scratch_.clear();
+  const std::size_t from = static_cast<std::size_t>(std::max(1.0, (hz - kNoiseOuterHz) / binHz_));
+  const std::size_t to = std::min(floor_.size() - 1, static_cast<std::size_t>((hz + kNoiseOuterHz) / binHz_));
+  for (std::size_t k = from; k <= to; ++k) {
+    const double f = static_cast<double>(k) * binHz_;
+    if (std::abs(f - hz) < kNoiseInnerHz || k < lo_ || k > hi_) continue;
+    bool held = false;
+    for (const Track& t : tracks_) held = held || std::abs(t.pitch - f) < kSignalHz;
+    if (!held) scratch_.push_back(floor_[k]);
+  }
+  double floor = FloorAt(hz);
+  if (scratch_.size() >= 8) {
+    auto q = scratch_.begin() + static_cast<std::ptrdiff_t>(scratch_.size() / 4);
+    std::nth_element(scratch_.begin(), q, scratch_.end());
+    floor = std::min(floor, kNoiseQuartileBias * *q);
+  }
+  return floor * crashes_[static_cast<std::size_t>(hop - OldestHop())];
 }
 
 double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz, double level) const {

@@ -50,8 +50,8 @@ class SignalFinder {
   // A signal's pitch at a held hop (before it was found, the pitch it was
   // first found at).
   double PitchAt(std::size_t signal, std::uint64_t hop) const;
-  // The per-sample noise variance near `hz` at a held hop: the floor there,
-  // or more through a crash of static.
+  // The per-sample noise variance near `hz` at a held hop: the floor around
+  // it (leaving out the signals' bins), or more through a crash of static.
   double NoiseNear(double hz, std::uint64_t hop) const;
   // What the key clicks of the signals near `hz` bring into a channel there
   // `widthHz` wide, at a held hop, as the per-sample variance of white
