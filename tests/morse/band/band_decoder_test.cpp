@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,6 +109,8 @@ struct BandCase {
   std::vector<Station> stations;
   Extra extra = {};
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 class BandFindsEverySignal : public ::testing::TestWithParam<BandCase> {};
 
