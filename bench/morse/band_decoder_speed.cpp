@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // How fast the band decoder reads a band on one core, and what the
 // waterfall costs live. Counters: "realtime", seconds of sound read per
-// second of work; "core_percent", the share of one core the work takes
-// while the sound plays (for the picture: 25 pictures a second).
+// second of work (the share of one core it takes live is 1 / realtime);
+// "pictures", waterfall pictures made per second of work (live at 25 a
+// second, 25 / pictures of one core).
 //   BandDecode: every signal of a 3 kHz band found and decoded, N stations
 //   WaterfallSpectra: the band's spectra and the waterfall's rows alone
 //   WaterfallPicture: one picture of the newest 300 rows
@@ -32,8 +33,6 @@ void Counters(benchmark::State& state, double seconds) {
   state.counters["sound_s"] = seconds;
   state.counters["realtime"] =
       benchmark::Counter(seconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["core_percent"] = benchmark::Counter(100 / seconds / static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BandDecode(benchmark::State& state) {
@@ -90,9 +89,7 @@ void WaterfallPicture(benchmark::State& state) {
     const QImage image = corvane::WaterfallImage(decoder.Waterfall(), corvane::WaterfallOrder::NewestAtTop, 300);
     benchmark::DoNotOptimize(image.constBits());
   }
-  // 25 pictures a second.
-  state.counters["core_percent"] = benchmark::Counter(100.0 * 25 / static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["pictures"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(WaterfallPicture)->Unit(benchmark::kMillisecond);
 
