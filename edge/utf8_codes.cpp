@@ -269,6 +269,9 @@ bool Utf8Reader::Fail(Failure failure, std::uint64_t offset) {
 
 bool Utf8Reader::Feed(std::string_view utf8, Sink& sink) {
   if (failure_ != Failure::kNone) return false;
+  // An empty block (a converted block that was only a byte order mark, say)
+  // may have no storage at all: nothing is copied from it.
+  if (utf8.empty()) return true;
   const auto* const begin = reinterpret_cast<const unsigned char*>(utf8.data());
   const auto* p = begin;
   const auto* const end = p + utf8.size();

@@ -51,6 +51,8 @@ bool Utf8ToCp936::Fail(Failure failure, std::uint64_t offset) {
 
 bool Utf8ToCp936::Feed(std::string_view utf8, ByteBuffer& out) {
   if (failure_ != Failure::kNone) return false;
+  // An empty block may have no storage: nothing is copied from it.
+  if (utf8.empty()) return true;
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const auto* const end = p + utf8.size();
   const std::uint64_t blockOffset = offset_;

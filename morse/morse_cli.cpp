@@ -142,7 +142,7 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
       std::fprintf(err, "%s: %s\n", name, error.c_str());
       return kUsage;
     }
-    MorseDecoder decoder(file.SampleRate());
+    MorseDecoder decoder(file.SampleRate(), r.alphabet);
     std::vector<float> block(65536);
     std::string morse;
     while (const std::size_t n = file.Read(block.data(), block.size())) {

@@ -23,6 +23,7 @@
 #include "edge/utf8_codes.h"
 #include "edge/utf8_cp936.h"
 #include "gbk_check.h"
+#include "removal_on_signal.h"
 #include "translate/byte_buffer.h"
 #include "translate/codes_to_text_stream.h"
 #include "translate/text_to_codes_stream.h"
@@ -140,6 +141,8 @@ int SpoolRest(int in, BreakTracker& breaks, char* block, std::size_t size) {
   if (dir == nullptr || *dir == '\0') dir = "/tmp";
   int fd = ::open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd < 0) {
+    // Named only until it is unlinked, which no signal comes between.
+    const QuitSignalsHeld held;
     std::string name = std::string(dir) + "/telecode-XXXXXX";
     fd = ::mkstemp(name.data());
     if (fd < 0) return -1;
@@ -233,25 +236,26 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     }
   };
 
-  // The input of another charset made UTF-8.
-  const auto inUtf8 = [&](std::string_view input, bool final) -> std::optional<std::string_view> {
+  // The input of another charset made UTF-8. At a fault the text before it
+  // goes on all the same, unfinished, and the fault is reported after it:
+  // a fault in that text comes first in the input, and is the one reported,
+  // however the reads cut the input.
+  std::string charsetError;
+  const auto inUtf8 = [&](std::string_view input, bool& final) -> std::string_view {
     if (!other) return input;
     unicodeIn.clear();
     if (!(final ? fromCharset.Finish(unicodeIn) : fromCharset.Feed(input, unicodeIn))) {
-      fail("input is not valid " + otherName + At(fromCharset.failureOffset()));
-      return std::nullopt;
+      charsetError = "input is not valid " + otherName + At(fromCharset.failureOffset());
+      final = false;
     }
     return unicodeIn.View();
   };
 
-  // First stage: the input checked or made code page 936. UTF-8 is written
+  // First stage: the text checked or made code page 936. UTF-8 is written
   // into `into`; GBK is checked and given back as it came. On the fused way
   // the stage translates too, into `into`.
   const auto convert = [&](std::string_view input, bool final,
                            corvane::ByteBuffer& into) -> std::optional<std::string_view> {
-    const std::optional<std::string_view> utf8Input = inUtf8(input, final);
-    if (!utf8Input) return std::nullopt;
-    input = *utf8Input;
     if (!utf8) {
       if (!(final ? gbkCheck.Finish() : gbkCheck.Feed(input))) {
         fail("input is not valid GBK" + At(gbkCheck.failureOffset()));
@@ -350,7 +354,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     });
   }
 
-  const auto step = [&](std::string_view input, bool final) {
+  // The text, in UTF-8 or GBK, through the stages.
+  const auto stepText = [&](std::string_view input, bool final) {
     if (!pipelined) {
       text.clear();
       const std::optional<std::string_view> cp936 = convert(input, final, text);
@@ -369,6 +374,10 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     if (!convert(input, final, *b)) return false;
     toTranslate.PutFull(b);
     return true;
+  };
+  const auto step = [&](std::string_view input, bool final) {
+    input = inUtf8(input, final);
+    return stepText(input, final) && (charsetError.empty() || fail(charsetError));
   };
 
   // Decoding GBK from a pipe may have to hold the text until a CR LF pair
@@ -504,10 +513,10 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       if (block.readError != 0) return;
       for (std::size_t at = 0; at < block.raw.size(); at += kBlock) {
         const std::string_view piece = block.raw.View().substr(at, kBlock);
-        const std::size_t had = block.unicode.size();
         if (other && !fromCharset.Feed(piece, block.unicode)) {
-          block.unicode.CommitUpTo(block.unicode.data() + had);  // none of the piece, as on one thread
+          // The text before the fault is translated, as on one thread.
           block.failure = "input is not valid " + otherName + At(fromCharset.failureOffset());
+          block.pieceEnds.push_back(block.unicode.size());
           return;
         }
         block.pieceEnds.push_back(other ? block.unicode.size() : at + piece.size());

@@ -14,6 +14,7 @@
 #include "edge/qt_utf8.h"
 #include "edge/text_format.h"
 #include "edge/utf8_cp936.h"
+#include "shown_item.h"
 #include "table_file.h"
 #include "translate/book_facts.h"
 #include "translate/code_digits.h"
@@ -122,7 +123,8 @@ int RunLookup(const Options& options, std::FILE* in, std::FILE* out, std::FILE* 
       line = item + '\t' + std::string(r.mainland.codes) + '\t' + std::string(r.taiwan.codes) + '\t' +
              std::string(corvane::RelationName(r.relation));
     } else {
-      std::fprintf(err, "telecode: '%s' is neither a four-digit code nor one character\n", item.c_str());
+      std::fprintf(err, "telecode: '%s' is neither a four-digit code nor one character\n",
+                   ShownItem(item, !legacy).c_str());
       status = 1;
       return;
     }

@@ -3,6 +3,7 @@
 #include "output.h"
 
 #include "edge/non_regular_file.h"
+#include "removal_on_signal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,8 +21,15 @@ Output::~Output() {
   if (stream_) ::close(fd_);
   if (!temp_.empty()) {
     ::close(fd_);
-    ::unlink(temp_.c_str());
+    RemoveTemp();
   }
+}
+
+void Output::RemoveTemp() {
+  const QuitSignalsHeld held;
+  ::unlink(temp_.c_str());
+  RemoveOnQuitSignal(nullptr);
+  temp_.clear();
 }
 
 bool Output::Fail(const std::string& what) {
@@ -53,10 +61,16 @@ bool Output::Open(const std::string& path) {
   std::string pattern = dir + "." + base + ".telecode-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return Fail("cannot write " + path);
-  fd_ = fd;
-  temp_ = name.data();
+  {
+    // Made and named for the signal handler at once, so that an interrupt
+    // never leaves it behind.
+    const QuitSignalsHeld held;
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return Fail("cannot write " + path);
+    fd_ = fd;
+    temp_ = name.data();
+    RemoveOnQuitSignal(temp_.c_str());
+  }
   // The mode a new file would get, or the one the file being replaced has.
   struct stat existing;
   mode_t mode;
@@ -128,18 +142,26 @@ bool Output::Commit() {
   if (::fsync(fd) != 0) {
     const int saved = errno;
     ::close(fd);
-    ::unlink(temp_.c_str());
-    temp_.clear();
+    RemoveTemp();
     errno = saved;
     return Fail(what);
   }
-  if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0) {
+  if (::close(fd) != 0) {
     const int saved = errno;
-    ::unlink(temp_.c_str());
-    temp_.clear();
+    RemoveTemp();
     errno = saved;
     return Fail(what);
   }
+  // Renamed and forgotten at once, so that a signal never removes a name
+  // the file no longer has.
+  const QuitSignalsHeld held;
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+    const int saved = errno;
+    RemoveTemp();
+    errno = saved;
+    return Fail(what);
+  }
+  RemoveOnQuitSignal(nullptr);
   temp_.clear();
   return true;
 }

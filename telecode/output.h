@@ -37,6 +37,8 @@ class Output {
  private:
   bool Fail(const std::string& what);
   bool WriteNow(std::string_view bytes);
+  // Removes the file beside the target, which a signal then no longer does.
+  void RemoveTemp();
 
   static constexpr std::size_t kHold = 1 << 20;
 

@@ -273,7 +273,7 @@ Decoded DecodeFile(const std::string& path) {
     std::exit(2);
   }
   const auto start = std::chrono::steady_clock::now();
-  corvane::MorseDecoder decoder(reader.SampleRate());
+  corvane::MorseDecoder decoder(reader.SampleRate(), corvane::MorseAlphabet::Latin);
   std::vector<float> block(4096);
   std::string morse;
   while (std::size_t n = reader.Read(block.data(), block.size())) {

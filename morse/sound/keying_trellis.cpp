@@ -37,7 +37,7 @@ constexpr double kUnknownCost = 8;
 constexpr double kSignCost = 2;
 // Decisions wait this many dots: enough for several patterns, so the paths
 // that survive agree on them.
-constexpr double kLagDots = 30;
+constexpr double kLagDots = 20;
 
 // A node is a pattern: a leading 1 bit, then one bit per element (1 a dash),
 // the first element lowest.

@@ -3,8 +3,11 @@
 #include "morse/sound/morse_decoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
+
+#include "morse/decode_morse.h"
 
 namespace corvane {
 
@@ -45,6 +48,9 @@ constexpr double kCrash = 2, kNoiseSeconds = 2;
 // this far above the noise.
 constexpr double kSpeedJump = 0.4;
 constexpr double kClearSnr = 40;
+// A mark this many dashes long cannot be one at the speed followed.
+constexpr double kOverlong = 2;
+constexpr double kSlowerGaps = 1.5;  // dots
 // No step's evidence counts as if the noise were weaker than this against
 // the marks: real sound is never as clean as its noise alone says.
 constexpr double kMostSnr = 100;
@@ -70,8 +76,9 @@ double LogI0(double x) {
 
 }  // namespace
 
-MorseDecoder::MorseDecoder(int sampleRate)
-    : decimator_(std::max(1, sampleRate)),
+MorseDecoder::MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet)
+    : alphabet_(alphabet),
+      decimator_(std::max(1, sampleRate)),
       rate_(decimator_.OutputRate()),
       spectra_(rate_, kSpectrumSeconds, kHopSeconds, kHighestHz),
       finder_(rate_),
@@ -343,8 +350,36 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise) {
 
 void MorseDecoder::FollowSpeed(bool down) {
   RunTracker::Run run;
-  if (!slicer_.Push(down, &run) || !run.keyDown) return;
-  recentMarks_[markCount_++ % recentMarks_.size()] = run.length * stepSeconds_;
+  if (!slicer_.Push(down, &run)) return;
+  if (!run.keyDown) {
+    recentSpaces_[spaceCount_++ % recentSpaces_.size()] = run.length * stepSeconds_;
+    return;
+  }
+  const double seconds = run.length * stepSeconds_;
+  recentMarks_[markCount_++ % recentMarks_.size()] = seconds;
+  // Marks far longer than a dash at this speed: the sender has slowed
+  // down. Two among the last four (one alone may be a carrier held, not
+  // keying) are taken at once as dashes, long before the marks' clusters
+  // would show it; and only where the gaps between them have grown too
+  // (noise that fills a gap makes one long mark of two, and leaves the
+  // gaps beside it short).
+  const double dash = (3 + weight_) * dot_;
+  overlong_ = ((overlong_ << 1) | (seconds > kOverlong * dash ? 1u : 0u)) & 0xfu;
+  const double shortestSpace = *std::min_element(recentSpaces_.begin(), recentSpaces_.end());
+  if (std::popcount(overlong_) >= 2 && spaceCount_ >= recentSpaces_.size() &&
+      shortestSpace > kSlowerGaps * (1 - weight_) * dot_) {
+    double shorter = seconds;
+    for (std::size_t k = 1; k < 4 && k < markCount_; ++k) {
+      const double m = recentMarks_[(markCount_ - 1 - k) % recentMarks_.size()];
+      if ((overlong_ >> k) & 1u) shorter = std::min(shorter, m);
+    }
+    dot_ = std::clamp(shorter / (3 + weight_), kShortestDot, kLongestDot);
+    overlong_ = 0;
+    leadDot_ = 0;
+    markCount_ = 0;
+    SetWindow();
+    return;
+  }
   if (markCount_ < 8) return;
   const std::size_t n = std::min(markCount_, recentMarks_.size());
   double weight = 0;
@@ -451,7 +486,8 @@ void MorseDecoder::LearnFrom(const KeyingTrellis::Sign& sign) {
 
 void MorseDecoder::Emit(const std::string& pattern, bool wordBefore) {
   if (wordBefore && patterns_ > 0) out_ += ' ';
-  if (KeyingTrellis::IsSign(pattern)) {
+  // (DecodeMorse copies a pattern it cannot read as it stands.)
+  if (KeyingTrellis::IsSign(pattern) && (!alphabet_ || DecodeMorse(pattern, *alphabet_) != pattern)) {
     out_ += pattern;
     out_ += ' ';
   } else {

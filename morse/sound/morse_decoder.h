@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "morse/morse_alphabet.h"
 #include "morse/sound/decimator.h"
 #include "morse/sound/keying_trellis.h"
 #include "morse/sound/pitch_finder.h"
@@ -37,7 +39,10 @@ namespace corvane {
 // the pauses between transmissions give no text.
 class MorseDecoder {
  public:
-  explicit MorseDecoder(int sampleRate);
+  // With an alphabet, a sign that only other alphabets have (---- reading
+  // Latin) is as unreadable as any other; without, every alphabet's signs
+  // come out.
+  explicit MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet = std::nullopt);
   // Any block size, mono, -1..1.
   void Feed(const float* samples, std::size_t n);
   // End of input: flush what is pending.
@@ -78,6 +83,7 @@ class MorseDecoder {
   void Emit(const std::string& pattern, bool wordBefore);
   KeyingTrellis::Timing TrellisTiming() const;
 
+  std::optional<MorseAlphabet> alphabet_;
   Decimator decimator_;
   double rate_;  // after decimation
   std::vector<float> scratch_;
@@ -134,6 +140,9 @@ class MorseDecoder {
   std::size_t markCount_ = 0;
   double leadDot_ = 0;  // a new speed the marks suggest, until confirmed
   std::size_t leadSince_ = 0;
+  std::array<double, 3> recentSpaces_{};  // the slicer's last gaps, in seconds
+  std::size_t spaceCount_ = 0;
+  unsigned overlong_ = 0;  // of the last four marks, those far longer than a dash (a bit each)
   double heardSnr_ = 0;     // per window, while open
   int frameSteps_ = 1;
   int frameFill_ = 0;

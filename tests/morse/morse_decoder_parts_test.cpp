@@ -138,13 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyingTrellisTest, DecisionsWaitUntilThePathsAgree) {
-  const TrellisCase c{"", ".- -...  -.-.", ""};
+  const TrellisCase c{"", ".- -... -.-.", ""};
   KeyingTrellis trellis;
   std::size_t given = 0;
   std::vector<double> e = Evidence(c, 1.0, 0.8, 3);
-  // Up to a little after the last mark: the patterns within some 30 dots of
+  // Up to two dots after the last mark: the patterns within some 20 dots of
   // the newest sound are still open to doubt.
-  e.resize(e.size() - static_cast<std::size_t>(35 * c.dot));
+  e.resize(e.size() - static_cast<std::size_t>(38 * c.dot));
   for (double x : e) {
     trellis.Push(x, {c.dot, 3 * c.dot});
     given += trellis.Take(false).size();

@@ -201,6 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
                     }
                   },
                   6},
+        // Slowing down: the first slow dashes take the speed down at once,
+        // before a dozen marks have been read as too long.
+        OnTheBand{"slowingDown20To8",
+                  [](Sender& s, Band&, std::vector<Sender>&, const std::string&) {
+                    // The second half of the keying at 8 WPM.
+                    double t = 0, total = 0;
+                    for (const KeyElement& e : s.elements) total += e.seconds;
+                    for (KeyElement& e : s.elements) {
+                      if (t > total / 2) e.seconds *= 20.0 / 8;
+                      t += e.seconds;
+                    }
+                  },
+                  5},
         OnTheBand{"staticHumAndAWeakerStation",
                   [](Sender& s, Band& band, std::vector<Sender>& others, const std::string& morse) {
                     band.crashesPerSecond = 1;
@@ -314,6 +327,20 @@ TEST(DecoderTest, PhaseJumpingFromMarkToMark) {
   for (float& v : x) v += noise(random);
   MorseDecoder decoder(8000);
   EXPECT_EQ(Decode(decoder, x, 4096), sent);
+}
+
+// ---- is a sign only of other alphabets: reading Latin it is as unreadable
+// as any other, and with no alphabet chosen it comes out as heard.
+TEST(DecoderTest, SignsOfOtherAlphabetsAreUnreadableInLatin) {
+  std::mt19937 random(19);
+  KeyingSettings settings;
+  settings.sampleRate = 8000;
+  const std::string before = EncodeMorse(RandomText(random, 5)), after = EncodeMorse(RandomText(random, 5));
+  const std::string sent = before + " ---- " + " " + after;
+  const std::vector<float> x = Sound(sent, settings, 10, random);
+  MorseDecoder any(8000), latin(8000, MorseAlphabet::Latin);
+  EXPECT_EQ(Decode(any, x, 4096), sent);
+  EXPECT_EQ(Decode(latin, x, 4096), before + " *" + " " + after);
 }
 
 TEST(DecoderTest, NoMorseInNoiseOrSilence) {

@@ -750,6 +750,68 @@ TEST(OtherCharsets, BigEndianUtf16ByItsMark) {
   EXPECT_EQ(r.out, std::string("\xFF\xFE" "0\0" "0\0" "2\0" "2\0" " \0", 12));
 }
 
+// Input in another charset is made UTF-8 a block at a time before it is
+// checked against code page 936: with --strict, the first fault in the
+// input is the one reported, by one thread or several, from a file or a
+// pipe (which gives shorter reads), wherever the two faults fall in their
+// blocks.
+TEST(OtherCharsets, StrictReportsTheFirstFaultWhateverTheThreadsAndTheInput) {
+  const std::string bullet = "\xA1\x45";  // Big5's bullet, which code page 936 lacks
+  const std::string filler(70000, 'a');
+  const struct {
+    std::string input;
+    std::string error;
+  } cases[] = {
+      {bullet + filler + "\xFF" + std::string(2u << 20, 'b'),
+       "input has a character without a code page 936 form at byte 0 of its UTF-8 form"},
+      {filler + bullet + "\xFF" + filler,
+       "input has a character without a code page 936 form at byte 70000 of its UTF-8 form"},
+      {"\xA4\xA4" + filler + "\xFF" + bullet, "input is not valid Big5 at byte 70002"},
+      {std::string(3u << 20, 'c') + bullet + "\xFF" + filler,
+       "input has a character without a code page 936 form at byte " + std::to_string(3u << 20) + " of its UTF-8 form"},
+  };
+  ScratchDir dir;
+  const std::string in = dir.Path() + "/in.txt";
+  for (const auto& c : cases) {
+    WriteFile(in, c.input);
+    for (const char* threads : {"1", "4"}) {
+      const std::string run = "TELECODE_THREADS=" + std::string(threads) +
+                              " \"$T\" --table \"$TABLE\" --charset big5 --strict encode";
+      for (const Result& r : {RunShell(run + " " + in), RunShell("cat " + in + " | " + run)}) {
+        EXPECT_EQ(r.status, 1) << threads << " threads";
+        EXPECT_EQ(r.err, "telecode: " + c.error + "\n") << threads << " threads";
+      }
+    }
+  }
+}
+
+// Input whose conversion gives no UTF-8 at all hands the next stage an
+// empty block with no storage, from which nothing may be copied (a null
+// pointer passed to memcpy, which the sanitizers of clang report).
+TEST(OtherCharsets, InputThatConvertsToNothingCopiesFromNoNullBlock) {
+  const struct {
+    const char* charset;
+    std::string input;
+    std::string output;  // either way
+  } cases[] = {
+      {"utf-16", "\xFF\xFE", "\xFF\xFE"},
+      {"utf-16", "\xFE\xFF", "\xFF\xFE"},
+      {"gb18030", "A", "A"},
+      {"gb18030", "", ""},
+  };
+  setenv("TELECODE_THREADS", "1", 1);
+  for (const auto& c : cases) {
+    for (const char* command : {"encode", "decode"}) {
+      SCOPED_TRACE(std::string(c.charset) + " " + command + " of " + std::to_string(c.input.size()) + " bytes");
+      const Result r = RunTelecode({"--table", kTable, "--charset", c.charset, "--strict", command}, c.input);
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(r.out, c.output);
+    }
+  }
+  unsetenv("TELECODE_THREADS");
+}
+
 TEST(OtherCharsets, OutputCharacterTheCharsetLacksIsQuestionMark) {
   // The mainland book decodes 0022 2429 to simplified 中文; Big5 has 中 but
   // not 电 (7193).
@@ -825,7 +887,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "0262\t偷\t傔\tdifferent\n",
                    "telecode: '中文' is neither a four-digit code nor one character\n"
                    "telecode: '262' is neither a four-digit code nor one character\n"
-                   "telecode: '02620' is neither a four-digit code nor one character\n"}),
+                   "telecode: '02620' is neither a four-digit code nor one character\n"},
+        // A long line with a terminal's escape sequences in it.
+        LookupCase{"BadItemIsShownShortWithControlsEscaped", {"lookup"},
+                   "\x1b[2J\x1b]0;x\x07\xC2\x9B" + Repeated("中", 3 * 100000) + "\n0262\n", 1,
+                   "0262\t偷\t傔\tdifferent\n",
+                   "telecode: '\\x1b[2J\\x1b]0;x\\x07\\xc2\\x9b" + Repeated("中", 3 * 29) +
+                       "...' is neither a four-digit code nor one character\n"},
+        LookupCase{"BadGbkItemIsShownShortInGbk", {"--charset", "gbk", "lookup"},
+                   "\xFF\t" + Gbk(Repeated("中", 3 * 50)) + "\n", 1, "",
+                   "telecode: '\\xff\\x09" + Gbk(Repeated("中", 3 * 38)) +
+                       "...' is neither a four-digit code nor one character\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Telecode, LookupWithoutItsFileSaysWhereItLooked) {
