@@ -18,11 +18,17 @@ WaterfallRows::WaterfallRows(double lowestHz, double binHz, std::size_t bins, do
   lowestHz_ = static_cast<double>(first_) * binHz_;
 }
 
-void WaterfallRows::Push(const std::vector<float>& power) {
+float* WaterfallRows::NextRow() {
   newest_ = size_ == 0 ? 0 : (newest_ + 1) % capacity_;
   size_ = std::min(size_ + 1, capacity_);
   ++pushed_;
-  float* row = rows_.data() + newest_ * bins_;
+  return rows_.data() + newest_ * bins_;
+}
+
+void WaterfallRows::PushDb(const float* db) { std::copy(db, db + bins_, NextRow()); }
+
+void WaterfallRows::Push(const std::vector<float>& power) {
+  float* row = NextRow();
   for (std::size_t k = 0; k < bins_; ++k) {
     const std::size_t at = first_ + k;
     // 1e-20: below any sound a file holds, so silence paints as the darkest.

@@ -17,6 +17,9 @@ class WaterfallRows {
   WaterfallRows(double lowestHz, double binHz, std::size_t bins, double rowSeconds, std::size_t capacity);
   // A power spectrum whose bin 0 lies at 0 Hz (SpectrumFrames' own).
   void Push(const std::vector<float>& power);
+  // A row already in dB, Bins() of them from LowestHz() (another
+  // WaterfallRows' own, copied across threads or gathered).
+  void PushDb(const float* db);
   std::size_t Size() const { return size_; }
   std::size_t Capacity() const { return capacity_; }
   // Rows pushed since the start, those dropped included.
@@ -30,6 +33,8 @@ class WaterfallRows {
   double RowSeconds() const { return rowSeconds_; }
 
  private:
+  float* NextRow();
+
   double lowestHz_, binHz_, rowSeconds_;
   std::size_t first_;  // the spectrum's bin at lowestHz_
   std::size_t bins_, capacity_;
