@@ -18,6 +18,7 @@
 #include <QSettings>
 
 #include "edge/memory_room.h"
+#include "morse/band_part.h"
 #include "morse/decode_morse.h"
 #include "morse/dialog_units.h"
 #include "morse/encode_morse.h"
@@ -104,6 +105,7 @@ MorseDialog::MorseDialog(QWidget* parent)
 
   // The sound's controls sit below the two lines, which keep their places.
   sound_ = new MorseSound(this, plain_edit_, morse_edit_, units, kTemplateHeight);
+  band_ = new BandPart(this, sound_, units, kTemplateHeight);
 
   // No owner: the position counts from the screen's top-left corner and
   // places the client area, like the template's. That size is the least;
@@ -118,6 +120,7 @@ MorseDialog::MorseDialog(QWidget* parent)
   geometry_.Add(decode_, {1, 0, 0, 0});
   sound_->AddTo(geometry_);
   RestoreSize();
+  band_->Start(defaultSize_, geometry_);
 
   connect(encode_, &QPushButton::clicked, this, &MorseDialog::OnEncode);
   connect(decode_, &QPushButton::clicked, this, &MorseDialog::OnDecode);
@@ -127,7 +130,7 @@ MorseDialog::MorseDialog(QWidget* parent)
 
 void MorseDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  geometry_.Apply(size() - defaultSize_);
+  geometry_.Apply(band_ != nullptr ? band_->Lay(size()) : size() - defaultSize_);
 }
 
 void MorseDialog::RestoreSize() {

@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace corvane {
 
+class BandPart;
 class KeptLines;
 class MorseSound;
 
@@ -32,6 +33,7 @@ class MorseDialog : public QDialog {
   // The two lines' part of the window, in dialog units, as first laid out.
   static constexpr int kTemplateHeight = 57;
   MorseSound* Sound() const { return sound_; }
+  BandPart* Band() const { return band_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +55,7 @@ class MorseDialog : public QDialog {
   QLineEdit* morse_edit_;
   MorseSound* sound_;
   KeptLines* kept_ = nullptr;
+  BandPart* band_ = nullptr;
   AnchoredGeometry geometry_;
   QSize defaultSize_;
 };

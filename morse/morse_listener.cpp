@@ -35,6 +35,7 @@ bool MorseListener::Start() {
     return false;
   }
   decoder_ = std::make_unique<MorseDecoder>(format.sampleRate());
+  rate_ = format.sampleRate();
   source_ = new QAudioSource(device, format, this);
   input_ = source_->start();
   if (!input_ || source_->error() != QAudio::NoError) {
@@ -71,6 +72,7 @@ void MorseListener::ReadSamples() {
   const auto* pcm = reinterpret_cast<const std::int16_t*>(bytes.constData());
   for (std::size_t i = 0; i < frames; ++i) samples[i] = pcm[i] / 32768.0f;
   decoder_->Feed(samples.data(), samples.size());
+  emit SamplesHeard(samples, rate_);
   const std::string morse = decoder_->TakeMorse();
   if (!morse.empty()) emit MorseHeard(QString::fromStdString(morse));
 }

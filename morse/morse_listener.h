@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QAudioSource;
 class QIODevice;
@@ -31,6 +32,8 @@ class MorseListener : public QObject {
 
  signals:
   void MorseHeard(const QString& morse);
+  // Each block of the input as it comes, for whatever else reads it.
+  void SamplesHeard(const std::vector<float>& samples, int sampleRate);
   void Stopped();
 
  private:
@@ -40,6 +43,7 @@ class MorseListener : public QObject {
   QIODevice* input_ = nullptr;
   std::unique_ptr<MorseDecoder> decoder_;
   QString error_;
+  int rate_ = 0;
 };
 
 }  // namespace corvane

@@ -212,6 +212,60 @@ and will be read again at the next start.</translation>
     </message>
 </context>
 <context>
+    <name>corvane::BandPanel</name>
+    <message>
+        <source>复制文字</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>信号列表</source>
+        <translation>Signal list</translation>
+    </message>
+    <message>
+        <source>波段里的每个信号一行：音调、速度、信噪比和解出的文字。选中一行，主解码就跟随那个信号；Ctrl+C 复制选中行的文字。</source>
+        <translation>One row for each signal in the band: pitch, speed, signal-to-noise ratio and the decoded text. Select a row and the main decoding follows that signal; Ctrl+C copies the text of the selected rows.</translation>
+    </message>
+    <message>
+        <source>复制信号的文字</source>
+        <translation>Copy the signal's text</translation>
+    </message>
+    <message>
+        <source>把信号列表里选中行的文字复制到剪贴板</source>
+        <translation>Copies the text of the selected rows of the signal list to the clipboard</translation>
+    </message>
+    <message>
+        <source>信号(&amp;S)</source>
+        <translation>&amp;Signals</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BandPart</name>
+    <message>
+        <source>波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>显示波段(&amp;B)</source>
+        <translation>Show &amp;band</translation>
+    </message>
+    <message>
+        <source>显示波段</source>
+        <translation>Show band</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和波段里所有信号的列表 (Ctrl+B)</source>
+        <translation>Shows or hides the waterfall and the list of every signal in the band (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和信号列表 (Ctrl+B)</source>
+        <translation>Show or hide the waterfall and the signal list (Ctrl+B)</translation>
+    </message>
+</context>
+<context>
     <name>corvane::BookNotes</name>
     <message>
         <source>大陆码本</source>

@@ -211,6 +211,60 @@
     </message>
 </context>
 <context>
+    <name>corvane::BandPanel</name>
+    <message>
+        <source>复制文字</source>
+        <translation>複製文字</translation>
+    </message>
+    <message>
+        <source>波段</source>
+        <translation>波段</translation>
+    </message>
+    <message>
+        <source>信号列表</source>
+        <translation>訊號列表</translation>
+    </message>
+    <message>
+        <source>波段里的每个信号一行：音调、速度、信噪比和解出的文字。选中一行，主解码就跟随那个信号；Ctrl+C 复制选中行的文字。</source>
+        <translation>波段裡的每個訊號一行：音調、速度、訊雜比和解出的文字。選取一行，主解碼就跟隨那個訊號；Ctrl+C 複製選取行的文字。</translation>
+    </message>
+    <message>
+        <source>复制信号的文字</source>
+        <translation>複製訊號的文字</translation>
+    </message>
+    <message>
+        <source>把信号列表里选中行的文字复制到剪贴板</source>
+        <translation>把訊號列表裡選取行的文字複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>信号(&amp;S)</source>
+        <translation>訊號(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BandPart</name>
+    <message>
+        <source>波段</source>
+        <translation>波段</translation>
+    </message>
+    <message>
+        <source>显示波段(&amp;B)</source>
+        <translation>顯示波段(&amp;B)</translation>
+    </message>
+    <message>
+        <source>显示波段</source>
+        <translation>顯示波段</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和波段里所有信号的列表 (Ctrl+B)</source>
+        <translation>顯示或隱藏瀑布圖和波段裡所有訊號的列表 (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和信号列表 (Ctrl+B)</source>
+        <translation>顯示或隱藏瀑布圖和訊號列表 (Ctrl+B)</translation>
+    </message>
+</context>
+<context>
     <name>corvane::BookNotes</name>
     <message>
         <source>大陆码本</source>

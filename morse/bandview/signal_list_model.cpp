@@ -51,6 +51,13 @@ void SignalListModel::Update(const std::vector<BandSignal>& band) {
   }
 }
 
+void SignalListModel::Clear() {
+  beginResetModel();
+  signals_.clear();
+  texts_.clear();
+  endResetModel();
+}
+
 void SignalListModel::SetAlphabet(MorseAlphabet alphabet) {
   if (alphabet == alphabet_) return;
   alphabet_ = alphabet;

@@ -28,6 +28,8 @@ class SignalListModel : public QAbstractTableModel {
   // The band decoder's signals as they are now; rows are added and changed,
   // never removed.
   void Update(const std::vector<BandSignal>& band);
+  // No rows: a new recording or a new session of listening.
+  void Clear();
   void SetAlphabet(MorseAlphabet alphabet);
   QString TextAt(int row) const;
   // The text of the rows the indexes lie in, one line each, to the clipboard.
