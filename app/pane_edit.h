@@ -105,6 +105,9 @@ class PaneEdit : public QPlainTextEdit {
 
  signals:
   void LongPasteStarting();
+  // A paste, drop or middle click brought data that holds no text; nothing
+  // was inserted.
+  void PasteWithoutText();
 
  protected:
   // A pasted CR LF or lone CR makes one line break, as typed ones do.

@@ -86,6 +86,9 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
       if (keeper_ != nullptr) keeper_->NoteChange();
     });
     connect(edit, &corvane::PaneEdit::LongPasteStarting, this, &CTranslatorDlg::OnLongPaste);
+    connect(edit, &corvane::PaneEdit::PasteWithoutText, this, [this] {
+      if (Busy == 0) Hint->setText(tr("剪贴板里没有文本，没有粘贴。"));
+    });
     edit->PasteGuard = [this, pane](QStringView text, const std::function<void()>& insert) {
       Paste(pane, text, insert);
     };

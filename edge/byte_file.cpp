@@ -57,6 +57,8 @@ class TempGuard {
   QByteArray path_;
 };
 
+bool IsOther(mode_t mode) { return !S_ISREG(mode) && !S_ISDIR(mode); }
+
 [[noreturn]] void Throw(int err, const QString& name) { throw FileException::FromErrno(err, name); }
 
 // A failed write names the full path, and a disk that takes no more is cause 13.
@@ -79,25 +81,30 @@ int OpenTemporary(const QByteArray& target, QByteArray& tempPath, mode_t mode) {
   }
 }
 
-void WriteAll(int fd, std::string_view bytes, const QString& fullPath) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ThrowWrite(n < 0 ? errno : 0, fullPath);
-    done += static_cast<std::size_t>(n);
+// Every piece the source gives, in order; the number of bytes written.
+std::uint64_t WriteAll(int fd, const ByteFile::ByteSource& next, const QString& fullPath) {
+  std::uint64_t done = 0;
+  for (std::string_view piece = next(); !piece.empty(); piece = next()) {
+    while (!piece.empty()) {
+      const ssize_t n = ::pwrite(fd, piece.data(), piece.size(), static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ThrowWrite(n < 0 ? errno : 0, fullPath);
+      piece.remove_prefix(static_cast<std::size_t>(n));
+      done += static_cast<std::uint64_t>(n);
+    }
   }
+  return done;
 }
 
 // Overwrites the file itself, which keeps its inode, links and owner. The
 // space is reserved first, so that a full disk fails before the old text is
 // touched.
-void WriteInPlace(int fd, std::string_view bytes, const QString& fullPath) {
-  if (!bytes.empty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+void WriteInPlace(int fd, std::uint64_t size, const ByteFile::ByteSource& next, const QString& fullPath) {
+  if (size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
       (errno == ENOSPC || errno == EDQUOT))
     ThrowWrite(errno, fullPath);
-  WriteAll(fd, bytes, fullPath);
-  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) ThrowWrite(errno, fullPath);
+  const std::uint64_t written = WriteAll(fd, next, fullPath);
+  if (::ftruncate(fd, static_cast<off_t>(written)) != 0) ThrowWrite(errno, fullPath);
   if (::fsync(fd) != 0) ThrowWrite(errno, fullPath);
 }
 
@@ -105,14 +112,19 @@ void WriteInPlace(int fd, std::string_view bytes, const QString& fullPath) {
 
 std::string ByteFile::Read(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
-  Fd fd(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+  // A named pipe would hold the open until a writer comes, and a device may
+  // never end: neither is opened. Opening without waiting covers what is put
+  // in the file's place meanwhile.
+  struct stat st {};
+  if (::stat(name.constData(), &st) == 0 && IsOther(st.st_mode)) throw FileException::NotRegularFile(path, st.st_mode);
+  Fd fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.Get() < 0) Throw(errno, path);
+  if (::fstat(fd.Get(), &st) != 0) Throw(errno, {});
+  if (IsOther(st.st_mode)) throw FileException::NotRegularFile(path, st.st_mode);
+  if (S_ISDIR(st.st_mode)) Throw(EISDIR, path);
+  ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
   // Opening is refused while another process has the file locked.
   if (::flock(fd.Get(), LOCK_SH | LOCK_NB) != 0) Throw(errno, path);
-
-  struct stat st {};
-  if (::fstat(fd.Get(), &st) != 0) Throw(errno, {});
-  if (S_ISDIR(st.st_mode)) Throw(EISDIR, path);
 
   std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
   std::size_t done = 0;
@@ -129,6 +141,15 @@ std::string ByteFile::Read(const QString& path) {
 }
 
 void ByteFile::Save(const QString& path, std::string_view bytes) {
+  bool given = false;
+  Save(path, bytes.size(), [&]() -> std::string_view {
+    if (given) return {};
+    given = true;
+    return bytes;
+  });
+}
+
+void ByteFile::Save(const QString& path, std::uint64_t size, const ByteSource& next) {
   const QString fullPath = QFileInfo(path).absoluteFilePath();
   const QByteArray name = QFile::encodeName(path);
   // A device or a pipe is written as it stands; a rename would replace it.
@@ -136,7 +157,9 @@ void ByteFile::Save(const QString& path, std::string_view bytes) {
   if (stream.nonRegular) {
     if (stream.error != 0) Throw(stream.error, path);
     Fd fd(stream.fd);
-    if (const int err = WriteStream(fd.Get(), bytes)) ThrowWrite(err, fullPath);
+    for (std::string_view piece = next(); !piece.empty(); piece = next()) {
+      if (const int err = WriteStream(fd.Get(), piece)) ThrowWrite(err, fullPath);
+    }
     fd.Release();
     if (const int err = CloseStream(stream.fd, stream.blockDevice)) ThrowWrite(err, fullPath);
     return;
@@ -154,7 +177,7 @@ void ByteFile::Save(const QString& path, std::string_view bytes) {
     if (::flock(existing.Get(), LOCK_EX | LOCK_NB) != 0) Throw(errno, path);
     mode = st.st_mode & 07777;
     // A new file in its place would leave the other links with the old text.
-    if (st.st_nlink > 1) return WriteInPlace(existing.Get(), bytes, fullPath);
+    if (st.st_nlink > 1) return WriteInPlace(existing.Get(), size, next, fullPath);
   } else if (errno != ENOENT) {
     Throw(errno, path);
   }
@@ -164,17 +187,17 @@ void ByteFile::Save(const QString& path, std::string_view bytes) {
   if (temp.Get() < 0) {
     const int err = errno;
     // A file the user may write in a folder they may not: only then in place.
-    if (existing.Get() >= 0 && (err == EACCES || err == EPERM)) return WriteInPlace(existing.Get(), bytes, fullPath);
+    if (existing.Get() >= 0 && (err == EACCES || err == EPERM)) return WriteInPlace(existing.Get(), size, next, fullPath);
     Throw(err, path);
   }
   TempGuard guard(tempPath);
   if (existing.Get() >= 0) {
     // A file that is not the user's own stays its owner's: written in place.
-    if (::fchown(temp.Get(), st.st_uid, st.st_gid) != 0) return WriteInPlace(existing.Get(), bytes, fullPath);
+    if (::fchown(temp.Get(), st.st_uid, st.st_gid) != 0) return WriteInPlace(existing.Get(), size, next, fullPath);
     ::fchmod(temp.Get(), mode);  // after fchown, which may clear the set-id bits
   }
 
-  WriteAll(temp.Get(), bytes, fullPath);
+  WriteAll(temp.Get(), next, fullPath);
   if (::fsync(temp.Get()) != 0) ThrowWrite(errno, fullPath);
   if (temp.Close() != 0) Throw(errno, {});
   if (::rename(tempPath.constData(), target.constData()) != 0) Throw(errno, path);

@@ -82,9 +82,24 @@ FileException FileException::FromErrno(int systemError, const QString& fileName)
   return FileException(CauseForErrno(systemError, fileName), systemError, fileName);
 }
 
+FileException FileException::NotRegularFile(const QString& fileName, unsigned mode) {
+  FileException error(FileCause::Generic, 0, fileName);
+  if (S_ISFIFO(mode)) {
+    error.text_ = QT_TRANSLATE_NOOP("corvane::FileException", "%1 是命名管道，不是普通文件，没有读取。");
+  } else if (S_ISSOCK(mode)) {
+    error.text_ = QT_TRANSLATE_NOOP("corvane::FileException", "%1 是套接字，不是普通文件，没有读取。");
+  } else {
+    error.text_ = QT_TRANSLATE_NOOP("corvane::FileException", "%1 是设备，不是普通文件，没有读取。");
+  }
+  error.what_ = error.ErrorMessage().toStdString();
+  return error;
+}
+
 QString FileException::ErrorMessage() const {
   const int index = static_cast<int>(cause_) - 1;
-  const char* text = index >= 0 && index < static_cast<int>(kTexts.size()) ? kTexts[index] : kTexts[0];
+  const char* text = text_ != nullptr                                         ? text_
+                     : index >= 0 && index < static_cast<int>(kTexts.size()) ? kTexts[index]
+                                                                             : kTexts[0];
   const QString name = fileName_.isEmpty() ? QCoreApplication::translate("corvane::FileException", "一未命名文件")
                                            : fileName_;
   return QCoreApplication::translate("corvane::FileException", text).arg(name);

@@ -38,6 +38,10 @@ class FileException : public std::exception {
   static FileCause CauseForErrno(int systemError, const QString& pathForEnoent = {});
   // The error for errno after an operation on fileName (empty: unnamed).
   static FileException FromErrno(int systemError, const QString& fileName);
+  // A named pipe, a device or a socket offered where a file is read (st_mode
+  // tells which): refused before it is opened, since opening one may wait
+  // for a writer or act on the device. Its text says what it is.
+  static FileException NotRegularFile(const QString& fileName, unsigned mode);
 
   FileCause Cause() const { return cause_; }
   int SystemError() const { return systemError_; }
@@ -51,6 +55,7 @@ class FileException : public std::exception {
   FileCause cause_;
   int systemError_;
   QString fileName_;
+  const char* text_ = nullptr;  // in place of the cause's own text
   std::string what_;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "edge/painting_threads.h"
 #include "edge/qt_translations.h"
 #include "edge/state_keeper.h"
 #include "morse/morse_cli.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
           corvane::RunMorseCommandLine(program, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
     return *status;
   QApplication app(argc, argv);
+  corvane::StartPaintingThreads();
   // The toolkit takes its own options; anything left is no option of ours.
   if (app.arguments().size() > 1) {
     std::fprintf(stderr, "%s: unknown option %s (see %s --help)\n", program.c_str(), qPrintable(app.arguments().at(1)),

@@ -8,16 +8,15 @@
 #include <cstring>
 #include <vector>
 
-#include "edge/byte_file.h"
 #include "edge/file_exception.h"
 #include "morse/band_command.h"
 #include "morse/decode_morse.h"
 #include "morse/encode_morse.h"
 #include "morse/morse_settings.h"
+#include "morse/morse_wav.h"
+#include "morse/stderr_capture.h"
 #include "morse/sound/audio_file.h"
 #include "morse/sound/morse_decoder.h"
-#include "morse/sound/tone_generator.h"
-#include "morse/sound/wav_file.h"
 
 namespace corvane {
 namespace {
@@ -156,20 +155,30 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
     if (r.all || !r.waterfallPath.empty())
       return RunBandCommand(name, {r.decodePath, r.all, r.waterfallPath, r.alphabet}, out, err);
     AudioFileReader file;
-    std::string error;
-    if (!file.Open(r.decodePath, &error)) {
-      std::fprintf(err, "%s: %s\n", name, error.c_str());
+    AudioFileError error;
+    // The MP3 decoder's line for every damaged frame is counted, not shown.
+    StderrCapture chatter;
+    const auto quietly = [&chatter](auto&& call) {
+      const StderrCapture::Quiet quiet(chatter);
+      return call();
+    };
+    if (!quietly([&] { return file.Open(r.decodePath, &error); })) {
+      std::fprintf(err, "%s: %s\n", name, error.Line(r.decodePath).c_str());
       return kUsage;
     }
     MorseDecoder decoder(file.SampleRate(), r.alphabet);
     std::vector<float> block(65536);
     std::string morse;
-    while (const std::size_t n = file.Read(block.data(), block.size())) {
+    while (const std::size_t n = quietly([&] { return file.Read(block.data(), block.size()); })) {
       decoder.Feed(block.data(), n);
       morse += decoder.TakeMorse();
     }
     decoder.Finish();
     morse += decoder.TakeMorse();
+    if (const std::size_t problems = chatter.Lines()) {
+      std::fprintf(err, "%s: %s is damaged in places: the decoder reported %zu problem%s; parts may be missing\n",
+                   name, r.decodePath.c_str(), problems, problems == 1 ? "" : "s");
+    }
     if (!decoder.HeardMorse()) {
       std::fprintf(err, "%s: no Morse code found in %s\n", name, r.decodePath.c_str());
       return kFailure;
@@ -188,8 +197,13 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
   for (const std::string& word : r.text) plain += (plain.empty() ? "" : " ") + word;
   const std::string morse = EncodeMorse(plain);
   try {
-    ByteFile::Save(QString::fromLocal8Bit(r.wavPath.c_str()),
-                   WavBytes(RenderMorse(morse, r.keying), r.keying.sampleRate));
+    SaveMorseWav(QString::fromLocal8Bit(r.wavPath.c_str()), morse, r.keying);
+  } catch (const WavTooLong& e) {
+    std::fprintf(err,
+                 "%s: cannot write %s: the sound would last %.1f hours; a WAV file holds at most %.1f hours at %d Hz "
+                 "(give a higher --wpm or a lower --rate)\n",
+                 name, r.wavPath.c_str(), e.Seconds() / 3600, e.MostSeconds() / 3600, r.keying.sampleRate);
+    return kFailure;
   } catch (const FileException& e) {
     std::fprintf(err, "%s: cannot write %s: %s\n", name, r.wavPath.c_str(), std::strerror(e.SystemError()));
     return kFailure;

@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSettings>
@@ -124,6 +127,8 @@ MorseDialog::MorseDialog(QWidget* parent)
 
   connect(encode_, &QPushButton::clicked, this, &MorseDialog::OnEncode);
   connect(decode_, &QPushButton::clicked, this, &MorseDialog::OnDecode);
+  plain_edit_->installEventFilter(this);
+  morse_edit_->installEventFilter(this);
   encode_->setFocus();
   kept_ = new KeptLines(this, plain_edit_, morse_edit_);  // the lines come back at the next start
 }
@@ -160,6 +165,20 @@ void MorseDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);  // Escape rejects the dialog
+}
+
+bool MorseDialog::eventFilter(QObject* watched, QEvent* event) {
+  // The line's own paste inserts nothing then; the status line says why.
+  std::optional<QClipboard::Mode> mode;
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+    mode = QClipboard::Clipboard;
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+      QGuiApplication::clipboard()->supportsSelection())
+    mode = QClipboard::Selection;
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (mode && edit != nullptr && !edit->isReadOnly() && QGuiApplication::clipboard()->text(*mode).isEmpty())
+    sound_->SetStatus(tr("剪贴板里没有文本，没有粘贴。"));
+  return QDialog::eventFilter(watched, event);
 }
 
 // Source edit in "en": the source edit is only read, so capitals typed stay

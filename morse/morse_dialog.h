@@ -38,6 +38,8 @@ class MorseDialog : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Notes a paste into a line that finds no text to paste.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  public:
   // Remembers the size and whether it was maximized, however it closes.

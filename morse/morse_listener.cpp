@@ -7,6 +7,7 @@
 #include <QAudioSource>
 #include <QMediaDevices>
 
+#include <optional>
 #include <vector>
 
 #include "morse/sound/morse_decoder.h"
@@ -16,6 +17,25 @@ namespace corvane {
 MorseListener::MorseListener(QObject* parent) : QObject(parent) {}
 
 MorseListener::~MorseListener() { Stop(); }
+
+namespace {
+
+std::optional<PcmUnpacker::Format> Unpacked(QAudioFormat::SampleFormat format) {
+  switch (format) {
+    case QAudioFormat::UInt8:
+      return PcmUnpacker::Format::UInt8;
+    case QAudioFormat::Int16:
+      return PcmUnpacker::Format::Int16;
+    case QAudioFormat::Int32:
+      return PcmUnpacker::Format::Int32;
+    case QAudioFormat::Float:
+      return PcmUnpacker::Format::Float;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
 
 bool MorseListener::Start() {
   Stop();
@@ -29,23 +49,26 @@ bool MorseListener::Start() {
   format.setChannelCount(1);
   format.setSampleFormat(QAudioFormat::Int16);
   format.setSampleRate(16000);  // ample for a tone below 2,000 Hz
-  if (!device.isFormatSupported(format)) format.setSampleRate(device.preferredFormat().sampleRate());
-  if (!device.isFormatSupported(format)) {
-    error_ = tr("声音输入设备不提供单声道 16 位的声音，无法收听。");
-    return false;
-  }
-  decoder_ = std::make_unique<MorseDecoder>(format.sampleRate());
-  rate_ = format.sampleRate();
+  // Otherwise whatever the device prefers: any of its formats is read.
+  if (!device.isFormatSupported(format)) format = device.preferredFormat();
   source_ = new QAudioSource(device, format, this);
   input_ = source_->start();
-  if (!input_ || source_->error() != QAudio::NoError) {
-    error_ = tr("无法打开声音输入设备，无法收听。");
+  // The samples come in the format the source says it gives, which is not
+  // always the one asked for.
+  const QAudioFormat given = source_->format();
+  const std::optional<PcmUnpacker::Format> unpacked = Unpacked(given.sampleFormat());
+  const bool readable = unpacked && given.channelCount() > 0 && given.sampleRate() > 0;
+  if (!input_ || source_->error() != QAudio::NoError || !readable) {
+    error_ = readable ? tr("无法打开声音输入设备，无法收听。") : tr("声音输入设备给出的声音格式无法读取，无法收听。");
+    source_->stop();
     delete source_;
     source_ = nullptr;
     input_ = nullptr;
-    decoder_.reset();
     return false;
   }
+  unpacker_.emplace(*unpacked, given.channelCount());
+  decoder_ = std::make_unique<MorseDecoder>(given.sampleRate());
+  rate_ = given.sampleRate();
   connect(input_, &QIODevice::readyRead, this, &MorseListener::ReadSamples);
   return true;
 }
@@ -60,6 +83,7 @@ void MorseListener::Stop() {
   decoder_->Finish();
   const std::string rest = decoder_->TakeMorse();
   decoder_.reset();
+  unpacker_.reset();
   if (!rest.empty()) emit MorseHeard(QString::fromStdString(rest));
   emit Stopped();
 }
@@ -67,12 +91,10 @@ void MorseListener::Stop() {
 void MorseListener::ReadSamples() {
   if (!input_) return;
   const QByteArray bytes = input_->readAll();
-  const auto frames = static_cast<std::size_t>(bytes.size() / 2);
-  std::vector<float> samples(frames);
-  const auto* pcm = reinterpret_cast<const std::int16_t*>(bytes.constData());
-  for (std::size_t i = 0; i < frames; ++i) samples[i] = pcm[i] / 32768.0f;
-  decoder_->Feed(samples.data(), samples.size());
-  emit SamplesHeard(samples, rate_);
+  samples_.clear();
+  unpacker_->Take(bytes.constData(), static_cast<std::size_t>(bytes.size()), samples_);
+  decoder_->Feed(samples_.data(), samples_.size());
+  emit SamplesHeard(samples_, rate_);
   const std::string morse = decoder_->TakeMorse();
   if (!morse.empty()) emit MorseHeard(QString::fromStdString(morse));
 }

@@ -2,13 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
 // Reads Morse live from the default sound input: a QAudioSource pushes its
-// samples to a MorseDecoder, and the text comes out as it is heard.
+// samples, in the format it says it gives and in deliveries of any size, to
+// a MorseDecoder, and the text comes out as it is heard.
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "morse/sound/pcm_unpacker.h"
 
 class QAudioSource;
 class QIODevice;
@@ -41,7 +45,9 @@ class MorseListener : public QObject {
 
   QAudioSource* source_ = nullptr;
   QIODevice* input_ = nullptr;
+  std::optional<PcmUnpacker> unpacker_;
   std::unique_ptr<MorseDecoder> decoder_;
+  std::vector<float> samples_;
   QString error_;
   int rate_ = 0;
 };

@@ -12,7 +12,6 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 
-#include "edge/byte_file.h"
 #include "edge/anchored_geometry.h"
 #include "edge/file_exception.h"
 #include "morse/decode_morse.h"
@@ -20,9 +19,9 @@
 #include "morse/encode_morse.h"
 #include "morse/morse_listener.h"
 #include "morse/morse_player.h"
+#include "morse/morse_wav.h"
 #include "morse/recording_reader.h"
 #include "morse/sound/tone_generator.h"
-#include "morse/sound/wav_file.h"
 
 namespace corvane {
 namespace {
@@ -190,7 +189,7 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
     if (!error.isEmpty()) {
       SetStatus(error);
     } else if (!heard) {
-      SetStatus(tr("录音里没有找到莫尔斯码。"));
+      SetStatus(tr("录音里没有找到莫尔斯码。") + tr("两行的内容保持不变。"));
     } else {
       SetStatus(stopped ? tr("读取已停止。") : tr("录音已读完。"));
     }
@@ -284,9 +283,15 @@ void MorseSound::OnSaveWav() {
   const QString path = ChooseWavPath ? ChooseWavPath() : QString();
   if (path.isEmpty()) return;
   try {
-    const std::string wav = WavBytes(RenderMorse(morse, settings_.keying), settings_.keying.sampleRate);
-    ByteFile::Save(path, wav);
+    SaveMorseWav(path, morse, settings_.keying);
     SetStatus(tr("已存为 %1。").arg(path));
+  } catch (const WavTooLong& e) {
+    const QString text = tr("声音长约 %1 小时，而 WAV 文件在 %2 Hz 下最多只能存 %3 小时，没有保存。")
+                             .arg(e.Seconds() / 3600, 0, 'f', 1)
+                             .arg(settings_.keying.sampleRate)
+                             .arg(e.MostSeconds() / 3600, 0, 'f', 1);
+    QMessageBox box(QMessageBox::Warning, window_->windowTitle(), text, QMessageBox::Ok, window_);
+    box.exec();
   } catch (const FileException& e) {
     QMessageBox box(QMessageBox::Critical, window_->windowTitle(), e.ErrorMessage(), QMessageBox::Ok, window_);
     box.exec();
@@ -302,9 +307,9 @@ void MorseSound::OnOpenRecording() {
   if (path.isEmpty()) return;
   player_->Stop();
   listener_->Stop();
+  // The lines keep what they hold until the recording gives Morse of its
+  // own: one without any must not cost the user the decode they had.
   heard_.clear();
-  morse_->clear();
-  plain_->clear();
   SetButton(openRecording_, kStopReading);
   SetBusy(true);
   SetStatus(tr("正在读取录音：%1%").arg(0));

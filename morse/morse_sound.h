@@ -63,10 +63,10 @@ class MorseSound : public QObject {
   void OnSaveWav();
   void OnOpenRecording();
   void OnListen();
+  void SetStatus(const QString& text);
 
  private:
   void ReadSettings();
-  void SetStatus(const QString& text);
   // The Morse line's text, encoded from the plain line first when empty.
   std::string MorseToSound();
   void ShowSounding(qsizetype begin, qsizetype end, bool keyDown);

@@ -33,6 +33,25 @@ void RecordingReader::Start(const QString& path) {
 
 void RecordingReader::Stop() { stop_ = true; }
 
+QString RecordingReader::ErrorText(const AudioFileError& error, const QString& path) {
+  switch (error.kind) {
+    case AudioFileError::Kind::Folder:
+      return tr("%1 是文件夹，不是录音文件。").arg(path);
+    case AudioFileError::Kind::NotAFile:
+      return tr("%1 不是普通文件（是命名管道、设备或套接字），没有读取。").arg(path);
+    case AudioFileError::Kind::NoAudio:
+      return tr("录音 %1 里没有声音。").arg(path);
+    case AudioFileError::Kind::RateOutOfRange:
+      return tr("录音 %1 的文件头声称采样率为 %2 Hz；能读的采样率是 1 Hz 到 4 MHz。").arg(path).arg(error.claimed);
+    case AudioFileError::Kind::System:
+      return tr("无法读取录音 %1：%2").arg(path, qt_error_string(error.systemError));
+    case AudioFileError::Kind::Format:
+    case AudioFileError::Kind::None:
+      break;
+  }
+  return tr("无法读取录音 %1：%2").arg(path, QString::fromStdString(error.reason));
+}
+
 void RecordingReader::Run(std::string path) {
   // Everything reaches the window through its event loop, in order.
   auto post = [this](auto&& f) { QMetaObject::invokeMethod(this, std::forward<decltype(f)>(f), Qt::QueuedConnection); };
@@ -43,11 +62,12 @@ void RecordingReader::Run(std::string path) {
     });
   };
   AudioFileReader file;
-  std::string error;
-  if (!file.Open(path, &error)) return finish(false, false, QString::fromStdString(error));
+  AudioFileError error;
+  if (!file.Open(path, &error)) return finish(false, false, ErrorText(error, QFile::decodeName(path.c_str())));
   MorseDecoder decoder(file.SampleRate());
-  // A second of sound a block: text appears as it is read.
-  std::vector<float> block(static_cast<std::size_t>(std::max(file.SampleRate(), 1)));
+  // A quarter of a second a block, so that text appears as it is read, and
+  // a bounded number of samples, whatever rate the header claims.
+  std::vector<float> block(std::clamp<std::size_t>(static_cast<std::size_t>(file.SampleRate()) / 4, 1024, 1 << 16));
   const std::int64_t total = std::max<std::int64_t>(file.Frames(), 1);
   std::int64_t done = 0;
   int lastPercent = -1;

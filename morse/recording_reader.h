@@ -13,6 +13,8 @@
 
 namespace corvane {
 
+struct AudioFileError;
+
 class RecordingReader : public QObject {
   Q_OBJECT
 
@@ -34,6 +36,8 @@ class RecordingReader : public QObject {
 
  private:
   void Run(std::string path);
+  // One line in the window's language.
+  static QString ErrorText(const AudioFileError& error, const QString& path);
   void Join();
 
   std::thread thread_;

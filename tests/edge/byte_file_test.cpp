@@ -13,9 +13,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -223,6 +227,73 @@ TEST_F(ByteFileTest, FollowsALinkToAPipeAndRefusesAFolder) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.txt")));
   EXPECT_THROW(ByteFile::Save(Path("folder.txt"), "text"), FileException);
   EXPECT_TRUE(S_ISDIR(Lstat(Path("folder.txt")).st_mode));
+}
+
+// Reading a named pipe waited in open for a writer that never came, and a
+// device such as /dev/zero never ends: what is not a regular file is
+// refused, with a text that says what it is, and is never opened.
+TEST_F(ByteFileTest, ReadingAPipeOrADeviceBlocked) {
+  using test::NodeKind;
+  struct Case {
+    const char* name;
+    NodeKind kind;
+    const char* text;
+  } const cases[] = {
+      {"pipe", NodeKind::Fifo, "%1 是命名管道，不是普通文件，没有读取。"},
+      {"socket", NodeKind::Socket, "%1 是套接字，不是普通文件，没有读取。"},
+      {"device", NodeKind::NullDevice, "%1 是设备，不是普通文件，没有读取。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Path(c.name);
+    int socketFd = -1;
+    if (!test::MakeNode(c.kind, Native(path).toStdString(), &socketFd)) {
+      ASSERT_NE(::geteuid(), 0u) << "cannot make the node";
+      continue;  // devices need root
+    }
+    auto reading = std::async(std::launch::async, [&] {
+      try {
+        ByteFile::Read(path);
+      } catch (const FileException& e) {
+        return e.ErrorMessage();
+      }
+      return QStringLiteral("read");
+    });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ::close(::open(Native(path).constData(), O_WRONLY | O_NONBLOCK));  // lets the blocked open go
+      FAIL() << "the read waits";
+    }
+    EXPECT_EQ(reading.get(), QString::fromUtf8(c.text).arg(path));
+    if (socketFd >= 0) ::close(socketFd);
+  }
+}
+
+// A save made as it comes: many pieces, into a new file, over a file with
+// another link (written in place) and into a pipe, each whole and in order.
+TEST_F(ByteFileTest, SavesPiecesAsTheyCome) {
+  std::string whole;
+  for (int i = 0; i < 5000; ++i) whole += std::to_string(i) + (i % 7 == 0 ? "\r\n" : " ");
+  const auto pieces = [&whole] {
+    return [&whole, at = std::size_t{0}, size = std::size_t{1}]() mutable {
+      const std::string_view piece = std::string_view(whole).substr(std::min(at, whole.size()), size);
+      at += piece.size();
+      size = size * 3 % 1021 + 1;
+      return piece;
+    };
+  };
+  ByteFile::Save(Path("new.txt"), whole.size(), pieces());
+  EXPECT_EQ(Read(Path("new.txt")), whole);
+
+  Write(Path("a.txt"), std::string(100000, 'o'));
+  ASSERT_EQ(::link(Native(Path("a.txt")).constData(), Native(Path("b.txt")).constData()), 0);
+  ByteFile::Save(Path("a.txt"), whole.size(), pieces());
+  EXPECT_EQ(Read(Path("b.txt")), whole);
+
+  const std::string fifo = Native(Path("pipe")).toStdString();
+  ASSERT_TRUE(test::MakeNode(test::NodeKind::Fifo, fifo));
+  test::FifoReader reader(fifo);
+  ByteFile::Save(Path("pipe"), whole.size(), pieces());
+  EXPECT_EQ(reader.Received(), whole);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "morse/sound/audio_file.h"
@@ -121,6 +123,73 @@ TEST_F(AudioFileTest, UnreadableFilesGiveOneLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     float sample;
     EXPECT_EQ(reader.Read(&sample, 1), 0u);
+  }
+}
+
+// A WAV file whose header says what the test wants, its samples a ramp.
+std::string ClaimingWav(std::uint32_t rate, int channels, int frames) {
+  auto put = [](std::string& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  std::string samples;
+  for (int f = 0; f < frames; ++f)
+    for (int c = 0; c < channels; ++c) put(samples, static_cast<std::uint16_t>((f % 100) * 256 + c % 2 * 64), 2);
+  std::string wav = "RIFF";
+  put(wav, static_cast<std::uint32_t>(36 + samples.size()), 4);
+  wav += "WAVEfmt ";
+  put(wav, 16, 4);
+  put(wav, 1, 2);
+  put(wav, static_cast<std::uint32_t>(channels), 2);
+  put(wav, rate, 4);
+  put(wav, rate * static_cast<std::uint32_t>(channels) * 2, 4);
+  put(wav, static_cast<std::uint32_t>(channels) * 2, 2);
+  put(wav, 16, 2);
+  wav += "data";
+  put(wav, static_cast<std::uint32_t>(samples.size()), 4);
+  return wav + samples;
+}
+
+// Rates from 1 Hz to 4 MHz are read, and many channels are mixed however
+// many frames are asked for at once; a claim past 4 MHz is refused, saying
+// what it claims. A pipe is not opened (its open waited for a writer) and a
+// folder is said to be one.
+TEST_F(AudioFileTest, HeaderClaimsAndNodesThatAreNoFiles) {
+  struct Case {
+    std::uint32_t rate;
+    int channels;
+    bool opens;
+  } const cases[] = {{1, 1, true}, {4'000'000, 1, true}, {48000, 1024, true}, {4'000'001, 1, false},
+                     {2'147'483'647, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " channels");
+    const int frames = 300;
+    std::ofstream(Path("claims.wav"), std::ios::binary) << ClaimingWav(c.rate, c.channels, frames);
+    AudioFileReader reader;
+    AudioFileError error;
+    ASSERT_EQ(reader.Open(Path("claims.wav"), &error), c.opens) << error.Line("claims.wav");
+    if (!c.opens) {
+      EXPECT_EQ(error.kind, AudioFileError::Kind::RateOutOfRange);
+      EXPECT_EQ(error.Line("x.wav"), "cannot read x.wav: its header claims a sample rate of " + std::to_string(c.rate) +
+                                         " Hz; 1 Hz to 4 MHz can be read");
+      continue;
+    }
+    std::vector<float> got(100000);  // more than is read in one go for 1024 channels
+    ASSERT_EQ(reader.Read(got.data(), got.size()), static_cast<std::size_t>(frames));
+    for (int f = 0; f < frames; ++f) {
+      const float odd = c.channels > 1 ? 64 / 32768.0f / 2 : 0;
+      ASSERT_NEAR(got[f], (f % 100) * 256 / 32768.0f + odd, 1e-6) << f;
+    }
+  }
+
+  ASSERT_EQ(::mkfifo(Path("pipe.wav").c_str(), 0600), 0);
+  for (const auto& [path, kind, line] :
+       {std::tuple{Path("pipe.wav"), AudioFileError::Kind::NotAFile, "it is a named pipe, not a file"},
+        std::tuple{dir_.string(), AudioFileError::Kind::Folder, "it is a folder"}}) {
+    AudioFileReader reader;
+    AudioFileError error;
+    EXPECT_FALSE(reader.Open(path, &error));
+    EXPECT_EQ(error.kind, kind);
+    EXPECT_EQ(error.Line(path), "cannot read " + path + ": " + line);
   }
 }
 

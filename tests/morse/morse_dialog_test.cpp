@@ -13,6 +13,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "morse/dialog_units.h"
@@ -50,6 +54,9 @@ class MorseDialogTest : public QObject {
   void savedWavReadsBackAsTheText();
   void recordingWithoutMorseOrUnreadableSaysSo_data();
   void recordingWithoutMorseOrUnreadableSaysSo();
+  void recordingWithoutMorseBlankedBothLines_data();
+  void recordingWithoutMorseBlankedBothLines();
+  void recordingFromANamedPipeHungTheWindow();
   void enterInAnEditDoesNothing_data();
   void enterInAnEditDoesNothing();
   void enterPressesTheFocusedButton();
@@ -455,7 +462,7 @@ void MorseDialogTest::recordingWithoutMorseOrUnreadableSaysSo_data() {
   le32(silence, data);
   silence += QByteArray(static_cast<int>(data), '\0');
   QTest::newRow("silence") << silence << QString::fromUtf8("录音里没有找到莫尔斯码。");
-  QTest::newRow("not sound at all") << QByteArray("plain text, no sound") << QStringLiteral("cannot read");
+  QTest::newRow("not sound at all") << QByteArray("plain text, no sound") << QString::fromUtf8("无法读取录音");
 }
 
 void MorseDialogTest::recordingWithoutMorseOrUnreadableSaysSo() {
@@ -473,6 +480,76 @@ void MorseDialogTest::recordingWithoutMorseOrUnreadableSaysSo() {
   QTRY_VERIFY2_WITH_TIMEOUT(Status(dialog).contains(status), qPrintable(Status(dialog)), 30000);
   QCOMPARE(Button(dialog, "IDC_OPEN_RECORDING")->text(), QString::fromUtf8("打开录音"));
   QVERIFY(Plain(dialog)->text().isEmpty());
+}
+
+// The lines were emptied as the reading began; a recording with no Morse,
+// or none at all, left both blank and the user's decode lost.
+void MorseDialogTest::recordingWithoutMorseBlankedBothLines_data() {
+  QTest::addColumn<QString>("name");  // in a folder of the test's own; "" is the folder
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("status");  // %1: the path
+  QByteArray silence("RIFF");
+  auto le32 = [](QByteArray& b, quint32 v) {
+    for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  const quint32 data = 8000 * 2;
+  le32(silence, 36 + data);
+  silence += QByteArray("WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00", 16);
+  le32(silence, 8000);
+  le32(silence, 16000);
+  silence += QByteArray("\x02\x00\x10\x00" "data", 8);
+  le32(silence, data);
+  silence += QByteArray(static_cast<int>(data), '\0');
+  QTest::newRow("silence") << QStringLiteral("quiet.wav") << silence
+                           << QString::fromUtf8("录音里没有找到莫尔斯码。两行的内容保持不变。");
+  QTest::newRow("not sound") << QStringLiteral("text.wav") << QByteArray("plain text")
+                             << QString::fromUtf8("无法读取录音 %1：");
+  QTest::newRow("folder") << QString() << QByteArray() << QString::fromUtf8("%1 是文件夹，不是录音文件。");
+}
+
+void MorseDialogTest::recordingWithoutMorseBlankedBothLines() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, status);
+  QTemporaryDir dir;
+  const QString path = name.isEmpty() ? dir.path() : dir.filePath(name);
+  if (!name.isEmpty()) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  MorseDialog dialog;
+  Plain(dialog)->setText(QStringLiteral("sos"));
+  Morse(dialog)->setText(QStringLiteral("... --- ... "));
+  dialog.Sound()->ChooseRecordingPath = [&] { return path; };
+  QTest::mouseClick(Button(dialog, "IDC_OPEN_RECORDING"), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(Button(dialog, "IDC_OPEN_RECORDING")->text(), QString::fromUtf8("打开录音"), 30000);
+  QVERIFY2(Status(dialog).startsWith(status.arg(path)), qPrintable(Status(dialog)));
+  QCOMPARE(Plain(dialog)->text(), QStringLiteral("sos"));
+  QCOMPARE(Morse(dialog)->text(), QStringLiteral("... --- ... "));
+}
+
+// A named pipe chosen as the recording: its open waited for a writer, so
+// 停止读取 did nothing and closing the window waited on the reader for good.
+// Now it is refused at once.
+void MorseDialogTest::recordingFromANamedPipeHungTheWindow() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("pipe.wav"));
+  QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+  {
+    auto dialog = std::make_unique<MorseDialog>();
+    // Should the reader wait all the same, a writer lets it go before the
+    // window closes, so that the test fails instead of hanging.
+    struct Release {
+      QString path;
+      ~Release() { ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK)); }
+    } release{path};
+    dialog->Sound()->ChooseRecordingPath = [&] { return path; };
+    QTest::mouseClick(Button(*dialog, "IDC_OPEN_RECORDING"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(*dialog),
+                              QString::fromUtf8("%1 不是普通文件（是命名管道、设备或套接字），没有读取。").arg(path), 10000);
+    QCOMPARE(Button(*dialog, "IDC_OPEN_RECORDING")->text(), QString::fromUtf8("打开录音"));
+  }
 }
 
 QTEST_MAIN(MorseDialogTest)

@@ -314,6 +314,8 @@ class MorseLanguageTest : public QObject {
         {"corvane::MorseSound", "正在播放：%1 WPM，%2 Hz。"},
         {"corvane::MorseSound", "正在读取录音：%1%"},
         {"corvane::MorseSound", "录音里没有找到莫尔斯码。"},
+        {"corvane::MorseSound", "两行的内容保持不变。"},
+        {"corvane::MorseDialog", "剪贴板里没有文本，没有粘贴。"},
         {"corvane::MorseSound", "读取已停止。"},
         {"corvane::MorseSound", "录音已读完。"},
         {"corvane::MorseSound", "收听已停止。"},
@@ -323,7 +325,7 @@ class MorseLanguageTest : public QObject {
         {"corvane::MorsePlayer", "声音设备出错，播放停止。"},
         {"corvane::MorsePlayer", "无法打开声音设备，无法播放。"},
         {"corvane::MorseListener", "没有声音输入设备，无法收听。"},
-        {"corvane::MorseListener", "声音输入设备不提供单声道 16 位的声音，无法收听。"},
+        {"corvane::MorseListener", "声音输入设备给出的声音格式无法读取，无法收听。"},
         {"corvane::MorseListener", "无法打开声音输入设备，无法收听。"},
     };
     for (const auto& m : messages) {

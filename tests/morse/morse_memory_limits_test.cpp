@@ -6,9 +6,12 @@
 // they were; the dialog goes on converting. Built without AddressSanitizer,
 // which reserves more address space than these limits allow.
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -17,7 +20,9 @@
 #include <string>
 
 #include "edge/memory_room.h"
+#include "edge/painting_threads.h"
 #include "morse/morse_dialog.h"
+#include "morse/morse_sound.h"
 
 namespace {
 
@@ -34,9 +39,13 @@ class MorseMemoryLimitsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the program starts: painting must never need a thread it cannot start.
+  void initTestCase() { corvane::StartPaintingThreads(); }
   void cleanup();
   void bigTextLeavesBothEdits_data();
   void bigTextLeavesBothEdits();
+  void recordingHeaderClaimsWereAllocated_data();
+  void recordingHeaderClaimsWereAllocated();
 };
 
 void MorseMemoryLimitsTest::cleanup() {
@@ -105,6 +114,58 @@ void MorseMemoryLimitsTest::bigTextLeavesBothEdits() {
   plain->setText(QStringLiteral("E"));
   encodeButton->click();
   QCOMPARE(morse->text(), QStringLiteral(". "));
+}
+
+// A small WAV file whose header claims an absurd rate, or many channels at
+// a high one: the reader took a block of a second at the claimed rate and
+// channels (8 GB for 2,147,483,647 Hz) and died. Now memory is bounded by a
+// number of samples, and rates past 4 MHz are refused with a message.
+void MorseMemoryLimitsTest::recordingHeaderClaimsWereAllocated_data() {
+  QTest::addColumn<quint32>("rate");
+  QTest::addColumn<int>("channels");
+  QTest::addColumn<QString>("status");  // %1: the path
+  QTest::newRow("2,147,483,647 Hz") << quint32{2147483647} << 1
+                                    << QString::fromUtf8("录音 %1 的文件头声称采样率为 2147483647 Hz");
+  QTest::newRow("4 MHz, 1024 channels") << quint32{4000000} << 1024 << QString::fromUtf8("录音里没有找到莫尔斯码。");
+}
+
+void MorseMemoryLimitsTest::recordingHeaderClaimsWereAllocated() {
+  QFETCH(quint32, rate);
+  QFETCH(int, channels);
+  QFETCH(QString, status);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("claims.wav"));
+  QByteArray wav("RIFF");
+  auto le = [&wav](quint32 v, int bytes) {
+    for (int i = 0; i < bytes; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  const quint32 data = 2048u * static_cast<quint32>(channels) * 2;
+  le(36 + data, 4);
+  wav += "WAVEfmt ";
+  le(16, 4);
+  le(1, 2);
+  le(static_cast<quint32>(channels), 2);
+  le(rate, 4);
+  le(rate * static_cast<quint32>(channels) * 2, 4);
+  le(static_cast<quint32>(channels) * 2, 2);
+  le(16, 2);
+  wav += "data";
+  le(data, 4);
+  wav += QByteArray(static_cast<qsizetype>(data), '\0');
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(wav);
+  file.close();
+
+  corvane::MorseDialog dialog;
+  dialog.Sound()->ChooseRecordingPath = [&] { return path; };
+  auto* open = dialog.findChild<QPushButton*>(QStringLiteral("IDC_OPEN_RECORDING"));
+  auto* shown = dialog.findChild<QLabel*>(QStringLiteral("IDC_SOUND_STATUS"));
+  LimitAddressSpace(corvane::ProcessStatusBytes("VmSize:") + 200 * kMB);
+  open->click();
+  QTRY_COMPARE_WITH_TIMEOUT(open->text(), QString::fromUtf8("打开录音"), 30000);
+  LimitAddressSpace(RLIM_INFINITY);
+  QVERIFY2(shown->text().startsWith(status.arg(path)), qPrintable(shown->text()));
 }
 
 QTEST_MAIN(MorseMemoryLimitsTest)
