@@ -35,7 +35,9 @@ BandPart::BandPart(QWidget* window, MorseSound* sound, const DialogUnits& units,
       panel_(new BandPanel(window)),
       button_(new QPushButton(tr("波段"), window)),
       action_(new QAction(tr("显示波段(&B)"), window)),
-      margin_(units.ToPixelsX(12)),
+      left_(units.ToPixelsX(12)),
+      right_(units.ToPixelsX(7)),
+      bottom_(units.ToPixelsY(7)),
       gap_(units.ToPixelsY(4)),
       panelHeight_(units.ToPixelsY(150)),
       panelWidth_(units.ToPixelsX(330)) {
@@ -108,14 +110,14 @@ void BandPart::Apply(bool resize) {
     action_->setChecked(shown_);
   }
   panel_->setVisible(shown_);
-  const int least = defaultSize_.height() + (shown_ ? gap_ + panelHeight_ / 2 + margin_ : 0);
+  const int least = defaultSize_.height() + (shown_ ? gap_ + panelHeight_ / 2 + bottom_ : 0);
   window_->setMinimumSize(defaultSize_.width(), least);
   if (resize && !window_->isMaximized() && !window_->isFullScreen()) {
     QSize size = window_->size();
     if (shown_) {
-      size = QSize(std::max(size.width(), panelWidth_), size.height() + gap_ + panelHeight_ + margin_);
+      size = QSize(std::max(size.width(), panelWidth_), size.height() + gap_ + panelHeight_ + bottom_);
     } else {
-      size.setHeight(std::max(defaultSize_.height(), size.height() - panel_->height() - gap_ - margin_));
+      size.setHeight(std::max(defaultSize_.height(), size.height() - panel_->height() - gap_ - bottom_));
     }
     window_->resize(size.expandedTo(window_->minimumSize()));
   }
@@ -128,7 +130,8 @@ QSize BandPart::Lay(QSize size) {
   const QSize extra = size - defaultSize_;
   if (!shown_) return extra;
   const int top = defaultSize_.height() + gap_;
-  panel_->setGeometry(margin_, top, std::max(0, size.width() - 2 * margin_), std::max(0, size.height() - top - margin_));
+  // Its edges line up with the status line's above it.
+  panel_->setGeometry(left_, top, std::max(0, size.width() - left_ - right_), std::max(0, size.height() - top - bottom_));
   // The band takes the extra height; the rest keeps its own.
   return QSize(extra.width(), 0);
 }

@@ -47,7 +47,7 @@ class BandPart : public QObject {
   QPushButton* button_;
   QAction* action_;
   QSize defaultSize_;
-  int margin_, gap_, panelHeight_, panelWidth_;
+  int left_, right_, bottom_, gap_, panelHeight_, panelWidth_;
   bool shown_ = false;
 };
 

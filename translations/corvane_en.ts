@@ -245,6 +245,21 @@ and will be read again at the next start.</translation>
         <source>信号(&amp;S)</source>
         <translation>&amp;Signals</translation>
     </message>
+    <message>
+        <source>波段状态</source>
+        <translation>Band status</translation>
+    </message>
+    <message numerus="yes">
+        <source>波段已读完：%n 个信号。</source>
+        <translation>
+            <numerusform>The band has been read: %n signal.</numerusform>
+            <numerusform>The band has been read: %n signals.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正在读取波段：%1</source>
+        <translation>Reading the band: %1</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BandPart</name>

@@ -244,6 +244,20 @@
         <source>信号(&amp;S)</source>
         <translation>訊號(&amp;S)</translation>
     </message>
+    <message>
+        <source>波段状态</source>
+        <translation>波段狀態</translation>
+    </message>
+    <message numerus="yes">
+        <source>波段已读完：%n 个信号。</source>
+        <translation>
+            <numerusform>波段已讀完：%n 個訊號。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正在读取波段：%1</source>
+        <translation>正在讀取波段：%1</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BandPart</name>

@@ -29,6 +29,12 @@ constexpr std::size_t kRows = 1024;
 // A click on the waterfall this near a signal's pitch follows it.
 constexpr double kNearHz = 40;
 
+// Minutes and seconds of sound.
+QString Clock(double seconds) {
+  const int s = static_cast<int>(seconds);
+  return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
 }  // namespace
 
 BandPanel::BandPanel(QWidget* parent)
@@ -36,6 +42,7 @@ BandPanel::BandPanel(QWidget* parent)
       waterfall_(new WaterfallWidget(this)),
       list_(new QTableView(this)),
       copy_(new QPushButton(tr("复制文字"), this)),
+      status_(new QLabel(this)),
       model_(new SignalListModel(this)),
       reader_(new BandReader(this)),
       paint_(new QTimer(this)) {
@@ -67,11 +74,15 @@ BandPanel::BandPanel(QWidget* parent)
   copy_->setAccessibleDescription(tr("把信号列表里选中行的文字复制到剪贴板"));
   copy_->setAutoDefault(false);
 
+  status_->setObjectName(QStringLiteral("IDC_BAND_STATUS"));
+  status_->setAccessibleName(tr("波段状态"));
+
   auto* label = new QLabel(tr("信号(&S)"), this);
   label->setBuddy(list_);
   auto* bar = new QHBoxLayout;
   bar->addWidget(label);
-  bar->addStretch(1);
+  bar->addSpacing(12);
+  bar->addWidget(status_, 1);
   bar->addWidget(copy_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -85,6 +96,13 @@ BandPanel::BandPanel(QWidget* parent)
   paint_->setInterval(kPaintMs);
   connect(paint_, &QTimer::timeout, this, &BandPanel::PaintLive);
   connect(reader_, &BandReader::Read, this, &BandPanel::TakeSnapshot);
+  connect(reader_, &BandReader::Finished, this, [this](const QString& error) {
+    status_->setText(error.isEmpty() ? tr("波段已读完：%n 个信号。", nullptr, model_->rowCount()) : error);
+  });
+  // New rows come at the foot: it stays in view until a row is chosen.
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] {
+    if (!list_->currentIndex().isValid()) list_->scrollToBottom();
+  });
   connect(waterfall_, &WaterfallWidget::signalChosen, this, &BandPanel::Follow);
   connect(waterfall_, &WaterfallWidget::frequencyChosen, this, &BandPanel::FollowNear);
   connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -104,6 +122,7 @@ void BandPanel::Reset() {
   waterfall_->SetMarks({});
   waterfall_->SetFollowed(-1);
   rows_.reset();
+  status_->clear();
   signals_.clear();
   model_->Clear();
   followedMorse_.clear();
@@ -150,6 +169,7 @@ void BandPanel::TakeSnapshot(const std::shared_ptr<const BandSnapshot>& s) {
   }
   for (std::size_t at = 0; at + s->bins <= s->rows.size(); at += s->bins) rows_->PushDb(s->rows.data() + at);
   Show(s->found, *rows_, s->seconds);
+  if (reader_->Running()) status_->setText(tr("正在读取波段：%1").arg(Clock(s->seconds)));
 }
 
 void BandPanel::Show(const std::vector<BandSignal>& band, const WaterfallRows& rows, double seconds) {

@@ -17,6 +17,7 @@
 #include "morse/band/waterfall_rows.h"
 #include "morse/morse_alphabet.h"
 
+class QLabel;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -67,6 +68,7 @@ class BandPanel : public QWidget {
   WaterfallWidget* waterfall_;
   QTableView* list_;
   QPushButton* copy_;
+  QLabel* status_;
   SignalListModel* model_;
   BandReader* reader_;
   QTimer* paint_;

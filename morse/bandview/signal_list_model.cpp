@@ -87,7 +87,8 @@ QVariant SignalListModel::data(const QModelIndex& index, int role) const {
         case kSpeed:
           return s.wpm > 0 ? QStringLiteral("%1 WPM").arg(std::lround(s.wpm)) : QString();
         case kSnr:
-          return s.wpm > 0 ? QStringLiteral("%1%2 dB").arg(s.snrDb >= 0 ? QStringLiteral("+") : QString()).arg(std::lround(s.snrDb))
+          // The sign of the rounded figure: a little under nothing is +0.
+          return s.wpm > 0 ? QStringLiteral("%1%2 dB").arg(std::lround(s.snrDb) >= 0 ? QStringLiteral("+") : QString()).arg(std::lround(s.snrDb))
                            : QString();
         case kText:
           return texts_[static_cast<std::size_t>(index.row())];

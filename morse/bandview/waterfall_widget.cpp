@@ -129,20 +129,19 @@ void WaterfallWidget::PaintMarks(QPainter& painter) const {
   const QRect water = WaterRect();
   const QFontMetrics metrics = painter.fontMetrics();
   const int base = kScaleHeight - 1;
+  auto colourOf = [this](const WaterfallMark& m) {
+    return m.id == followed_ ? QColor(255, 80, 60) : QColor(80, 220, 120);
+  };
   for (std::size_t i = 0; i < marks_.size(); ++i) {
     const WaterfallMark& m = marks_[i];
     const int x = XForHz(m.pitchHz);
     const bool followed = m.id == followed_;
-    const QColor colour = followed ? QColor(255, 80, 60) : QColor(80, 220, 120);
-    // A triangle on the scale pointing down at the signal, its speed beside.
+    const QColor colour = colourOf(m);
+    // A triangle on the scale pointing down at the signal.
     const QPoint triangle[3] = {QPoint(x - 5, base - 8), QPoint(x + 5, base - 8), QPoint(x, base)};
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPolygon(triangle, 3);
-    if (m.wpm > 0) {
-      painter.setPen(palette().windowText().color());
-      painter.drawText(x + 6, base - 1, QString::number(std::lround(m.wpm)));
-    }
     // The followed signal's column, and the one the keyboard picked.
     if (followed || static_cast<int>(i) == picked_) {
       painter.setPen(QPen(colour, 1, followed ? Qt::SolidLine : Qt::DashLine));
@@ -150,6 +149,33 @@ void WaterfallWidget::PaintMarks(QPainter& painter) const {
     }
   }
   painter.setBrush(Qt::NoBrush);
+  // Each speed beside its triangle. Crowded signals' speeds would run into
+  // each other and the next triangle: only those with room show, and the
+  // followed one's always, over the rest.
+  auto label = [&](std::size_t i) {
+    const WaterfallMark& m = marks_[i];
+    const QString speed = m.wpm > 0 ? QString::number(std::lround(m.wpm)) : QString();
+    return std::pair{speed, QRect(XForHz(m.pitchHz) + 6, base - metrics.ascent(), metrics.horizontalAdvance(speed),
+                                  metrics.ascent())};
+  };
+  painter.setPen(palette().windowText().color());
+  int labelEnd = 0;  // where the last speed drawn ends
+  int followedAt = -1;
+  for (std::size_t i = 0; i < marks_.size(); ++i) {
+    if (marks_[i].id == followed_) followedAt = static_cast<int>(i);
+    const auto [speed, rect] = label(i);
+    const int next = i + 1 < marks_.size() ? XForHz(marks_[i + 1].pitchHz) - 5 : width();
+    if (speed.isEmpty() || marks_[i].id == followed_ || rect.left() < labelEnd || rect.right() >= next) continue;
+    painter.drawText(rect.left(), base - 1, speed);
+    labelEnd = rect.right() + 3;
+  }
+  if (followedAt >= 0) {
+    const auto [speed, rect] = label(static_cast<std::size_t>(followedAt));
+    if (!speed.isEmpty()) {
+      painter.fillRect(rect.adjusted(-1, 0, 1, 1), palette().window());
+      painter.drawText(rect.left(), base - 1, speed);
+    }
+  }
 }
 
 void WaterfallWidget::mousePressEvent(QMouseEvent* event) {
