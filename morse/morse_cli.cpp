@@ -40,8 +40,9 @@ constexpr const char* kHelp = R"(usage: %1$s                      open the windo
   --all              with --decode, every signal in the band (200 to 3000 Hz),
                      one line each in the order first heard: pitch, speed,
                      signal-to-noise ratio in 2500 Hz, when first heard
-                     (minutes:seconds) and text
-  --waterfall OUT.png  with --decode, also write the recording's waterfall as a
+                     (minutes:seconds.tenths) and text
+  --waterfall OUT.png
+                     with --decode, also write the recording's waterfall as a
                      PNG picture: frequency across, time downwards
   --alphabet NAME    how --decode reads letters: latin (default), cyrillic,
                      greek or wabun
