@@ -61,6 +61,7 @@ BandPart::BandPart(QWidget* window, MorseSound* sound, const DialogUnits& units,
   connect(button_, &QPushButton::toggled, this, &BandPart::SetShown);
   connect(action_, &QAction::toggled, this, &BandPart::SetShown);
   connect(sound_, &MorseSound::RecordingStarted, this, [this](const QString& path) {
+    recording_ = path;
     if (shown_) panel_->ReadRecording(path);
   });
   connect(sound_->Reader(), &RecordingReader::Finished, this, [this](bool, bool stopped, const QString&) {
@@ -94,6 +95,8 @@ void BandPart::SetShown(bool shown) {
   QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).setValue(kShownKey, shown);
   Apply(true);
   if (shown) {
+    // A recording being read is read for the band too, from its start.
+    if (sound_->Reader()->Running()) panel_->ReadRecording(recording_);
     panel_->Waterfall()->setFocus();
   } else {
     // What the main decode reads shows again.

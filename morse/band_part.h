@@ -4,11 +4,13 @@
 // The band in the "MORSE CODE" window: a button and a shortcut (Ctrl+B,
 // also in the window's context menu) show or hide the waterfall and the
 // signal list below the sound's controls, remembered. The panel reads the
-// recordings opened and the live input while it shows, and the signal
-// chosen on it is what the two lines then show.
+// recordings opened and the live input while it shows (a recording being
+// read when it is shown, from its start), and the signal chosen on it is
+// what the two lines then show.
 
 #include <QObject>
 #include <QSize>
+#include <QString>
 
 class QAction;
 class QPushButton;
@@ -47,6 +49,7 @@ class BandPart : public QObject {
   QPushButton* button_;
   QAction* action_;
   QSize defaultSize_;
+  QString recording_;  // the last one opened
   int left_, right_, bottom_, gap_, panelHeight_, panelWidth_;
   bool shown_ = false;
 };
