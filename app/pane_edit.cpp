@@ -20,7 +20,7 @@
 #include "app/escape_highlighter.h"
 #include "app/gbk_text.h"
 #include "app/pump.h"
-#include "edge/code_page_936.h"
+#include "encoding/code_page_936.h"
 
 namespace corvane {
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "edge/text_file.h"
+#include "files/text_file.h"
 
 namespace corvane {
 

@@ -6,8 +6,8 @@
 
 #include "app/song_font.h"
 #include "app/translator_dlg.h"
-#include "edge/painting_threads.h"
-#include "edge/qt_translations.h"
+#include "desktop/painting_threads.h"
+#include "desktop/qt_translations.h"
 
 CTranslatorApp::CTranslatorApp(int& argc, char** argv) : QApplication(argc, argv) {
   // The boxes' caption is the executable's name, whatever it was started as.

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "edge/painting_threads.h"
-#include "edge/qt_translations.h"
-#include "edge/state_keeper.h"
-#include "morse/morse_cli.h"
-#include "morse/morse_dialog.h"
+#include "desktop/painting_threads.h"
+#include "desktop/qt_translations.h"
+#include "desktop/state_keeper.h"
+#include "morse/cli/morse_cli.h"
+#include "morse/window/morse_dialog.h"
 
 int main(int argc, char* argv[]) {
   const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "corvane-morse").filename().string();

@@ -15,7 +15,7 @@
 
 #include "morse/band/band_decoder.h"
 #include "morse/band/waterfall_rows.h"
-#include "morse/morse_alphabet.h"
+#include "morse/codec/morse_alphabet.h"
 
 class QLabel;
 class QPushButton;

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <set>
 
-#include "morse/decode_morse.h"
+#include "morse/codec/decode_morse.h"
 
 namespace corvane {
 

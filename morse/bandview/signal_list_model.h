@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "morse/band/band_decoder.h"
-#include "morse/morse_alphabet.h"
+#include "morse/codec/morse_alphabet.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "morse/decode_morse.h"
+#include "morse/codec/decode_morse.h"
 
 namespace corvane {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "morse/morse_alphabet.h"
+#include "morse/codec/morse_alphabet.h"
 #include "morse/sound/decimator.h"
 #include "morse/sound/input_level.h"
 #include "morse/sound/keying_trellis.h"

@@ -29,14 +29,14 @@
 #include "app/translator_app.h"
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
-#include "edge/data_files.h"
-#include "edge/memory_room.h"
-#include "edge/painting_threads.h"
+#include "desktop/memory_room.h"
+#include "desktop/painting_threads.h"
+#include "files/data_files.h"
 #include "open_window.h"
+#include "state_folder.h"
 #include "test_files.h"
 #include "translate/codes_to_text.h"
 #include "translate/telegraph_table.h"
-#include "state_folder.h"
 
 namespace {
 

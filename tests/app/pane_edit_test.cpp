@@ -17,8 +17,8 @@
 
 #include "app/escape_highlighter.h"
 #include "app/pane_edit.h"
-#include "edge/code_page_936.h"
-#include "edge/text_file.h"
+#include "encoding/code_page_936.h"
+#include "files/text_file.h"
 #include "test_files.h"
 
 using corvane::PaneEdit;

@@ -21,7 +21,7 @@
 
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
-#include "edge/data_files.h"
+#include "files/data_files.h"
 #include "state_folder.h"
 #include "test_files.h"
 

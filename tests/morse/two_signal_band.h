@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "morse/band/band_sound.h"
-#include "morse/encode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/sound/wav_file.h"
 
 namespace corvane::test {

@@ -15,8 +15,8 @@
 
 #include "morse/band/band_decoder.h"
 #include "morse/band/band_sound.h"
-#include "morse/decode_morse.h"
-#include "morse/encode_morse.h"
+#include "morse/codec/decode_morse.h"
+#include "morse/codec/encode_morse.h"
 
 namespace corvane {
 namespace {

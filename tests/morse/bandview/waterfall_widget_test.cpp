@@ -19,7 +19,7 @@
 #include "morse/bandview/signal_list_model.h"
 #include "morse/bandview/waterfall_image.h"
 #include "morse/bandview/waterfall_widget.h"
-#include "morse/encode_morse.h"
+#include "morse/codec/encode_morse.h"
 
 using namespace corvane;
 
