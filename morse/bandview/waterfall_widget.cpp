@@ -159,13 +159,18 @@ void WaterfallWidget::PaintMarks(QPainter& painter) const {
                                   metrics.ascent())};
   };
   painter.setPen(palette().windowText().color());
-  int labelEnd = 0;  // where the last speed drawn ends
   int followedAt = -1;
-  for (std::size_t i = 0; i < marks_.size(); ++i) {
+  for (std::size_t i = 0; i < marks_.size(); ++i)
     if (marks_[i].id == followed_) followedAt = static_cast<int>(i);
+  QRect taken;  // the followed one's, kept clear of the rest
+  if (followedAt >= 0) taken = label(static_cast<std::size_t>(followedAt)).second.adjusted(-3, 0, 3, 0);
+  int labelEnd = 0;  // where the last speed drawn ends
+  for (std::size_t i = 0; i < marks_.size(); ++i) {
     const auto [speed, rect] = label(i);
     const int next = i + 1 < marks_.size() ? XForHz(marks_[i + 1].pitchHz) - 5 : width();
-    if (speed.isEmpty() || marks_[i].id == followed_ || rect.left() < labelEnd || rect.right() >= next) continue;
+    if (speed.isEmpty() || static_cast<int>(i) == followedAt || rect.left() < labelEnd || rect.right() >= next ||
+        (taken.isValid() && rect.intersects(taken)))
+      continue;
     painter.drawText(rect.left(), base - 1, speed);
     labelEnd = rect.right() + 3;
   }
