@@ -12,6 +12,8 @@ namespace {
 // decoder meets the first mark after some noise.
 constexpr double kLeadSeconds = 2;
 constexpr std::uint64_t kClickHops = 2;
+// Longer than the channel's filters take to empty.
+constexpr double kFlushSeconds = 0.5;
 
 }  // namespace
 
@@ -96,7 +98,14 @@ void BandDecoder::Run(std::size_t index, std::uint64_t untilHop, bool tail) {
     c.filter.Process(block.data(), block.size(), pitch, noise, c.out);
   };
   for (; c.nextHop < untilHop; ++c.nextHop) process(c.nextHop, BlockStart(c.nextHop), BlockStart(c.nextHop + 1));
-  if (tail && untilHop > 0) process(untilHop - 1, BlockStart(untilHop), end);
+  if (tail && untilHop > 0) {
+    process(untilHop - 1, BlockStart(untilHop), end);
+    // Silence through the channel's filters, so that the last of the sound
+    // comes out of them: a recording may end as its last mark does.
+    const double pitch = finder_.PitchAt(index, untilHop - 1);
+    block.assign(static_cast<std::size_t>(spectra_.Rate() * kFlushSeconds), 0.0f);
+    c.filter.Process(block.data(), block.size(), pitch, finder_.NoiseNear(pitch, untilHop - 1), c.out);
+  }
   c.decoder.Feed(c.out.data(), c.out.size());
 }
 

@@ -41,7 +41,7 @@ constexpr int kLeastSwitches = 3, kLeastRun = 3;
 // either side) the candidate keeps less than this share of the power it
 // has while that one is keyed. Judged once enough quiet hops are seen.
 constexpr double kEchoShare = 0.15;
-constexpr double kEchoReachHz = 400, kEchoStronger = 2;
+constexpr double kEchoReachHz = 400, kEchoStronger = 2, kFarEchoStronger = 1000;
 constexpr int kEchoQuiet = 2, kLeastQuietHops = 12;
 // The mean power of the louder of two noise bins, in floors.
 constexpr double kNoiseOfTwo = 1.4;
@@ -359,7 +359,10 @@ bool SignalFinder::EchoOf(const Track& weak, const Track& strong, double floor, 
   const double near = std::abs(weak.pitch - strong.pitch);
   bool harmonic = false;
   for (int m = 2; m <= 3; ++m) harmonic = harmonic || std::abs(weak.pitch - m * strong.pitch) < kSameHz;
-  if ((near > kEchoReachHz && !harmonic) || strong.level < kEchoStronger * weak.level) return false;
+  // A far weaker one may lie anywhere: a distorted or overdriven sender's
+  // spurs, or a clean sound's quantization, keyed with it.
+  const bool far = near > kEchoReachHz && !harmonic && strong.level < kFarEchoStronger * weak.level;
+  if (far || strong.level < kEchoStronger * weak.level) return false;
   const double strongFloor = FloorAt(strong.pitch);
   const double threshold = std::max(kKeyed * strongFloor, std::sqrt(strong.level * strongFloor));
   std::vector<char> on;

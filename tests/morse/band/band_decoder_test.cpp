@@ -17,6 +17,7 @@
 #include "morse/band/band_sound.h"
 #include "morse/codec/decode_morse.h"
 #include "morse/codec/encode_morse.h"
+#include "morse/sound/tone_generator.h"
 
 namespace corvane {
 namespace {
@@ -194,6 +195,28 @@ TEST(BandDecoder, RowsEndAndAppearAsSignalsComeAndGo) {
   EXPECT_NEAR(decoder.Signals()[1].pitchHz, 1900, 10);
   EXPECT_NEAR(decoder.Signals()[1].firstSeconds, 1.5 + 22, 0.5);
   EXPECT_EQ(Trimmed(DecodeMorse(decoder.Signals()[1].morse)), "qrz? de f5xyz");
+}
+
+// Sound made by a program rather than heard on the air: no noise at all,
+// 16-bit samples, and the file ends as the last mark does. The tone's
+// quantization spurs, some 100 dB under it, were rows of their own with its
+// keying, and the channel's filters held back the last character.
+TEST(BandDecoder, NoiseFreeSoundGivesOneRowWithItsLastCharacter) {
+  for (const int rate : {8000, 48000}) {
+    KeyingSettings keying;
+    keying.sampleRate = rate;
+    keying.wpm = 20;
+    keying.toneHz = 600;
+    const std::vector<std::int16_t> pcm = RenderMorse(EncodeMorse("cq cq de corvane test"), keying);
+    std::vector<float> x(pcm.size());
+    for (std::size_t i = 0; i < pcm.size(); ++i) x[i] = pcm[i] / 32768.0f;
+    BandDecoder decoder(rate);
+    decoder.Feed(x.data(), x.size());
+    decoder.Finish();
+    ASSERT_EQ(decoder.Signals().size(), 1u) << rate << " Hz: rows at " << decoder.Signals().back().pitchHz << " Hz";
+    EXPECT_NEAR(decoder.Signals()[0].pitchHz, 600, 10);
+    EXPECT_EQ(Trimmed(DecodeMorse(decoder.Signals()[0].morse)), "cq cq de corvane test") << rate << " Hz";
+  }
 }
 
 }  // namespace
