@@ -82,7 +82,10 @@ BandPart::BandPart(QWidget* window, MorseSound* sound, const DialogUnits& units,
 void BandPart::Start(QSize defaultSize, AnchoredGeometry& geometry) {
   defaultSize_ = defaultSize;
   geometry.Add(button_, {1, 0, 0, 0});
-  QWidget::setTabOrder(window_->findChild<QWidget*>(QStringLiteral("IDC_LISTEN")), button_);
+  // Last of the window's controls, its panel after it.
+  QWidget* before = window_->findChild<QWidget*>(QStringLiteral("IDC_PRACTICE_OPEN"));
+  if (before == nullptr) before = window_->findChild<QWidget*>(QStringLiteral("IDC_LISTEN"));
+  QWidget::setTabOrder(before, button_);
   QWidget::setTabOrder(button_, panel_->Waterfall());
   shown_ = QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).value(kShownKey, false).toBool();
   // The size remembered was the window's with the band, when it showed.

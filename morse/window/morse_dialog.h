@@ -23,6 +23,7 @@ namespace corvane {
 class BandPart;
 class KeptLines;
 class MorseSound;
+class PracticeWindowPart;
 
 class MorseDialog : public QDialog {
   Q_OBJECT
@@ -34,6 +35,7 @@ class MorseDialog : public QDialog {
   static constexpr int kTemplateHeight = 57;
   MorseSound* Sound() const { return sound_; }
   BandPart* Band() const { return band_; }
+  PracticeWindowPart* Practice() const { return practice_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -56,6 +58,7 @@ class MorseDialog : public QDialog {
   QLineEdit* plain_edit_;
   QLineEdit* morse_edit_;
   MorseSound* sound_;
+  PracticeWindowPart* practice_;
   KeptLines* kept_ = nullptr;
   BandPart* band_ = nullptr;
   AnchoredGeometry geometry_;
