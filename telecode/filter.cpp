@@ -23,6 +23,7 @@
 #include "edge/utf8_codes.h"
 #include "edge/utf8_cp936.h"
 #include "gbk_check.h"
+#include "input_place.h"
 #include "removal_on_signal.h"
 #include "translate/byte_buffer.h"
 #include "translate/codes_to_text_stream.h"
@@ -175,8 +176,6 @@ int SpoolRest(int in, BreakTracker& breaks, char* block, std::size_t size) {
   return -1;
 }
 
-std::string At(std::uint64_t offset) { return " at byte " + std::to_string(offset); }
-
 }  // namespace
 
 FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& table, int in,
@@ -192,8 +191,11 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       options.charset == Charset::Gbk ? std::nullopt : CharsetEncoding(options.charset);
   const bool utf8 = options.charset == Charset::Utf8 || other.has_value();
   const bool encode = options.direction == Direction::Encode;
-  // Offsets past the charset conversion count bytes of the UTF-8 form.
-  const std::string utf8Form = other ? " of its UTF-8 form" : "";
+  // Places of faults; offsets past the charset conversion count bytes of
+  // the UTF-8 form.
+  const InputPlace place(in, other.value_or(utf8 ? corvane::TextEncoding::Utf8 : corvane::TextEncoding::Cp936));
+  const auto At = [&](std::uint64_t offset) { return place.At(offset); };
+  const auto AtText = [&](std::uint64_t offset) { return other ? place.AtUtf8Form(offset) : place.At(offset); };
   const std::string otherName = !other                                      ? ""
                                 : *other == corvane::TextEncoding::Utf16Le ? "UTF-16"
                                                                            : corvane::EncodingName(*other);
@@ -230,9 +232,11 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   const bool inParts = fused && threads > 1;
   const auto failUtf8 = [&](corvane::Utf8ToCp936::Failure failure, std::uint64_t offset) {
     if (failure == corvane::Utf8ToCp936::Failure::kNotHeld) {
-      fail("input has a character without a code page 936 form" + At(offset) + utf8Form);
+      fail("input has a character without a code page 936 form" + AtText(offset));
     } else {
-      fail("input is not valid UTF-8" + At(offset));
+      fail("input is not valid UTF-8" + At(offset) +
+           (options.charsetGuessed ? " (--charset auto took the start of the input for UTF-8)"
+                                   : "; if it is in another charset, try --charset auto"));
     }
   };
 
@@ -607,7 +611,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   if (report.replaced > 0) {
     result.warning = std::to_string(report.replaced) +
                      (report.replaced == 1 ? " character" : " characters") +
-                     " without a code page 936 form became '?', the first" + At(report.firstReplaced) + utf8Form;
+                     " without a code page 936 form became '?', the first" + AtText(report.firstReplaced);
   }
   if (toCharset.replaced() > 0) {
     if (!result.warning.empty()) result.warning += "; ";

@@ -22,6 +22,7 @@ std::optional<Charset> CharsetNamed(const std::string& name) {
   if (n == "big5") return Charset::Big5;
   if (n == "big5-hkscs" || n == "big5hkscs") return Charset::Big5Hkscs;
   if (n == "utf-16" || n == "utf16") return Charset::Utf16;
+  if (n == "auto") return Charset::Auto;
   return std::nullopt;
 }
 
@@ -30,6 +31,16 @@ std::optional<Book> BookNamed(const std::string& name) {
   if (n == "mainland") return Book::Mainland;
   if (n == "taiwan") return Book::Taiwan;
   return std::nullopt;
+}
+
+// One ASCII character that can part fields: not the quote, not a line
+// break. "tab" and "\t" name the tab.
+std::optional<char> DelimiterNamed(const std::string& name) {
+  if (name == "tab" || name == "\\t") return '\t';
+  if (name.size() != 1) return std::nullopt;
+  const unsigned char c = static_cast<unsigned char>(name[0]);
+  if (c >= 0x80 || c == '"' || c == '\r' || c == '\n' || c == 0) return std::nullopt;
+  return name[0];
 }
 
 }  // namespace
@@ -42,6 +53,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   Options options;
   std::optional<Direction> direction;
   bool inputGiven = false;
+  bool delimiterGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "-h" || arg == "--help") return ShowHelp{};
@@ -60,8 +72,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       options.strict = true;
       continue;
     }
+    if (arg == "--readings") {
+      options.readings = true;
+      continue;
+    }
     if (arg == "-o") name = "--output";
-    if (name == "--table" || name == "--charset" || name == "--book" || name == "--output") {
+    if (name == "--table" || name == "--charset" || name == "--book" || name == "--output" || name == "--field" ||
+        name == "--delimiter") {
       if (!value) {
         if (i + 1 == args.size()) return UsageError{"option " + name + " needs a value"};
         value = args[++i];
@@ -73,12 +90,29 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         const auto book = BookNamed(*value);
         if (!book) return UsageError{"unknown book '" + *value + "' (use mainland or taiwan)"};
         options.book = *book;
+      } else if (name == "--field") {
+        const std::string& v = *value;
+        const bool digits = !v.empty() && v.size() <= 6 &&
+                            std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+        if (!digits || std::stoi(v) < 1) return UsageError{"option --field needs a field number from 1 on, not '" + v + "'"};
+        options.field = std::stoi(v);
+      } else if (name == "--delimiter") {
+        const auto delimiter = DelimiterNamed(*value);
+        if (!delimiter) {
+          return UsageError{"option --delimiter needs one ASCII character other than '\"' or a line break, or tab, not '" +
+                            *value + "'"};
+        }
+        options.delimiter = *delimiter;
+        delimiterGiven = true;
       } else if (name == "--output") {
         if (value->empty()) return UsageError{"option --output needs a file name"};
         options.output = *value;
       } else {
         const auto charset = CharsetNamed(*value);
-        if (!charset) return UsageError{"unknown charset '" + *value + "' (use utf-8, gbk, gb18030, big5, big5-hkscs or utf-16)"};
+        if (!charset) {
+          return UsageError{"unknown charset '" + *value +
+                            "' (use utf-8, gbk, gb18030, big5, big5-hkscs, utf-16 or auto)"};
+        }
         options.charset = *charset;
       }
       continue;
@@ -106,6 +140,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (!direction) return UsageError{"missing command: encode, decode or lookup"};
   options.direction = *direction;
+  const bool lookup = *direction == Direction::Lookup;
+  if (lookup && options.field > 0) return UsageError{"option --field is for encode and decode"};
+  if (delimiterGiven && options.field == 0) return UsageError{"option --delimiter needs --field"};
+  if (!lookup && options.readings) return UsageError{"option --readings is for lookup"};
   return options;
 }
 
@@ -122,6 +160,7 @@ std::optional<corvane::TextEncoding> CharsetEncoding(Charset charset) {
     case Charset::Utf16:
       return corvane::TextEncoding::Utf16Le;
     case Charset::Utf8:
+    case Charset::Auto:
       break;
   }
   return std::nullopt;
