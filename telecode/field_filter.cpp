@@ -133,7 +133,7 @@ FilterResult RunFieldFilter(const Options& options, const corvane::TelegraphTabl
   const std::string otherName = !other                                      ? ""
                                 : *other == corvane::TextEncoding::Utf16Le ? "UTF-16"
                                                                            : corvane::EncodingName(*other);
-  const InputPlace place(in, other.value_or(utf8 ? corvane::TextEncoding::Utf8 : corvane::TextEncoding::Cp936));
+  InputPlace place(in, other.value_or(utf8 ? corvane::TextEncoding::Utf8 : corvane::TextEncoding::Cp936));
   // Offsets of the parsed text: the input's, or its UTF-8 form's.
   const auto at = [&](std::uint64_t offset) { return other ? place.AtUtf8Form(offset) : place.At(offset); };
   corvane::CharsetToUtf8 fromCharset(other.value_or(corvane::TextEncoding::Utf8));
@@ -355,11 +355,13 @@ FilterResult RunFieldFilter(const Options& options, const corvane::TelegraphTabl
     if (n < 0) return fail("cannot read " + inName + ": " + std::strerror(errno));
     const bool end = n == 0;
     std::string_view bytes(block.data(), static_cast<std::size_t>(n));
+    if (place.Fed()) place.Feed(bytes);
     bool charsetOk = true;
     if (other) {
       unicode.clear();
       charsetOk = end ? fromCharset.Finish(unicode) : fromCharset.Feed(bytes, unicode);
       bytes = unicode.View();
+      if (place.Fed()) place.FeedUtf8Form(bytes);
     }
     // A UTF-8 mark is no text of the first field.
     if (offset == 0 && !other && utf8 && bytes.starts_with("\xEF\xBB\xBF")) {

@@ -193,7 +193,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   const bool encode = options.direction == Direction::Encode;
   // Places of faults; offsets past the charset conversion count bytes of
   // the UTF-8 form.
-  const InputPlace place(in, other.value_or(utf8 ? corvane::TextEncoding::Utf8 : corvane::TextEncoding::Cp936));
+  InputPlace place(in, other.value_or(utf8 ? corvane::TextEncoding::Utf8 : corvane::TextEncoding::Cp936));
   const auto At = [&](std::uint64_t offset) { return place.At(offset); };
   const auto AtText = [&](std::uint64_t offset) { return other ? place.AtUtf8Form(offset) : place.At(offset); };
   const std::string otherName = !other                                      ? ""
@@ -248,7 +248,9 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   const auto inUtf8 = [&](std::string_view input, bool& final) -> std::string_view {
     if (!other) return input;
     unicodeIn.clear();
-    if (!(final ? fromCharset.Finish(unicodeIn) : fromCharset.Feed(input, unicodeIn))) {
+    const bool ok = final ? fromCharset.Finish(unicodeIn) : fromCharset.Feed(input, unicodeIn);
+    if (place.Fed()) place.FeedUtf8Form(unicodeIn.View());
+    if (!ok) {
       charsetError = "input is not valid " + otherName + At(fromCharset.failureOffset());
       final = false;
     }
@@ -407,6 +409,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       }
       if (n == 0) break;
       const std::string_view bytes(block, static_cast<std::size_t>(n));
+      if (place.Fed()) place.Feed(bytes);
       if (mayHold && spool < 0) breaks.Add(bytes);
       if (!step(bytes, false)) return false;
       if (mayHold && spool < 0 && decoder.Held() > kHoldLimit) {
@@ -513,8 +516,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       block.raw.CommitUpTo(nextRoom + filled);
     };
     // The text of a block read: another charset made UTF-8 kBlock at a time.
-    const auto makeText = [&](Block& block) {
-      if (block.readError != 0) return;
+    if (place.Fed()) place.KeepTwo();
+    const auto convertBlock = [&](Block& block) {
       for (std::size_t at = 0; at < block.raw.size(); at += kBlock) {
         const std::string_view piece = block.raw.View().substr(at, kBlock);
         if (other && !fromCharset.Feed(piece, block.unicode)) {
@@ -525,6 +528,12 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
         }
         block.pieceEnds.push_back(other ? block.unicode.size() : at + piece.size());
       }
+    };
+    const auto makeText = [&](Block& block) {
+      if (block.readError != 0) return;
+      if (place.Fed()) place.Feed(block.raw.View());
+      convertBlock(block);
+      if (other && place.Fed()) place.FeedUtf8Form(block.unicode.View());
     };
     const auto readFailure = [&](int error) { return fail("cannot read " + inName + ": " + std::strerror(error)); };
     const auto write = [&](Block& block) {
@@ -596,6 +605,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     return write(blocks[k ^ 1]) && step({}, true);
   };
   const bool read = inParts ? runInParts() : readAll();
+  place.BlocksGone();
   if (spool >= 0) ::close(spool);
   if (pipelined) {
     toTranslate.Close(read);

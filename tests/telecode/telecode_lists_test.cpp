@@ -15,6 +15,12 @@
 
 namespace {
 
+std::string Lines(const std::string& line, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += line;
+  return text;
+}
+
 // Encodes field `field` and decodes it back: the other fields and the
 // quoting come through as they were.
 struct FieldCase {
@@ -123,12 +129,23 @@ TEST(Telecode, FaultsAreGivenByLineAndColumn) {
       {"utf-8", "\xEF\xBB\xBF中\xC0", "input is not valid UTF-8 at line 1, column 2 (byte 6); if it is in another "
                                       "charset, try --charset auto"},
       {"gbk", Gbk("中文\r\n电报") + "\xFF", "input is not valid GBK at line 2, column 3 (byte 10)"},
+      // Past the blocks read and translated at once.
+      {"utf-8", Lines("中文\n", 300000) + "ab\xFF", "input is not valid UTF-8 at line 300001, column 3 (byte 2100002); if it is "
+                                                   "in another charset, try --charset auto"},
       {"big5", "\n\n" + Iconv("BIG5", "電報") + "\xFF", "input is not valid Big5 at line 3, column 3 (byte 6)"},
   };
+  ScratchDir dir;
+  const std::string in = dir.Path() + "/in", err = dir.Path() + "/err";
   for (const auto& c : cases) {
     const Result r = RunTelecode({"--table", kTable, "--charset", c.charset, "encode"}, c.input);
     EXPECT_EQ(r.status, 1) << c.err;
     EXPECT_EQ(r.err, "telecode: " + c.err + "\n");
+    // A pipe, which cannot be read again, has its blocks counted as they come.
+    std::ofstream(in, std::ios::binary) << c.input;
+    const std::string command = "cat '" + in + "' | '" TELECODE_PATH "' --table '" + kTable + "' --charset " + c.charset +
+                                " encode 2> '" + err + "' > /dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadWhole(err), "telecode: " + c.err + "\n") << "through a pipe";
   }
 }
 
