@@ -170,7 +170,8 @@ std::string VersionText() { return std::string("telecode ") + CORVANE_VERSION + 
 
 const char* HelpText() {
   return R"(Usage: telecode [OPTIONS] encode|decode [FILE]
-       telecode [--charset NAME] lookup [ITEM...]
+       telecode [OPTIONS] --field N [--delimiter C] encode|decode [FILE]
+       telecode [--charset NAME] [--book BOOK] lookup [--readings] [ITEM...]
 
 Converts between Chinese text and four-digit Chinese telegraph codes, as the
 two panes of brannic do. Reads FILE, or standard input when there is none or
@@ -187,19 +188,28 @@ Commands:
                   is dropped, and a line break follows a code at a line's end.
                   Anything else is copied.
   lookup          each ITEM (or each line of standard input when there is
-                  none), a four-digit code or one character, as both books
-                  have it: one line of tab-separated fields, the item, its
-                  reading in the mainland book, in the Taiwan book (a code's
-                  text, a character's codes; empty where the book lacks it),
-                  and how they relate: same, variant (forms of one
-                  character, or the same codes through a variant form),
-                  different, or none (a book lacks it). Items and lines are
-                  read and written in the charset; in gbk, gb18030, big5 and
-                  big5-hkscs a character the charset lacks is written as
-                  U+XXXX. Items given as arguments are never read as utf-16.
-                  Reads telex-books.tsv from the folders the tables are
-                  looked for in. An item that is neither a code nor one
-                  character is an error on standard error; the rest go on.
+                  none) as both books have it, one line for each code and
+                  each character in it: a word of four digits is a code,
+                  any other word is looked up character by character, so
+                  a name (陈大文) or the codes of a telegram (0022 2429)
+                  can be given whole. A line has tab-separated fields: the
+                  code or character, its reading in the mainland book, in
+                  the Taiwan book (a code's text, a character's codes;
+                  empty where the book lacks it), and how they relate:
+                  same, variant (forms of one character, or the same codes
+                  through a variant form), different, or none (a book lacks
+                  it). With --readings two fields follow: the Mandarin
+                  reading (pinyin) and the English gloss, of the character
+                  or of the code's text in the chosen book (empty where
+                  there is none). Items and lines are read and written in
+                  the charset; in gbk, gb18030, big5 and big5-hkscs a
+                  character the charset lacks is written as U+XXXX. Items
+                  given as arguments are never read as utf-16. Reads
+                  telex-books.tsv (and glosses-en.tsv for --readings) from
+                  the folders the tables are looked for in. An item with a
+                  word of digits that is not four long, a control
+                  character or bytes that are no character is an error on
+                  standard error; the rest go on.
 
 Options:
   --book BOOK     the code book (default: mainland):
@@ -226,6 +236,30 @@ Options:
                            starts with a byte order mark, input may (little-
                            endian without one). A character of the output
                            that the charset lacks becomes '?'.
+                    auto   told from the input as brannic tells a file's:
+                           a byte order mark, else UTF-8, else GBK (or
+                           GB18030), Big5 or Big5-HKSCS, whichever reading
+                           gives more characters of the code books. It
+                           looks at the first few megabytes that are not
+                           all ASCII; ASCII alone is read as UTF-8, so
+                           codes decode to UTF-8. The output is in the
+                           charset told. Input that is not a regular file
+                           is first copied to a temporary file; lookup
+                           reads the whole of standard input first.
+  --field N       encode or decode only field N (from 1) of each record of
+                  a CSV or TSV file, and copy the rest as it is. Records
+                  and fields are read as RFC 4180 has them: a field may be
+                  quoted, with a quote in it written twice, and then may
+                  hold the delimiter and line breaks; records end at LF or
+                  CR LF, which are kept. A quoted field stays quoted; an
+                  unquoted one is quoted when its translation holds the
+                  delimiter or a line break. The space after a field's last
+                  code, and the line break after a field's last decoded
+                  code, are left out. A record with fewer fields is copied.
+  --delimiter C   the character between fields for --field: one ASCII
+                  character other than '"' and the line breaks, or tab
+                  (default: tab; use , for CSV)
+  --readings      lookup: add the Mandarin reading and English gloss
   -o, --output FILE
                   write FILE instead of standard output. It is written beside
                   and renamed into place when complete, so a failed run leaves
@@ -247,11 +281,17 @@ input leaves the output of the part before it. The first megabyte of output
 is held until the run ends or more follows, so a failing run whose output
 would be smaller writes nothing.
 
+Messages about the input give the line and the column (in characters of
+the charset) and the byte offset from its start; offsets in "its UTF-8
+form" count bytes of the input converted to UTF-8. A UTF-8 fault suggests
+--charset auto, for text that is in another charset.
+
 Exit status: 0 on success; 1 if the table or the input cannot be read, the
-input is not valid in the charset (the message gives the byte offset), a
+input is not valid in the charset (the message says where), a
 character has no code page 936 form under --strict, or the output cannot be
-written, or an item of lookup is neither a code nor one character; 2 for a
-wrong command line.
+written, a quoted field of --field is not closed or has text after its
+closing quote, or an item of lookup is neither codes nor characters; 2 for
+a wrong command line.
 )";
 }
 

@@ -276,7 +276,8 @@ TEST(Telecode, HelpDocumentsCommandsAndOptions) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   for (const char* word : {"Usage: telecode", "encode", "decode", "--table FILE", "telex.dat", "--charset", "utf-8", "gbk",
-                           "--book BOOK", "mainland", "taiwan", "telex-tw.dat", "--output FILE", "--strict",
+                           "--book BOOK", "mainland", "taiwan", "telex-tw.dat", "--output FILE", "--strict", "--field N",
+                           "--delimiter C", "--readings", "auto", "line and the column",
                            "already written"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
