@@ -30,6 +30,31 @@ void ForEachCode(const PaneEdit::LineWindow& window, F f) {
   }
 }
 
+// Calls f(start, end) for each run of five or more ASCII digits that ends a
+// token and ends in four digits a book reads as a code: a code with digits
+// run into it, which the translation back reads as digits alone.
+template <typename F>
+void ForEachGluedRun(const PaneEdit::LineWindow& window, const BookFacts& facts, F f) {
+  const QString& t = window.text;
+  const auto digit = [&](qsizetype i) { return t.at(i).unicode() < 0x80 && IsDigit(static_cast<unsigned char>(t.at(i).unicode())); };
+  for (qsizetype i = 0; i < t.size();) {
+    if (!digit(i)) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < t.size() && digit(end)) ++end;
+    const bool endsToken = end < t.size() ? t.at(end) == QLatin1Char(' ') : window.endsLine;
+    if (endsToken && end - i > kCodeLength) {
+      int value = 0;
+      for (qsizetype k = end - kCodeLength; k < end; ++k) value = value * 10 + (t.at(k).unicode() - '0');
+      const CodeReadings& r = facts.ForCode(value);
+      if (!r.mainland.empty() || !r.taiwan.empty()) f(static_cast<int>(i), static_cast<int>(end));
+    }
+    i = end;
+  }
+}
+
 int CodeValue(const QString& text, int start) {
   int value = 0;
   for (int k = 0; k < kCodeLength; ++k) value = value * 10 + (text.at(start + k).unicode() - '0');
@@ -70,7 +95,17 @@ QString BookNotes::CodeNote(const PaneEdit::LineWindow& window, int index) const
   ForEachCode(window, [&](int start) {
     if (index >= start && index < start + kCodeLength) found = start;
   });
-  if (found < 0) return {};
+  if (found < 0) {
+    QString note;
+    ForEachGluedRun(window, facts_, [&](int start, int end) {
+      if (index < start || index >= end) return;
+      const QString code = window.text.mid(end - kCodeLength, kCodeLength);
+      note = Join(window.text.mid(start, end - start),
+                  Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "数字紧接着电码 %1，译回时整串都当作数字，%1 不会译回汉字"))
+                      .arg(code));
+    });
+    return note;
+  }
   const QString code = window.text.mid(found, kCodeLength);
   if (!unreadable_.isEmpty()) return Join(code, unreadable_);
   const CodeReadings& r = facts_.ForCode(CodeValue(window.text, found));
@@ -136,6 +171,20 @@ void BookNotes::DifferentCodes(const PaneEdit::LineWindow& window, std::vector<s
   ForEachCode(window, [&](int start) {
     if (facts_.Differs(CodeValue(window.text, start))) spans.emplace_back(start, start + kCodeLength);
   });
+}
+
+void BookNotes::LostCodes(const PaneEdit::LineWindow& window, std::vector<std::pair<int, int>>& spans) const {
+  if (facts_.Empty()) return;
+  ForEachCode(window, [&](int start) {
+    const CodeReadings& r = facts_.ForCode(CodeValue(window.text, start));
+    if (r.mainland.empty() && r.taiwan.empty()) spans.emplace_back(start, start + kCodeLength);
+  });
+  ForEachGluedRun(window, facts_, [&](int start, int end) { spans.emplace_back(start, end); });
+}
+
+QColor BookNotes::LossColor(const QPalette& palette) {
+  // Orange: apart from the marks' red, and clear on a light or dark base.
+  return palette.color(QPalette::Base).lightnessF() > 0.5 ? QColor(0xC0, 0x60, 0x00) : QColor(0xFF, 0xB0, 0x40);
 }
 
 QColor BookNotes::MarkColor(const QPalette& palette) {

@@ -109,6 +109,10 @@ void Pane::ShowNotes(const BookNotes& notes) {
   } else {
     edit_->SetExplainer(
         [&notes](const PaneEdit::LineWindow& window, int index) { return notes.CodeNote(window, index); });
+    // What would not come back is always marked.
+    edit_->SetLossMarker([&notes](const PaneEdit::LineWindow& window,
+                                  std::vector<std::pair<int, int>>& spans) { notes.LostCodes(window, spans); },
+                         &BookNotes::LossColor);
   }
 }
 
