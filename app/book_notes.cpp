@@ -88,6 +88,16 @@ QString BookCodesNote(const QString& label, const BookCodes& codes) {
   return note;
 }
 
+// 偷 tōu "to steal, burglar, thief"; empty without a gloss.
+QString GlossLine(const Glosses& glosses, const QString& character) {
+  const auto gloss = glosses.Find(character.toStdString());
+  if (!gloss) return {};
+  QString line = character;
+  if (!gloss->mandarin.empty()) line += QLatin1Char(' ') + Utf8(gloss->mandarin);
+  if (!gloss->definition.empty()) line += QStringLiteral(" \"") + Utf8(gloss->definition) + QLatin1Char('"');
+  return line;
+}
+
 }  // namespace
 
 QString BookNotes::CodeNote(const PaneEdit::LineWindow& window, int index) const {
@@ -112,13 +122,28 @@ QString BookNotes::CodeNote(const PaneEdit::LineWindow& window, int index) const
   if (r.mainland.empty() && r.taiwan.empty())
     return Join(code, Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本都没有此码")));
   if (r.relation == BookRelation::kSame)
-    return Join(code, Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本：%1")).arg(Utf8(r.mainland)));
+    return Join(code, Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本：%1")).arg(Utf8(r.mainland))) + CodeGlosses(r);
   const auto reading = [](const char* book, std::string_view text) {
     return text.empty() ? Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1没有此码")).arg(Tr(book))
                         : Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1：%2")).arg(Tr(book), Utf8(text));
   };
-  return Join(code, Join(reading(kMainlandBook, r.mainland), reading(kTaiwanBook, r.taiwan))) +
-         RelationNote(r.relation);
+  QString note = Join(code, Join(reading(kMainlandBook, r.mainland), reading(kTaiwanBook, r.taiwan))) +
+                 RelationNote(r.relation);
+  return note + CodeGlosses(r);
+}
+
+QString BookNotes::CodeGlosses(const CodeReadings& r) const {
+  // As the hover text of each character the code reads as.
+  QString lines;
+  QStringList seen;
+  for (const std::string_view text : {r.mainland, r.taiwan}) {
+    const QString character = Utf8(text);
+    if (character.isEmpty() || seen.contains(character)) continue;
+    seen << character;
+    const QString line = GlossLine(glosses_, character);
+    if (!line.isEmpty()) lines += QLatin1Char('\n') + line;
+  }
+  return lines;
 }
 
 QString BookNotes::CharNote(const PaneEdit::LineWindow& window, int index) const {
@@ -158,12 +183,8 @@ QString BookNotes::CharNote(const PaneEdit::LineWindow& window, int index) const
     note += QLatin1Char('\n') +
             Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "U+%1，代码页 936 没有此字"))
                 .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
-  if (const auto gloss = glosses_.Find(character.toStdString())) {
-    // 偷 tōu "to steal, burglar, thief"
-    note += QLatin1Char('\n') + character;
-    if (!gloss->mandarin.empty()) note += QLatin1Char(' ') + Utf8(gloss->mandarin);
-    if (!gloss->definition.empty()) note += QStringLiteral(" \"") + Utf8(gloss->definition) + QLatin1Char('"');
-  }
+  const QString gloss = GlossLine(glosses_, character);
+  if (!gloss.isEmpty()) note += QLatin1Char('\n') + gloss;
   return note;
 }
 

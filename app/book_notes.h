@@ -56,6 +56,9 @@ class BookNotes {
   static QColor LossColor(const QPalette& palette);
 
  private:
+  // The gloss lines of the characters a code reads as; none without glosses.
+  QString CodeGlosses(const CodeReadings& r) const;
+
   BookFacts facts_;
   Glosses glosses_;
   QString unreadable_;

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "app/book_notes.h"
+#include "app/encoding_choice.h"
 #include "app/pane_memory.h"
 #include "app/pane_mirror.h"
 #include "app/pump.h"
@@ -87,10 +88,11 @@ void Pane::ShowFile(TextFile file, const QString& path) {
   fileName_ = path;
 }
 
-Pane::FileBytes Pane::SaveBytes() const {
+Pane::FileBytes Pane::SaveBytes(std::optional<TextEncoding> encoding) const {
   // No '?' may stand for a character in a file.
   const QString text = edit_->Text();
-  const TextFormat format = SaveFormat(text, edit_->Format());
+  const TextFormat wanted = encoding ? SaveFormatFor(edit_->Format(), *encoding) : edit_->Format();
+  const TextFormat format = SaveFormat(text, wanted);
   return {EncodeTextFile(text, format), format};
 }
 

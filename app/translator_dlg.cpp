@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -36,11 +37,13 @@
 #include <vector>
 
 #include "app/about_dlg.h"
+#include "app/book_choice.h"
 #include "app/dialog_template.h"
 #include "app/pane_edit.h"
 #include "app/pane_mirror.h"
 #include "app/program_icon.h"
 #include "app/pump.h"
+#include "app/reading/reading_view.h"
 #include "app/template_builder.h"
 #include "edge/byte_file.h"
 #include "edge/data_files.h"
@@ -75,6 +78,16 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
   CodeEdit = findChild<corvane::PaneEdit*>(QStringLiteral("IDC_CODE_EDIT"));
   HanziEdit = findChild<corvane::PaneEdit*>(QStringLiteral("IDC_HANZI_EDIT"));
   for (std::size_t i = 0; i < commands_.size(); ++i) commands_[i] = Button(kCommandIds[i]);
+  // A row of its own below the template's controls, which keep their places.
+  bookChoice_ = new corvane::BookChoice(this);
+  {
+    const int top = height();
+    const int gap = HanziEdit->x();
+    resize(width(), top + bookChoice_->Height() + gap);
+    bookChoice_->Place(HanziEdit->x(), Button("IDC_EXIT")->geometry().right() + 1, top);
+  }
+  connect(bookChoice_, &corvane::BookChoice::Chosen, this, &CTranslatorDlg::OnCodeBook);
+  connect(bookChoice_->ReadingButton(), &QPushButton::clicked, this, &CTranslatorDlg::OnReading);
 
   hanzi_ = new corvane::Pane(HanziEdit, corvane::Direction::kTextToCodes, this);
   code_ = new corvane::Pane(CodeEdit, corvane::Direction::kCodesToText, this);
@@ -96,6 +109,11 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
     Hint->repaint();
   });
   connect(HanziEdit, &QPlainTextEdit::textChanged, this, &CTranslatorDlg::OnHanziChange);
+  // The translation writes the hanzi pane with its signals blocked; its
+  // document still tells.
+  connect(HanziEdit->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (reading_ != nullptr) reading_->PanesChanged();
+  });
   connect(CodeEdit, &QPlainTextEdit::textChanged, this, &CTranslatorDlg::OnCodeChange);
   const std::pair<const char*, void (CTranslatorDlg::*)()> clicks[] = {
       {"IDC_EXIT", &CTranslatorDlg::OnExit},
@@ -230,6 +248,28 @@ void CTranslatorDlg::OnCodeBook(corvane::CodeBook book) {
 
 void CTranslatorDlg::CheckBookItem(corvane::CodeBook book) {
   (book == corvane::CodeBook::Taiwan ? taiwanBook_ : mainlandBook_)->setChecked(true);
+  bookChoice_->Show(book);
+  setWindowTitle(tr("Corvane - %1").arg(corvane::BookName(book)));
+  if (reading_ != nullptr) reading_->Refresh();
+}
+
+void CTranslatorDlg::OnReading() {
+  if (reading_ == nullptr) {
+    corvane::ReadingView::Panes panes;
+    panes.text = [this] { return HanziEdit->toPlainText(); };
+    panes.sources = [this] {
+      corvane::ReadingSources sources;
+      sources.table = &TelegraphTable;
+      sources.facts = &notes_.Facts();
+      sources.book = book_;
+      return sources;
+    };
+    reading_ = new corvane::ReadingView(std::move(panes), this);
+  }
+  reading_->Refresh();
+  reading_->show();
+  reading_->raise();
+  reading_->activateWindow();
 }
 
 void CTranslatorDlg::OnSysCommand(int id) {
@@ -293,6 +333,9 @@ void CTranslatorDlg::AnchorControls() {
   for (const char* id : {"IDC_CODE_LOAD", "IDC_CODE_PASTE", "IDC_CODE_SAVE", "IDC_CODE_COPY", "IDC_CODE_PRINT"})
     geometry_.Add(Button(id), withCode);
   for (const char* id : {"IDC_PRINT_BOTH", "IDC_EXIT"}) geometry_.Add(Button(id), atFoot);
+  geometry_.Add(bookChoice_->Label(), {0, 0, 1, 0});
+  geometry_.Add(bookChoice_->Box(), {0, 0, 1, 0});
+  geometry_.Add(bookChoice_->ReadingButton(), atFoot);
   // The labels have no name of their own: each is its pane's buddy.
   for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     if (label == Hint) {
@@ -545,4 +588,5 @@ void CTranslatorDlg::AddShortcuts() {
     press(QKeySequence(Qt::CTRL | Qt::Key_P), pane, Qt::WidgetShortcut, ids[2]);
   }
   press(QKeySequence(Qt::CTRL | Qt::Key_Q), this, Qt::WindowShortcut, "IDC_EXIT");
+  press(QKeySequence(Qt::CTRL | Qt::Key_R), this, Qt::WindowShortcut, "IDC_READING");
 }

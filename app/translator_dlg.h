@@ -56,8 +56,10 @@ class QSessionManager;
 class QTimer;
 
 namespace corvane {
+class BookChoice;
 class FileException;
 class LiveTranslation;
+class ReadingView;
 }  // namespace corvane
 
 class CTranslatorDlg : public QDialog {
@@ -108,8 +110,15 @@ class CTranslatorDlg : public QDialog {
 
   // The code book, chosen in the window menu and kept for the next start.
   // Choosing one reads its table and translates the pane changed last again.
+  // Also in the row under the panes (IDC_BOOK), which the window title
+  // follows.
   void OnCodeBook(corvane::CodeBook book);
   corvane::CodeBook Book() const { return book_; }
+
+  // The reading view (IDC_READING, Ctrl+R): the hanzi pane's characters as
+  // a table that follows the panes. Made when first opened.
+  void OnReading();
+  corvane::ReadingView* Reading() const { return reading_; }
 
   // Hovering a code or a character shows both books' readings; the code
   // pane marks the codes the books read as different characters, unless
@@ -130,6 +139,9 @@ class CTranslatorDlg : public QDialog {
   // The encoding named in the open dialog for the file chosen last; empty
   // to detect it. The default dialog sets it, a replaced ChooseOpenPath may.
   std::optional<corvane::TextEncoding> OpenEncoding;
+  // The encoding named in the save dialog (the pane's own is chosen in it
+  // at first); empty for the pane's own. Set as OpenEncoding is.
+  std::optional<corvane::TextEncoding> SaveEncoding;
   // Reads the file loaded last into its pane again in this encoding, as one
   // step that Ctrl+Z takes back (window menu, IDM_RELOAD_...).
   void ReloadAs(corvane::TextEncoding encoding);
@@ -266,11 +278,14 @@ class CTranslatorDlg : public QDialog {
   QAction* taiwanBook_ = nullptr;
   QAction* markDifferent_ = nullptr;
   QAction* keepOnClose_ = nullptr;
+  corvane::BookChoice* bookChoice_ = nullptr;
+  corvane::ReadingView* reading_ = nullptr;
   corvane::BookNotes notes_;
   corvane::CodeBook book_ = corvane::CodeBook::Mainland;
   bool closeRequested_ = false;
   bool closingAnyway_ = false;  // a signal: nobody to ask
   QString saveTitle_;           // of the save dialog, when not the usual
+  corvane::TextEncoding savedEncoding_ = corvane::TextEncoding::Cp936;  // the saved pane's, for the dialog
   bool busyShown_ = false;
   int commandDepth_ = 0;  // pane commands running, the outermost first
   // A translation inside a command ran out of memory: the command's edge

@@ -134,14 +134,15 @@ QString CTranslatorDlg::DefaultChoosePath(bool save) {
     // A typed name of a missing file is let through; the open then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
   }
-  QComboBox* encodingBox = save ? nullptr : corvane::AddEncodingBox(dialog);
+  QComboBox* encodingBox =
+      save ? corvane::AddSaveEncodingBox(dialog, savedEncoding_) : corvane::AddEncodingBox(dialog);
   // "*.*" means every file here, not only names with a dot as a glob would.
   connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, allFilter](const QString& filter) {
     if (filter != allFilter) return;
     if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
   });
   if (dialog.exec() != QDialog::Accepted) return {};
-  if (encodingBox != nullptr) OpenEncoding = corvane::ChosenEncoding(encodingBox);
+  (save ? SaveEncoding : OpenEncoding) = corvane::ChosenEncoding(encodingBox);
   const QString chosen = dialog.selectedFiles().value(0);
   lastFileFolder_ = QFileInfo(chosen).absolutePath();
   return chosen;
@@ -215,12 +216,15 @@ void CTranslatorDlg::AddReloadMenu() {
 bool CTranslatorDlg::Save(corvane::Pane* pane) {
   bool saved = false;
   RunCommand([&] {
-    const corvane::Pane::FileBytes file = pane->SaveBytes();
+    savedEncoding_ = pane->Format().encoding;
+    SaveEncoding.reset();
     const QString path = ChooseSavePath();
     if (path.isEmpty()) return;
+    const corvane::Pane::FileBytes file = pane->SaveBytes(SaveEncoding);
+    const corvane::TextEncoding wanted = SaveEncoding.value_or(pane->Format().encoding);
     corvane::ByteFile::Save(path, file.bytes);
     saved = true;
-    if (file.format.encoding != pane->Format().encoding) Hint->setText(Utf8SaveHint(pane->Format().encoding));
+    if (file.format.encoding != corvane::SaveFormatFor(pane->Format(), wanted).encoding) Hint->setText(Utf8SaveHint(wanted));
   });
   return saved;
 }

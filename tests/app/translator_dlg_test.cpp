@@ -122,7 +122,7 @@ void TranslatorDlgTest::cleanup() {
 void TranslatorDlgTest::startsWithHanziPaneFocusedAndTabOrderOfTemplate() {
   auto dlg = OpenWindow();
   QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->HanziEdit));
-  QCOMPARE(dlg->windowTitle(), QStringLiteral("Corvane"));
+  QCOMPARE(dlg->windowTitle(), QStringLiteral("Corvane - 大陆码本"));
   // The template's size is the least; the window may grow from it.
   QCOMPARE(dlg->minimumSize(), dlg->size());
   QVERIFY(dlg->maximumSize().width() > dlg->width());

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// The row under the panes: the code book in use, shown and switched in a
+// box the keyboard reaches by its label's mnemonic (Alt+B), and the button
+// that opens the reading view. The window menu's book items stay too.
+
+#include <QObject>
+
+#include "app/code_book.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace corvane {
+
+class BookChoice : public QObject {
+  Q_OBJECT
+ public:
+  // Makes the row's controls as children of window.
+  explicit BookChoice(QWidget* window);
+
+  // Shows the book without saying it was chosen.
+  void Show(CodeBook book);
+  QComboBox* Box() const { return box_; }
+  QLabel* Label() const { return label_; }
+  QPushButton* ReadingButton() const { return reading_; }
+  // The row's height, and its controls laid out at y: the label and the
+  // box from left, the button ending at right.
+  int Height() const;
+  void Place(int left, int right, int y);
+
+ signals:
+  void Chosen(CodeBook book);
+
+ private:
+  QLabel* label_;
+  QComboBox* box_;
+  QPushButton* reading_;
+};
+
+}  // namespace corvane
