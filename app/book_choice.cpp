@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "app/reading/reading_rows.h"
 
 namespace corvane {
 
@@ -18,8 +17,8 @@ BookChoice::BookChoice(QWidget* window) : QObject(window) {
   box_->setObjectName(QStringLiteral("IDC_BOOK"));
   box_->setAccessibleName(tr("码本"));
   box_->setAccessibleDescription(tr("选择翻译所用的码本"));
-  box_->addItem(BookName(CodeBook::Mainland), static_cast<int>(CodeBook::Mainland));
-  box_->addItem(BookName(CodeBook::Taiwan), static_cast<int>(CodeBook::Taiwan));
+  box_->addItem(Name(CodeBook::Mainland), static_cast<int>(CodeBook::Mainland));
+  box_->addItem(Name(CodeBook::Taiwan), static_cast<int>(CodeBook::Taiwan));
   box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   label_->setBuddy(box_);
   reading_ = new QPushButton(tr("读法(&R)..."), window);
@@ -30,6 +29,8 @@ BookChoice::BookChoice(QWidget* window) : QObject(window) {
   connect(box_, &QComboBox::activated, this,
           [this](int index) { emit Chosen(static_cast<CodeBook>(box_->itemData(index).toInt())); });
 }
+
+QString BookChoice::Name(CodeBook book) { return book == CodeBook::Taiwan ? tr("台湾码本") : tr("大陆码本"); }
 
 void BookChoice::Show(CodeBook book) {
   const QSignalBlocker blocker(box_);

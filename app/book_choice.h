@@ -24,6 +24,8 @@ class BookChoice : public QObject {
 
   // Shows the book without saying it was chosen.
   void Show(CodeBook book);
+  // The book's name as the box and the window title give it.
+  static QString Name(CodeBook book);
   QComboBox* Box() const { return box_; }
   QLabel* Label() const { return label_; }
   QPushButton* ReadingButton() const { return reading_; }

@@ -249,7 +249,7 @@ void CTranslatorDlg::OnCodeBook(corvane::CodeBook book) {
 void CTranslatorDlg::CheckBookItem(corvane::CodeBook book) {
   (book == corvane::CodeBook::Taiwan ? taiwanBook_ : mainlandBook_)->setChecked(true);
   bookChoice_->Show(book);
-  setWindowTitle(tr("Corvane - %1").arg(corvane::BookName(book)));
+  setWindowTitle(tr("Corvane - %1").arg(corvane::BookChoice::Name(book)));
   if (reading_ != nullptr) reading_->Refresh();
 }
 

@@ -135,6 +135,8 @@ void TranslatorDlgTest::startsWithHanziPaneFocusedAndTabOrderOfTemplate() {
       QStringLiteral("IDC_HANZI_COPY"), QStringLiteral("IDC_HANZI_PRINT"), QStringLiteral("IDC_CODE_LOAD"),
       QStringLiteral("IDC_CODE_PASTE"), QStringLiteral("IDC_CODE_SAVE"),   QStringLiteral("IDC_CODE_COPY"),
       QStringLiteral("IDC_CODE_PRINT"), QStringLiteral("IDC_PRINT_BOTH"),  QStringLiteral("IDC_HELP_TEXT"),
+      // The row under the template's controls.
+      QStringLiteral("IDC_BOOK"),       QStringLiteral("IDC_READING"),
   };
   QStringList order;
   QWidget* w = dlg->HanziEdit;
