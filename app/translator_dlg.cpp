@@ -83,7 +83,8 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
   {
     const int top = height();
     const int gap = HanziEdit->x();
-    resize(width(), top + bookChoice_->Height() + gap);
+    // The template's size is fixed until AnchorControls frees it.
+    setFixedSize(width(), top + bookChoice_->Height() + gap);
     bookChoice_->Place(HanziEdit->x(), Button("IDC_EXIT")->geometry().right() + 1, top);
   }
   connect(bookChoice_, &corvane::BookChoice::Chosen, this, &CTranslatorDlg::OnCodeBook);

@@ -74,6 +74,8 @@ ReadingView::ReadingView(Panes panes, QWidget* parent) : QDialog(parent), panes_
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setWordWrap(false);
   table_->verticalHeader()->setVisible(false);
+  // Rows as high as a line of text, not the style's roomy default.
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->horizontalHeader()->setStretchLastSection(true);
 
   auto* copy = MakeButton(tr("复制(&C)"), "IDC_READING_COPY", tr("复制读法"), this);

@@ -106,6 +106,11 @@ void BookRowTest::switchesBothWaysByKeyboard() {
   auto* box = dlg->findChild<QComboBox*>(QStringLiteral("IDC_BOOK"));
   QVERIFY(box);
   QCOMPARE(box->accessibleName(), QStringLiteral("码本"));
+  // In a row of its own inside the window, below the template's controls.
+  for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(dlg->findChild<QPushButton*>(QStringLiteral("IDC_READING")))}) {
+    QVERIFY(dlg->rect().contains(w->geometry()));
+    QVERIFY(w->geometry().top() > dlg->findChild<QPushButton*>(QStringLiteral("IDC_EXIT"))->geometry().bottom());
+  }
   QCOMPARE(box->currentText(), QStringLiteral("大陆码本"));
   QCOMPARE(dlg->windowTitle(), QStringLiteral("Corvane - 大陆码本"));
   Type(dlg->HanziEdit, QStringLiteral("個"));
