@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QPalette>
 
-#include "edge/code_page_936.h"
+#include "encoding/code_page_936.h"
+#include "files/byte_file.h"
+#include "files/data_files.h"
+#include "files/file_exception.h"
 #include "translate/code_digits.h"
 
 namespace corvane {
@@ -212,6 +215,36 @@ QColor BookNotes::MarkColor(const QPalette& palette) {
   // A muted red, darker on a light base and lighter on a dark one, so that
   // it keeps a clear contrast with the text's background either way.
   return palette.color(QPalette::Base).lightnessF() > 0.5 ? QColor(0xB0, 0x30, 0x30) : QColor(0xFF, 0x8A, 0x80);
+}
+
+void BookNotes::ReadFacts() {
+  const QString file = QStringLiteral("telex-books.tsv");
+  try {
+    BookFactsError error;
+    auto facts = BookFacts::Parse(ByteFile::Read(LocateDataFile(file)), &error);
+    if (facts) {
+      SetFacts(std::move(*facts));
+    } else {
+      SetUnreadable(QCoreApplication::translate("CTranslatorDlg", "%1 第 %2 行有误").arg(file).arg(error.line));
+    }
+  } catch (const FileException& error) {
+    SetUnreadable(QCoreApplication::translate("CTranslatorDlg", "无法读取 %1：%2").arg(file, error.ErrorMessage()));
+  }
+}
+
+void BookNotes::ReadGlosses() {
+  const QString file = QStringLiteral("glosses-en.tsv");
+  try {
+    GlossesError error;
+    auto glosses = Glosses::Parse(ByteFile::Read(LocateDataFile(file)), &error);
+    if (glosses) {
+      SetGlosses(std::move(*glosses));
+    } else {
+      qWarning("%s line %zu: %s", qUtf8Printable(file), error.line, error.what.c_str());
+    }
+  } catch (const FileException& error) {
+    qWarning("%s: %s", qUtf8Printable(file), qUtf8Printable(error.ErrorMessage()));
+  }
 }
 
 }  // namespace corvane

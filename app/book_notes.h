@@ -37,6 +37,12 @@ class BookNotes {
   // Each character's reading and English gloss, added to its hover text;
   // none (the default) for readers of Chinese.
   void SetGlosses(Glosses glosses) { glosses_ = std::move(glosses); }
+  // The facts from telex-books.tsv in the data folders; the hover text
+  // says why when it cannot be read.
+  void ReadFacts();
+  // The glosses from glosses-en.tsv; without them the hover texts are as
+  // readers of Chinese see them.
+  void ReadGlosses();
 
   // Empty where index is on no code (four digits that end a token, after a
   // byte that lets them be read as a code, as the translation reads them).

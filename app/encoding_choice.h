@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "edge/text_format.h"
+#include "encoding/text_format.h"
 
 class QComboBox;
 class QFileDialog;

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "edge/code_page_936.h"
+#include "encoding/code_page_936.h"
 
 namespace corvane {
 

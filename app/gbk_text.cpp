@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "app/gbk_text.h"
 
-#include "edge/code_page_936_text.h"
-#include "edge/text_file.h"
+#include "encoding/code_page_936_text.h"
+#include "files/text_file.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "app/translator_app.h"
-#include "edge/state_keeper.h"
+#include "desktop/state_keeper.h"
 #include "print/print_worker.h"
 
 int main(int argc, char** argv) {

@@ -15,7 +15,7 @@
 #include "app/pane_memory.h"
 #include "app/pane_mirror.h"
 #include "app/pump.h"
-#include "edge/byte_file.h"
+#include "files/byte_file.h"
 
 namespace corvane {
 

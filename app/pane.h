@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/pane_edit.h"
-#include "edge/memory_room.h"
-#include "edge/text_file.h"
+#include "desktop/memory_room.h"
+#include "files/text_file.h"
 #include "translate/live_translation.h"
 
 namespace corvane {

@@ -20,7 +20,7 @@
 #include "app/escape_highlighter.h"
 #include "app/gbk_text.h"
 #include "app/pump.h"
-#include "edge/code_page_936.h"
+#include "encoding/code_page_936.h"
 
 namespace corvane {
 
@@ -266,21 +266,21 @@ void PaneEdit::paintEvent(QPaintEvent* event) {
 }
 
 void PaneEdit::insertFromMimeData(const QMimeData* source) {
-  if (source == nullptr || !source->hasText()) {
-    QPlainTextEdit::insertFromMimeData(source);
+  // Data without text (no clipboard owner, an image) is not passed on: the
+  // toolkit's own paste reads past the end of its empty list of formats.
+  const QString text = source != nullptr && source->hasText() ? source->text() : QString();
+  if (text.isEmpty()) {
+    emit PasteWithoutText();
     return;
   }
-  const QString text = source->text();
   const auto insert = [&] {
     if (text.size() >= kLongPaste) emit LongPasteStarting();
     WatchEscapes(text);
-    // Most pasted text holds no CR: it goes in as it is, without a copy.
-    if (!text.contains(QLatin1Char('\r'))) {
-      QPlainTextEdit::insertFromMimeData(source);
-      return;
-    }
+    // Only the text goes in, never the source's other forms (HTML, Markdown),
+    // which the toolkit may prefer; most pasted text holds no CR and is
+    // shared, not copied.
     QMimeData plain;
-    plain.setText(GbkText::NormalizeLineBreaks(text));
+    plain.setText(text.contains(QLatin1Char('\r')) ? GbkText::NormalizeLineBreaks(text) : text);
     QPlainTextEdit::insertFromMimeData(&plain);
   };
   if (PasteGuard) {

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "edge/text_file.h"
+#include "files/text_file.h"
 
 namespace corvane {
 
@@ -108,6 +108,9 @@ class PaneEdit : public QPlainTextEdit {
 
  signals:
   void LongPasteStarting();
+  // A paste, drop or middle click brought data that holds no text; nothing
+  // was inserted.
+  void PasteWithoutText();
 
  protected:
   // A pasted CR LF or lone CR makes one line break, as typed ones do.

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "edge/memory_room.h"
+#include "desktop/memory_room.h"
 #include "translate/live_translation.h"
 
 namespace corvane {

@@ -6,11 +6,13 @@
 
 #include "app/song_font.h"
 #include "app/translator_dlg.h"
-#include "edge/qt_translations.h"
+#include "desktop/painting_threads.h"
+#include "desktop/qt_translations.h"
 
 CTranslatorApp::CTranslatorApp(int& argc, char** argv) : QApplication(argc, argv) {
   // The boxes' caption is the executable's name, whatever it was started as.
   setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
+  corvane::StartPaintingThreads();
   corvane::RegisterSongSubstitution();
   corvane::InstallTranslations(*this);
 }

@@ -1,17 +1,5 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
-// The window: its panes and controls, the window menu, the notes on the
-// code books and the live translation between the panes. The commands are
-// in translator_dlg_commands.cpp; keeping the panes' state for the next
-// start, and closing, in translator_dlg_keep.cpp.
-//
-// Live translation: a change is noted by the pane's mirror and handled
-// here: the mirror folds it into its bytes, LiveTranslation translates what
-// it can reach, and the other pane's mirror writes the patch into that
-// pane. While a translation runs, the pump lets the user go on editing
-// either pane; when it ends, whatever changed meanwhile is translated in
-// turn, from the pane changed last, and a result is never written over a
-// pane edited since.
 #include "app/translator_dlg.h"
 
 #include <QAction>
@@ -24,40 +12,32 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QSettings>
 #include <QShortcut>
 #include <QTextDocument>
-#include <QTimer>
 
-#include <algorithm>
 #include <array>
-#include <new>
 #include <utility>
-#include <vector>
 
 #include "app/about_dlg.h"
 #include "app/book_choice.h"
 #include "app/dialog_template.h"
+#include "app/kept_panes.h"
+#include "app/live_panes.h"
+#include "app/pane_commands.h"
 #include "app/pane_edit.h"
-#include "app/pane_mirror.h"
+#include "app/print_commands.h"
 #include "app/program_icon.h"
 #include "app/pump.h"
-#include "app/reading/reading_view.h"
+#include "app/reading_view.h"
 #include "app/template_builder.h"
-#include "edge/byte_file.h"
-#include "edge/data_files.h"
-#include "edge/file_exception.h"
-#include "edge/qt_translations.h"
-#include "edge/state_keeper.h"
-#include "translate/live_translation.h"
+#include "desktop/qt_translations.h"
+#include "files/byte_file.h"
+#include "files/data_files.h"
+#include "files/file_exception.h"
 
 namespace {
 
 constexpr int kScClose = 0xF060;
-
-const QString kFactsFile = QStringLiteral("telex-books.tsv");
-const QString kGlossesFile = QStringLiteral("glosses-en.tsv");
 
 // Disabled and enabled in this order.
 constexpr const char* kCommandIds[13] = {
@@ -71,7 +51,8 @@ constexpr const char* kCommandIds[13] = {
 CTranslatorDlg::CTranslatorDlg(QWidget* parent)
     : QDialog(parent),
       PrintQueue(std::make_shared<corvane::PrintQueue>()),
-      Icon(corvane::ProgramIcon()) {
+      Icon(corvane::ProgramIcon()),
+      dialogs_(this) {
   setObjectName(QStringLiteral("IDD_MAIN_DIALOG"));
   corvane::TemplateBuilder::Build(*this, corvane::MainDialogTemplate(), Icon);
   Hint = findChild<QLabel*>(QStringLiteral("IDC_HINT"));
@@ -92,16 +73,34 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
 
   hanzi_ = new corvane::Pane(HanziEdit, corvane::Direction::kTextToCodes, this);
   code_ = new corvane::Pane(CodeEdit, corvane::Direction::kCodesToText, this);
-  lastChanged_ = hanzi_;
+  live_ = std::make_unique<corvane::LivePanes>(hanzi_, code_, TelegraphTable, Busy);
+  paneCommands_ = std::make_unique<corvane::PaneCommands>(corvane::PaneCommands::Parts{
+      this, hanzi_, code_, live_.get(), &typingHold_, Hint, [this] { return ChooseOpenPath(); },
+      [this](corvane::TextEncoding paneEncoding) {
+        savedEncoding_ = paneEncoding;
+        SaveEncoding.reset();
+        return ChooseSavePath();
+      },
+      [this] { return SaveEncoding; }, [this] { return OpenEncoding; }});
+  printCommands_ = std::make_unique<corvane::PrintCommands>(this, HanziEdit, CodeEdit, PrintQueue, *paneCommands_,
+                                                            dialogs_);
+  keeping_ = std::make_unique<corvane::WindowKeeping>(this, hanzi_, code_, static_cast<corvane::KeptWindow&>(*this));
+  connect(live_.get(), &corvane::LivePanes::BusyStarted, this, &CTranslatorDlg::ShowBusy);
+  connect(live_.get(), &corvane::LivePanes::BusyEnded, this, &CTranslatorDlg::ShowIdle);
+  connect(live_.get(), &corvane::LivePanes::OutOfMemory, this, [this] { paneCommands_->OnTranslationOutOfMemory(); });
+  connect(live_.get(), &corvane::LivePanes::Ended, this, &CTranslatorDlg::OnTranslationEnded);
   for (corvane::Pane* pane : {hanzi_, code_}) {
     corvane::PaneEdit* edit = pane->Edit();
     connect(edit->document(), &QTextDocument::contentsChange, this, [this, pane] {
-      if (pane->Mirror()->HasChanges()) lastChanged_ = pane;
-      if (keeper_ != nullptr) keeper_->NoteChange();
+      live_->NoteChange(pane);
+      keeping_->NoteChange();
     });
     connect(edit, &corvane::PaneEdit::LongPasteStarting, this, &CTranslatorDlg::OnLongPaste);
+    connect(edit, &corvane::PaneEdit::PasteWithoutText, this, [this] {
+      if (Busy == 0) Hint->setText(tr("剪贴板里没有文本，没有粘贴。"));
+    });
     edit->PasteGuard = [this, pane](QStringView text, const std::function<void()>& insert) {
-      Paste(pane, text, insert);
+      paneCommands_->Paste(pane, text, insert);
     };
     typingHold_.Watch(edit);
   }
@@ -133,11 +132,11 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
   };
   for (const auto& [id, handler] : clicks) connect(Button(id), &QPushButton::clicked, this, handler);
   AddShortcuts();
-  AnchorControls();
-  RestoreSize();
+  size_.AnchorControls(*this, HanziEdit, CodeEdit, Hint);
+  size_.Restore(*this);
 
-  ChooseOpenPath = [this] { return DefaultChoosePath(false); };
-  ChooseSavePath = [this] { return DefaultChoosePath(true); };
+  ChooseOpenPath = [this] { return dialogs_.ChooseOpenPath(OpenEncoding); };
+  ChooseSavePath = [this] { return dialogs_.ChooseSavePath(savedEncoding_, SaveEncoding); };
 }
 
 CTranslatorDlg::~CTranslatorDlg() { corvane::SetProgressDisplay({}); }
@@ -175,9 +174,9 @@ bool CTranslatorDlg::OnInitDialog() {
   markDifferent_->setObjectName(QStringLiteral("IDM_MARK_DIFFERENT"));
   markDifferent_->setCheckable(true);
   connect(markDifferent_, &QAction::triggered, this, &CTranslatorDlg::OnMarkDifferentCodes);
-  AddKeepItem();
+  keeping_->AddKeepItem(systemMenu_);
   systemMenu_->addSeparator();
-  AddReloadMenu();
+  paneCommands_->AddReloadMenu(systemMenu_);
   systemMenu_->addSeparator();
   QAction* about = systemMenu_->addAction(tr("关于 brannic(&A)..."));
   about->setObjectName(QStringLiteral("IDM_ABOUTBOX"));
@@ -193,7 +192,8 @@ bool CTranslatorDlg::OnInitDialog() {
   CheckBookItem(book_);
   ReadTable(corvane::CodeBookFile(book_));
   AddNotes();
-  RestoreKept();
+  if (keeping_->Restore()) Hint->setText(tr(kRestoredHint));
+  if (keeping_->Trouble()) ShowKeepTrouble();
   HanziEdit->setFocus();
   return true;
 }
@@ -221,7 +221,7 @@ bool CTranslatorDlg::ReadTable(const QString& fileName) {
 void CTranslatorDlg::OnCodeBook(corvane::CodeBook book) {
   // A translation that lets this through still reads the table; and a book
   // whose table cannot be read leaves the one in use.
-  if (Busy != 0 || commandDepth_ > 0) {
+  if (Busy != 0 || paneCommands_->Running()) {
     CheckBookItem(book_);
     return;
   }
@@ -229,12 +229,12 @@ void CTranslatorDlg::OnCodeBook(corvane::CodeBook book) {
   // runs out before.
   corvane::TelegraphTable before = TelegraphTable;
   bool changed = false;
-  RunCommand(
+  paneCommands_->RunCommand(
       [&] {
         if (!ReadTable(corvane::CodeBookFile(book))) return;
         changed = true;
         RetranslateFromLastChanged();
-        if (outOfMemory_) changed = false;
+        if (paneCommands_->RanOutOfMemory()) changed = false;
       },
       true);
   if (!changed) {
@@ -309,63 +309,13 @@ void CTranslatorDlg::reject() {
   Close();
 }
 
-// The window's size.
-
-void CTranslatorDlg::AnchorControls() {
-  // The template's size is the first and the least; the window may be
-  // maximized, which the template's fixed size did not allow.
-  defaultSize_ = size();
-  setMinimumSize(defaultSize_);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setWindowFlag(Qt::WindowMaximizeButtonHint);
-  // The panes share the extra height and take the extra width; each group of
-  // buttons keeps beside its pane, with the label that names the pane; the
-  // last two buttons and the hint line keep to the foot, the hint taking the
-  // extra width.
-  const corvane::Anchor withHanzi{1, 0, 0, 0};
-  const corvane::Anchor withCode{1, 0, 0.5, 0};
-  const corvane::Anchor atFoot{1, 0, 1, 0};
-  geometry_.Add(HanziEdit, {0, 1, 0, 0.5});
-  geometry_.Add(CodeEdit, {0, 1, 0.5, 0.5});
-  for (const char* id : {"IDC_HANZI_LOAD", "IDC_HANZI_PASTE", "IDC_HANZI_COPY", "IDC_HANZI_SAVE", "IDC_HANZI_PRINT"})
-    geometry_.Add(Button(id), withHanzi);
-  // Below the hanzi pane's buttons, at the foot of that pane.
-  geometry_.Add(Button("IDC_HELP_TEXT"), withCode);
-  for (const char* id : {"IDC_CODE_LOAD", "IDC_CODE_PASTE", "IDC_CODE_SAVE", "IDC_CODE_COPY", "IDC_CODE_PRINT"})
-    geometry_.Add(Button(id), withCode);
-  for (const char* id : {"IDC_PRINT_BOTH", "IDC_EXIT"}) geometry_.Add(Button(id), atFoot);
-  geometry_.Add(bookChoice_->Label(), {0, 0, 1, 0});
-  geometry_.Add(bookChoice_->Box(), {0, 0, 1, 0});
-  geometry_.Add(bookChoice_->ReadingButton(), atFoot);
-  // The labels have no name of their own: each is its pane's buddy.
-  for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (label == Hint) {
-      geometry_.Add(label, {0, 1, 1, 0});
-    } else if (label->buddy() == HanziEdit) {
-      geometry_.Add(label, withHanzi);
-    } else if (label->buddy() == CodeEdit) {
-      geometry_.Add(label, withCode);
-    }
-  }
-}
-
-void CTranslatorDlg::RestoreSize() {
-  const QSettings store(QStringLiteral("Corvane"), QStringLiteral("brannic"));
-  const QSize size = store.value(QStringLiteral("window/size")).toSize();
-  if (size.isValid()) resize(size.expandedTo(defaultSize_));
-  if (store.value(QStringLiteral("window/maximized"), false).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
-}
-
 void CTranslatorDlg::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  geometry_.Apply(size() - defaultSize_);
+  size_.Follow(*this);
 }
 
 void CTranslatorDlg::done(int result) {
-  QSettings store(QStringLiteral("Corvane"), QStringLiteral("brannic"));
-  store.setValue(QStringLiteral("window/maximized"), isMaximized());
-  // The size it had before it was maximized comes back with it.
-  store.setValue(QStringLiteral("window/size"), isMaximized() ? normalGeometry().size() : size());
+  corvane::WindowSize::Keep(*this);
   QDialog::done(result);
 }
 
@@ -377,185 +327,111 @@ void CTranslatorDlg::EnableCommands() {
   for (QPushButton* button : commands_) button->setEnabled(true);
 }
 
-// Live translation.
-
-void CTranslatorDlg::OnHanziChange() { Translate(hanzi_); }
-
-void CTranslatorDlg::OnCodeChange() { Translate(code_); }
-
-void CTranslatorDlg::RetranslateFromLastChanged() {
-  // During a translation the running loop takes it up when it ends.
-  wholeRequested_ = true;
-  Translate(lastChanged_);
-}
-
-void CTranslatorDlg::OnLongPaste() {
-  // The paste itself takes a while before the change arrives: say so first.
-  if (Busy != 0) return;
-  BeginBusy();
-  Hint->repaint();
-}
-
-void CTranslatorDlg::BeginBusy() {
-  if (busyShown_) return;
-  busyShown_ = true;
+void CTranslatorDlg::ShowBusy() {
   Hint->setText(BusyHint());
   DisableCommands();
   corvane::RestartProgress();
 }
 
-void CTranslatorDlg::EndBusy() {
-  if (!busyShown_) return;
-  busyShown_ = false;
+void CTranslatorDlg::ShowIdle() {
   Hint->setText(IdleHint());
   EnableCommands();
 }
 
-void CTranslatorDlg::Translate(corvane::Pane* from) {
-  // A call of the load and help commands (or a textChanged the mirror
-  // already holds) names the pane to translate from.
-  if (from->Mirror()->HasChanges() || !inSync_ || wholeRequested_ || live_ == nullptr ||
-      live_->GetDirection() != from->TranslatesTo()) {
-    lastChanged_ = from;
-  } else if (!hanzi_->Mirror()->HasChanges() && !code_->Mirror()->HasChanges()) {
-    return;  // nothing left to translate
-  }
-  // A change let through by the pump: the running translation's loop below
-  // takes it when that translation ends.
+void CTranslatorDlg::OnLongPaste() {
+  // The paste itself takes a while before the change arrives: say so first.
   if (Busy != 0) return;
+  live_->BeginBusy();
+  Hint->repaint();
+}
 
-  // Inside a command (a load, a paste) the command's edge ends the busy state.
-  const bool ownBusy = !busyShown_;
-  BeginBusy();
-  Busy = 1;
-  corvane::RestartPumpClock();
-  corvane::Pane* source = lastChanged_;
-  try {
-    for (;;) {
-      source = lastChanged_;
-      if (!TranslateOnce(*source, Other(*source))) continue;
-      if (!hanzi_->Mirror()->HasChanges() && !code_->Mirror()->HasChanges() && !wholeRequested_) break;
-    }
-  } catch (const std::bad_alloc&) {
-    // The target pane holds what it held (PaneMirror::Write); both mirrors
-    // read their panes afresh, and the next change translates whole.
-    hanzi_->Mirror()->Invalidate();
-    code_->Mirror()->Invalidate();
-    live_.reset();
-    inSync_ = false;
-    wholeRequested_ = false;
-    Busy = 0;
-    if (ownBusy) EndBusy();
-    if (commandDepth_ > 0) {
-      outOfMemory_ = true;
-    } else {
-      ShowOutOfMemory();
-    }
-    if (closeRequested_) {
-      closeRequested_ = false;
-      Close();
-    }
-    return;
-  }
-  Busy = 0;
-  if (ownBusy) EndBusy();
-  FollowView(source->Edit(), Other(*source).Edit());
+void CTranslatorDlg::OnTranslationEnded() {
   if (closeRequested_) {
     closeRequested_ = false;
     Close();
   }
 }
 
-bool CTranslatorDlg::TranslateOnce(corvane::Pane& sourcePane, corvane::Pane& targetPane) {
-  const corvane::Direction direction = sourcePane.TranslatesTo();
-  corvane::PaneMirror& source = *sourcePane.Mirror();
-  corvane::PaneMirror& target = *targetPane.Mirror();
-  if (target.HasChanges() || wholeRequested_) inSync_ = false;
-  wholeRequested_ = false;
-  const bool patch = inSync_ && live_ != nullptr && live_->GetDirection() == direction;
-  auto lineStart = [&](const corvane::PaneMirror& mirror) -> corvane::PaneMirror::LineStart {
-    if (patch) {
-      if (&mirror == &source) return [&](std::size_t line) { return live_->SourceLineStart(mirror.Bytes(), line); };
-      return [&](std::size_t line) { return live_->TargetLineStart(mirror.Bytes(), line); };
-    }
-    return [&](std::size_t line) { return corvane::SkipLineBreaks(mirror.Bytes(), 0, line); };
-  };
-  corvane::PaneMirror::Splice splice;
-  {
-    const corvane::ProgressSpan reading(0, 0.2);
-    target.TakeChanges(lineStart(target));
-    splice = source.TakeChanges(lineStart(source), corvane::PumpPendingMessages);
-  }
+// The handlers, each a call of the part that does the job.
 
-  corvane::LiveTranslation::Patch result;
-  {
-    const corvane::ProgressSpan translating(0.2, 0.6);
-    if (!patch) {
-      live_ = std::make_unique<corvane::LiveTranslation>(TelegraphTable, direction);
-      inSync_ = false;
-    }
-    live_->SetProgress([](std::size_t done, std::size_t total) { corvane::ReportProgress(done, total); });
-    if (patch) {
-      result = live_->Update(source.Bytes(), target.Bytes(), splice.begin, splice.removed, splice.added,
-                             corvane::PumpPendingMessages);
-    } else {
-      result = corvane::DiffLines(target.Bytes(), live_->Translate(source.Bytes(), corvane::PumpPendingMessages));
-    }
-  }
-  // The user edited the target meanwhile: that edit wins over the result.
-  if (target.HasChanges()) {
-    inSync_ = false;
-    return false;
-  }
-  const corvane::ProgressSpan writing(0.6, 1);
-  inSync_ = target.Write(std::move(result), corvane::PumpPendingMessages);
-  return true;
+void CTranslatorDlg::OnHanziChange() { live_->Translate(hanzi_); }
+void CTranslatorDlg::OnCodeChange() { live_->Translate(code_); }
+void CTranslatorDlg::RetranslateFromLastChanged() { live_->RetranslateFromLastChanged(); }
+void CTranslatorDlg::OnHanziLoad() { paneCommands_->Load(hanzi_); }
+void CTranslatorDlg::OnCodeLoad() { paneCommands_->Load(code_); }
+void CTranslatorDlg::ReloadAs(corvane::TextEncoding encoding) { paneCommands_->ReloadAs(encoding); }
+void CTranslatorDlg::OnHanziSave() { paneCommands_->Save(hanzi_); }
+void CTranslatorDlg::OnCodeSave() { paneCommands_->Save(code_); }
+void CTranslatorDlg::OnHanziCopy() { hanzi_->Copy(); }
+void CTranslatorDlg::OnCodeCopy() { code_->Copy(); }
+// The pane's own paste raises textChanged, which starts the translation.
+void CTranslatorDlg::OnHanziPaste() { hanzi_->Paste(); }
+void CTranslatorDlg::OnCodePaste() { code_->Paste(); }
+void CTranslatorDlg::OnHelpText() { paneCommands_->ShowHelpText(); }
+void CTranslatorDlg::OnExit() { reject(); }
+void CTranslatorDlg::OnHanziPrint() { printCommands_->PrintHanzi(); }
+void CTranslatorDlg::OnCodePrint() { printCommands_->PrintCode(); }
+void CTranslatorDlg::OnPrintBoth() { printCommands_->PrintBoth(); }
+
+// Keeping the panes' state, and closing.
+
+QString CTranslatorDlg::IdleHint() const {
+  const std::optional<QString> trouble = keeping_->Trouble();
+  return trouble ? *trouble : StandingHint();
 }
 
-void CTranslatorDlg::FollowView(corvane::PaneEdit* source, corvane::PaneEdit* target) {
-  // Once the source pane has scrolled to the edit, line k of it stands
-  // beside line k of the other pane.
-  QTimer::singleShot(0, target, [source, target] {
-    target->verticalScrollBar()->setValue(source->verticalScrollBar()->value());
-  });
+void CTranslatorDlg::ShowKeepTrouble() {
+  // While busy, the hint comes back when the work ends.
+  if (!live_->BusyShown()) Hint->setText(IdleHint());
+}
+
+void CTranslatorDlg::KeepTroubleChanged() { ShowKeepTrouble(); }
+
+void CTranslatorDlg::Close() {
+  if (keeping_->MayClose()) QDialog::reject();
+}
+
+void CTranslatorDlg::CloseForQuitSignal() {
+  // Still starting, behind a box: that box and the window's own loop, when
+  // it comes, end at once.
+  if (!isVisible()) QCoreApplication::exit(0);
+  // Closes at once, or when a running translation has written its result.
+  reject();
+}
+
+void CTranslatorDlg::DescribeKept(corvane::KeptPanes& kept) const {
+  const corvane::Pane* loaded = paneCommands_->LastLoaded();
+  kept.book = static_cast<qint32>(book_);
+  kept.codeLast = live_->LastChanged() == code_;
+  kept.loaded = loaded == nullptr ? 0 : loaded == hanzi_ ? 1 : 2;
+}
+
+void CTranslatorDlg::PutBackKept(const corvane::KeptPanes& kept) {
+  // The book the panes were translated with, if its table can be read.
+  const auto keptBook = static_cast<corvane::CodeBook>(kept.book);
+  if (keptBook != book_ && ReadTable(corvane::CodeBookFile(keptBook))) {
+    book_ = keptBook;
+    CheckBookItem(book_);
+  }
+  live_->SetLastChanged(kept.codeLast ? code_ : hanzi_);
+  if (kept.loaded != 0) paneCommands_->SetLastLoaded(kept.loaded == 1 ? hanzi_ : code_);
+  live_->Forget();
+}
+
+bool CTranslatorDlg::SaveElsewhere(corvane::Pane* pane, const QString& title) {
+  dialogs_.SetSaveTitle(title);
+  const bool saved = paneCommands_->Save(pane);
+  dialogs_.SetSaveTitle(QString());
+  return saved;
 }
 
 // Notes on the code books: hover texts in both panes and the marks in the
 // code pane, asked for only while painting or hovering.
 
-void CTranslatorDlg::ReadBookFacts() {
-  try {
-    corvane::BookFactsError error;
-    auto facts = corvane::BookFacts::Parse(corvane::ByteFile::Read(corvane::LocateDataFile(kFactsFile)), &error);
-    if (facts) {
-      notes_.SetFacts(std::move(*facts));
-    } else {
-      notes_.SetUnreadable(tr("%1 第 %2 行有误").arg(kFactsFile).arg(error.line));
-    }
-  } catch (const corvane::FileException& error) {
-    notes_.SetUnreadable(tr("无法读取 %1：%2").arg(kFactsFile, error.ErrorMessage()));
-  }
-}
-
-void CTranslatorDlg::ReadGlosses() {
-  // Without them the hover texts are as readers of Chinese see them.
-  try {
-    corvane::GlossesError error;
-    auto glosses = corvane::Glosses::Parse(corvane::ByteFile::Read(corvane::LocateDataFile(kGlossesFile)), &error);
-    if (glosses) {
-      notes_.SetGlosses(std::move(*glosses));
-    } else {
-      qWarning("%s line %zu: %s", qUtf8Printable(kGlossesFile), error.line, error.what.c_str());
-    }
-  } catch (const corvane::FileException& error) {
-    qWarning("%s: %s", qUtf8Printable(kGlossesFile), qUtf8Printable(error.ErrorMessage()));
-  }
-}
-
 void CTranslatorDlg::AddNotes() {
-  ReadBookFacts();
+  notes_.ReadFacts();
   // Readers of English get each character's reading and meaning.
-  if (corvane::InstalledLanguage() == corvane::Language::English) ReadGlosses();
+  if (corvane::InstalledLanguage() == corvane::Language::English) notes_.ReadGlosses();
   hanzi_->ShowNotes(notes_);
   code_->ShowNotes(notes_);
   const bool on = corvane::SavedMarkDifferentCodes();

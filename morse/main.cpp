@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "edge/qt_translations.h"
-#include "edge/state_keeper.h"
-#include "morse/morse_cli.h"
-#include "morse/morse_dialog.h"
+#include "desktop/painting_threads.h"
+#include "desktop/qt_translations.h"
+#include "desktop/state_keeper.h"
+#include "morse/cli/morse_cli.h"
+#include "morse/window/morse_dialog.h"
 
 int main(int argc, char* argv[]) {
   const std::string program = std::filesystem::path(argc > 0 ? argv[0] : "corvane-morse").filename().string();
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
           corvane::RunMorseCommandLine(program, std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
     return *status;
   QApplication app(argc, argv);
+  corvane::StartPaintingThreads();
   // The toolkit takes its own options; anything left is no option of ours.
   if (app.arguments().size() > 1) {
     std::fprintf(stderr, "%s: unknown option %s (see %s --help)\n", program.c_str(), qPrintable(app.arguments().at(1)),

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "edge/legacy_detect.h"
-#include "edge/text_format.h"
+#include "encoding/legacy_detect.h"
+#include "encoding/text_format.h"
 #include "removal_on_signal.h"
 #include "translate/ascii_run.h"
 

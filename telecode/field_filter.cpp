@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "edge/charset_stream.h"
-#include "edge/utf8_cp936.h"
+#include "encoding/charset_stream.h"
+#include "encoding/utf8_cp936.h"
 #include "gbk_check.h"
 #include "input_place.h"
 #include "translate/byte_buffer.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "edge/utf8_codes.h"
+#include "telecode/direct/utf8_codes.h"
 #include "translate/byte_buffer.h"
 
 namespace telecode {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "edge/charset_stream.h"
+#include "encoding/charset_stream.h"
 #include "translate/byte_buffer.h"
 
 namespace telecode {

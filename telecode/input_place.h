@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "edge/text_format.h"
+#include "encoding/text_format.h"
 
 namespace telecode {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "charset_guess.h"
-#include "edge/charset_stream.h"
-#include "edge/chinese_codecs.h"
-#include "edge/qt_utf8.h"
-#include "edge/text_format.h"
-#include "edge/utf8_cp936.h"
+#include "encoding/charset_stream.h"
+#include "encoding/chinese_codecs.h"
+#include "encoding/qt_utf8.h"
+#include "encoding/text_format.h"
+#include "encoding/utf8_cp936.h"
 #include "shown_item.h"
 #include "table_file.h"
 #include "translate/book_facts.h"

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "edge/text_format.h"
+#include "encoding/text_format.h"
 
 namespace telecode {
 
@@ -54,7 +54,7 @@ using ParseResult = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 
-// The encoding of a charset's bytes, as edge names it; none for utf-8.
+// The encoding of a charset's bytes, as encoding/ names it; none for utf-8.
 // utf-16 is read little-endian without a mark, and written so.
 std::optional<corvane::TextEncoding> CharsetEncoding(Charset charset);
 

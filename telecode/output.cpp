@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "output.h"
 
-#include "edge/non_regular_file.h"
+#include "files/non_regular_file.h"
 #include "removal_on_signal.h"
 
 #include <fcntl.h>

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "edge/text_format.h"
+#include "encoding/text_format.h"
 
 namespace telecode {
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "table_file.h"
 
-#include "edge/data_folders.h"
-#include "edge/qt_utf8.h"
+#include "encoding/qt_utf8.h"
+#include "files/data_folders.h"
 
 namespace telecode {
 

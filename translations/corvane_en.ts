@@ -131,6 +131,10 @@
         <source>译报结果.pdf</source>
         <translation>Translated telegram.pdf</translation>
     </message>
+    <message>
+        <source>剪贴板里没有文本，没有粘贴。</source>
+        <translation>The clipboard holds no text; nothing was pasted.</translation>
+    </message>
     <message numerus="yes">
         <source>关闭时将不再保留内容，已保留的内容会被删除，其中有 %n 份其他窗口的内容，还没有在任何窗口中打开过。</source>
         <translation>
@@ -644,6 +648,18 @@ and will be read again at the next start.</translation>
         <source>一未命名文件</source>
         <translation>an unnamed file</translation>
     </message>
+    <message>
+        <source>%1 是命名管道，不是普通文件，没有读取。</source>
+        <translation>%1 is a named pipe, not a regular file; nothing was read.</translation>
+    </message>
+    <message>
+        <source>%1 是套接字，不是普通文件，没有读取。</source>
+        <translation>%1 is a socket, not a regular file; nothing was read.</translation>
+    </message>
+    <message>
+        <source>%1 是设备，不是普通文件，没有读取。</source>
+        <translation>%1 is a device, not a regular file; nothing was read.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::KeptLines</name>
@@ -765,6 +781,10 @@ Memory available: %3</translation>
         <source>转换已撤销，两行的内容与转换前相同。</source>
         <translation>The conversion was undone; both lines are as they were before it.</translation>
     </message>
+    <message>
+        <source>剪贴板里没有文本，没有粘贴。</source>
+        <translation>The clipboard holds no text; nothing was pasted.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MorseListener</name>
@@ -773,12 +793,12 @@ Memory available: %3</translation>
         <translation>There is no sound input device; cannot listen.</translation>
     </message>
     <message>
-        <source>声音输入设备不提供单声道 16 位的声音，无法收听。</source>
-        <translation>The sound input device does not offer 16-bit mono sound; cannot listen.</translation>
-    </message>
-    <message>
         <source>无法打开声音输入设备，无法收听。</source>
         <translation>Cannot open the sound input device; cannot listen.</translation>
+    </message>
+    <message>
+        <source>声音输入设备给出的声音格式无法读取，无法收听。</source>
+        <translation>The sound input gives sound in a format that cannot be read; cannot listen.</translation>
     </message>
 </context>
 <context>
@@ -965,6 +985,14 @@ Memory available: %3</translation>
     <message>
         <source>正在收听声音输入……</source>
         <translation>Listening to the sound input…</translation>
+    </message>
+    <message>
+        <source>两行的内容保持不变。</source>
+        <translation> Both lines are unchanged.</translation>
+    </message>
+    <message>
+        <source>声音长约 %1 小时，而 WAV 文件在 %2 Hz 下最多只能存 %3 小时，没有保存。</source>
+        <translation>The sound would last about %1 hours, but a WAV file at %2 Hz holds at most %3 hours; nothing was saved.</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1475,29 @@ A new history starts empty.</translation>
     <message>
         <source>PDF file(*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::RecordingReader</name>
+    <message>
+        <source>%1 是文件夹，不是录音文件。</source>
+        <translation>%1 is a folder, not a recording.</translation>
+    </message>
+    <message>
+        <source>%1 不是普通文件（是命名管道、设备或套接字），没有读取。</source>
+        <translation>%1 is not a regular file (a named pipe, a device or a socket); nothing was read.</translation>
+    </message>
+    <message>
+        <source>录音 %1 里没有声音。</source>
+        <translation>The recording %1 holds no sound.</translation>
+    </message>
+    <message>
+        <source>录音 %1 的文件头声称采样率为 %2 Hz；能读的采样率是 1 Hz 到 4 MHz。</source>
+        <translation>The header of the recording %1 claims a sample rate of %2 Hz; rates from 1 Hz to 4 MHz can be read.</translation>
+    </message>
+    <message>
+        <source>无法读取录音 %1：%2</source>
+        <translation>Cannot read the recording %1: %2</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,10 @@
         <source>译报结果.pdf</source>
         <translation>譯報結果.pdf</translation>
     </message>
+    <message>
+        <source>剪贴板里没有文本，没有粘贴。</source>
+        <translation>剪貼簿裡沒有文字，沒有貼上。</translation>
+    </message>
     <message numerus="yes">
         <source>关闭时将不再保留内容，已保留的内容会被删除，其中有 %n 份其他窗口的内容，还没有在任何窗口中打开过。</source>
         <translation>
@@ -643,6 +647,18 @@
         <source>一未命名文件</source>
         <translation>一個未命名的檔案</translation>
     </message>
+    <message>
+        <source>%1 是命名管道，不是普通文件，没有读取。</source>
+        <translation>%1 是具名管道，不是一般檔案，沒有讀取。</translation>
+    </message>
+    <message>
+        <source>%1 是套接字，不是普通文件，没有读取。</source>
+        <translation>%1 是通訊端，不是一般檔案，沒有讀取。</translation>
+    </message>
+    <message>
+        <source>%1 是设备，不是普通文件，没有读取。</source>
+        <translation>%1 是裝置，不是一般檔案，沒有讀取。</translation>
+    </message>
 </context>
 <context>
     <name>corvane::KeptLines</name>
@@ -764,6 +780,10 @@
         <source>转换已撤销，两行的内容与转换前相同。</source>
         <translation>轉換已復原，兩行的內容與轉換前相同。</translation>
     </message>
+    <message>
+        <source>剪贴板里没有文本，没有粘贴。</source>
+        <translation>剪貼簿裡沒有文字，沒有貼上。</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MorseListener</name>
@@ -772,12 +792,12 @@
         <translation>沒有聲音輸入裝置，無法收聽。</translation>
     </message>
     <message>
-        <source>声音输入设备不提供单声道 16 位的声音，无法收听。</source>
-        <translation>聲音輸入裝置不提供單聲道 16 位元的聲音，無法收聽。</translation>
-    </message>
-    <message>
         <source>无法打开声音输入设备，无法收听。</source>
         <translation>無法開啟聲音輸入裝置，無法收聽。</translation>
+    </message>
+    <message>
+        <source>声音输入设备给出的声音格式无法读取，无法收听。</source>
+        <translation>聲音輸入裝置給出的聲音格式無法讀取，無法收聽。</translation>
     </message>
 </context>
 <context>
@@ -964,6 +984,14 @@
     <message>
         <source>正在收听声音输入……</source>
         <translation>正在收聽聲音輸入……</translation>
+    </message>
+    <message>
+        <source>两行的内容保持不变。</source>
+        <translation>兩行的內容保持不變。</translation>
+    </message>
+    <message>
+        <source>声音长约 %1 小时，而 WAV 文件在 %2 Hz 下最多只能存 %3 小时，没有保存。</source>
+        <translation>聲音長約 %1 小時，而 WAV 檔在 %2 Hz 下最多只能存 %3 小時，沒有儲存。</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1473,29 @@
     <message>
         <source>PDF file(*.pdf)</source>
         <translation>PDF 檔案 (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::RecordingReader</name>
+    <message>
+        <source>%1 是文件夹，不是录音文件。</source>
+        <translation>%1 是資料夾，不是錄音檔。</translation>
+    </message>
+    <message>
+        <source>%1 不是普通文件（是命名管道、设备或套接字），没有读取。</source>
+        <translation>%1 不是一般檔案（是具名管道、裝置或通訊端），沒有讀取。</translation>
+    </message>
+    <message>
+        <source>录音 %1 里没有声音。</source>
+        <translation>錄音 %1 裡沒有聲音。</translation>
+    </message>
+    <message>
+        <source>录音 %1 的文件头声称采样率为 %2 Hz；能读的采样率是 1 Hz 到 4 MHz。</source>
+        <translation>錄音 %1 的檔頭聲稱取樣率為 %2 Hz；能讀的取樣率是 1 Hz 到 4 MHz。</translation>
+    </message>
+    <message>
+        <source>无法读取录音 %1：%2</source>
+        <translation>無法讀取錄音 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/pane_edit.h"
-#include "edge/text_file.h"
+#include "files/text_file.h"
 
 namespace {
 

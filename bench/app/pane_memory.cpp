@@ -20,9 +20,9 @@
 #include <string>
 
 #include "app/gbk_text.h"
-#include "edge/memory_room.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
+#include "desktop/memory_room.h"
 
 namespace {
 

@@ -32,12 +32,12 @@
 #include <vector>
 
 #include "app/gbk_text.h"
-#include "edge/memory_room.h"
 #include "app/pane_edit.h"
 #include "app/pane_snapshot.h"
 #include "app/translator_dlg.h"
-#include "edge/state_keeper.h"
-#include "edge/text_file.h"
+#include "desktop/memory_room.h"
+#include "desktop/state_keeper.h"
+#include "files/text_file.h"
 
 namespace {
 

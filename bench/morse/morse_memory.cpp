@@ -16,8 +16,8 @@
 #include <fstream>
 #include <string>
 
-#include "morse/morse_dialog.h"
-#include "edge/memory_room.h"
+#include "desktop/memory_room.h"
+#include "morse/window/morse_dialog.h"
 
 namespace {
 

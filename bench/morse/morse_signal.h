@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "morse/decode_morse.h"
-#include "morse/encode_morse.h"
+#include "morse/codec/decode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/sound/keying.h"
 #include "morse/sound/tone_generator.h"
 

@@ -15,7 +15,7 @@
 
 #include <random>
 
-#include "morse/encode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/practice/copy_marks_text.h"
 #include "morse/practice/koch_order.h"
 #include "morse/practice/practice_player.h"

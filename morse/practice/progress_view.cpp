@@ -20,8 +20,8 @@
 
 #include <algorithm>
 
-#include "edge/byte_file.h"
-#include "edge/file_exception.h"
+#include "files/byte_file.h"
+#include "files/file_exception.h"
 #include "morse/practice/copy_score.h"
 #include "morse/practice/koch_order.h"
 #include "morse/practice/progress_store.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "morse/morse_alphabet.h"
+#include "morse/codec/morse_alphabet.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "morse/decode_morse.h"
+#include "morse/codec/decode_morse.h"
 
 namespace corvane {
 
@@ -77,7 +77,8 @@ double LogI0(double x) {
 }  // namespace
 
 MorseDecoder::MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet)
-    : alphabet_(alphabet),
+    : input_(sampleRate),
+      alphabet_(alphabet),
       decimator_(std::max(1, sampleRate)),
       rate_(decimator_.OutputRate()),
       spectra_(rate_, kSpectrumSeconds, kHopSeconds, kHighestHz),
@@ -90,7 +91,7 @@ MorseDecoder::MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet
 
 void MorseDecoder::Feed(const float* samples, std::size_t n) {
   scratch_.clear();
-  decimator_.Process(samples, n, scratch_);
+  decimator_.Process(input_.Clean(samples, n), n, scratch_);
   TakeDecimated(scratch_.data(), scratch_.size());
 }
 

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "morse/morse_alphabet.h"
+#include "morse/codec/morse_alphabet.h"
 #include "morse/sound/decimator.h"
+#include "morse/sound/input_level.h"
 #include "morse/sound/keying_trellis.h"
 #include "morse/sound/pitch_finder.h"
 #include "morse/sound/pitch_tracker.h"
@@ -43,7 +44,8 @@ class MorseDecoder {
   // Latin) is as unreadable as any other; without, every alphabet's signs
   // come out.
   explicit MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet = std::nullopt);
-  // Any block size, mono, -1..1.
+  // Any block size, mono, -1..1 or any other level; NaN and infinities are
+  // silence (InputLevel).
   void Feed(const float* samples, std::size_t n);
   // End of input: flush what is pending.
   void Finish();
@@ -80,6 +82,7 @@ class MorseDecoder {
   void Emit(const std::string& pattern, bool wordBefore);
   KeyingTrellis::Timing TrellisTiming() const;
 
+  InputLevel input_;
   std::optional<MorseAlphabet> alphabet_;
   Decimator decimator_;
   double rate_;  // after decimation

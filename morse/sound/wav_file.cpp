@@ -13,10 +13,9 @@ void Put(std::string& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-std::string WavBytes(const std::vector<std::int16_t>& samples, int sampleRate) {
-  const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+std::string WavHeader(std::uint64_t frames, int sampleRate) {
+  const auto dataBytes = static_cast<std::uint32_t>(frames * 2);
   std::string out;
-  out.reserve(44 + dataBytes);
   out += "RIFF";
   Put(out, 36 + dataBytes, 4);
   out += "WAVEfmt ";
@@ -29,7 +28,17 @@ std::string WavBytes(const std::vector<std::int16_t>& samples, int sampleRate) {
   Put(out, 16, 2);  // bits per sample
   out += "data";
   Put(out, dataBytes, 4);
-  for (std::int16_t s : samples) Put(out, static_cast<std::uint16_t>(s), 2);
+  return out;
+}
+
+void AppendWavSamples(std::string& out, const std::int16_t* samples, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) Put(out, static_cast<std::uint16_t>(samples[i]), 2);
+}
+
+std::string WavBytes(const std::vector<std::int16_t>& samples, int sampleRate) {
+  std::string out = WavHeader(samples.size(), sampleRate);
+  out.reserve(out.size() + 2 * samples.size());
+  AppendWavSamples(out, samples.data(), samples.size());
   return out;
 }
 

@@ -21,9 +21,9 @@
 #include "app/book_notes.h"
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
-#include "edge/data_files.h"
-#include "open_window.h"
+#include "files/data_files.h"
 #include "hover_texts.h"
+#include "open_window.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "app/code_book.h"
-#include "app/reading/reading_view.h"
+#include "app/reading_view.h"
 #include "app/translator_dlg.h"
 #include "hover_texts.h"
 #include "open_window.h"

@@ -31,12 +31,12 @@
 #include "app/about_dlg.h"
 #include "app/encoding_choice.h"
 #include "app/pane_edit.h"
-#include "app/reading/reading_view.h"
+#include "app/reading_view.h"
 #include "app/translator_dlg.h"
-#include "edge/code_page_936.h"
-#include "edge/data_files.h"
-#include "edge/memory_room.h"
-#include "edge/qt_translations.h"
+#include "desktop/memory_room.h"
+#include "desktop/qt_translations.h"
+#include "encoding/code_page_936.h"
+#include "files/data_files.h"
 
 using corvane::Language;
 

@@ -21,11 +21,11 @@
 #include "app/pane_edit.h"
 #include "app/pump.h"
 #include "app/translator_dlg.h"
-#include "edge/data_files.h"
+#include "files/data_files.h"
 #include "open_window.h"
+#include "state_folder.h"
 #include "test_files.h"
 #include "translate/text_to_codes.h"
-#include "state_folder.h"
 
 namespace {
 

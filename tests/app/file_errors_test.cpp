@@ -26,7 +26,7 @@
 namespace {
 
 enum class Command { Load, Save };
-enum class Setup { None, OldFile, HardLinkedOldFile, ReadOnlyFile, LockedFile };
+enum class Setup { None, OldFile, HardLinkedOldFile, ReadOnlyFile, LockedFile, NamedPipe };
 
 bool LockedElsewhere(const QString& path) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -119,6 +119,10 @@ void FileErrorsTest::commandShowsFileError_data() {
                                                              << QString::fromUtf8("在存取 %1 时发生共享违例。");
   QTest::newRow("save: full disk keeps the old file (13)") << Command::Save << full << QStringLiteral("old.txt")
                                                            << Setup::OldFile << QString::fromUtf8("在存取 %1 时磁盘已满。");
+  // Opening one waited for a writer that never came, the window frozen.
+  QTest::newRow("load: named pipe is refused, not waited on") << Command::Load << tmp << QStringLiteral("pipe")
+                                                              << Setup::NamedPipe
+                                                              << QString::fromUtf8("%1 是命名管道，不是普通文件，没有读取。");
   // Written in place, to keep the other link: the space is reserved first.
   QTest::newRow("save: full disk keeps a hard-linked old file (13)")
       << Command::Save << full << QStringLiteral("linked.txt") << Setup::HardLinkedOldFile
@@ -159,8 +163,12 @@ void FileErrorsTest::commandShowsFileError() {
       lock = std::make_unique<LockHolder>(path);
       QTRY_VERIFY(LockedElsewhere(path));
       break;
+    case Setup::NamedPipe:
+      QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+      break;
   }
-  const std::string before = ReadFile(path);
+  // A pipe is not read here either.
+  const std::string before = setup == Setup::NamedPipe ? std::string() : ReadFile(path);
 
   CTranslatorDlg dlg;
   dlg.OnInitDialog();
@@ -186,7 +194,7 @@ void FileErrorsTest::commandShowsFileError() {
   // What the command had not done stays undone, and the window carries on.
   QCOMPARE(dlg.HanziEdit->Bytes(), Gbk("中丁"));
   QCOMPARE(dlg.CodeEdit->Bytes(), code);
-  QCOMPARE(ReadFile(path), before);
+  if (setup != Setup::NamedPipe) QCOMPARE(ReadFile(path), before);
   QVERIFY(dlg.isVisible());
   const QStringList left = QDir(QFileInfo(path).path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
   QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));

@@ -17,10 +17,10 @@
 
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
-#include "edge/data_files.h"
-#include "edge/qt_translations.h"
-#include "open_window.h"
+#include "desktop/qt_translations.h"
+#include "files/data_files.h"
 #include "hover_texts.h"
+#include "open_window.h"
 
 class GlossesHoverTest : public QObject {
   Q_OBJECT

@@ -14,7 +14,7 @@
 #include <QToolTip>
 
 #include "app/pane_edit.h"
-#include "edge/data_files.h"
+#include "files/data_files.h"
 #include "state_folder.h"
 
 // Runs each case in an empty working folder, with the repository's data

@@ -24,15 +24,15 @@
 #include <vector>
 #include <sys/stat.h>
 
+#include "app/code_book.h"
 #include "app/pane_edit.h"
 #include "app/pane_snapshot.h"
 #include "app/pump.h"
 #include "app/translator_dlg.h"
-#include "app/code_book.h"
 #include "box_answer.h"
 #include "box_watcher.h"
-#include "edge/data_files.h"
-#include "edge/state_keeper.h"
+#include "desktop/state_keeper.h"
+#include "files/data_files.h"
 #include "open_window.h"
 #include "state_folder.h"
 #include "test_files.h"

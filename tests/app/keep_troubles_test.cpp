@@ -24,9 +24,9 @@
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
 #include "box_answer.h"
-#include "edge/data_files.h"
-#include "edge/kept_copy.h"
-#include "edge/state_keeper.h"
+#include "desktop/kept_copy.h"
+#include "desktop/state_keeper.h"
+#include "files/data_files.h"
 #include "open_window.h"
 #include "test_files.h"
 

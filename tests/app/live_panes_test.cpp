@@ -22,8 +22,8 @@
 
 #include "app/pane_edit.h"
 #include "app/pump.h"
-#include "edge/code_page_936.h"
 #include "app/translator_dlg.h"
+#include "encoding/code_page_936.h"
 #include "state_folder.h"
 #include "test_files.h"
 #include "translate/codes_to_text.h"

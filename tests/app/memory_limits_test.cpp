@@ -9,7 +9,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -17,24 +20,28 @@
 
 #include <sys/resource.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "app/pane_edit.h"
 #include "app/pump.h"
+#include "app/translator_app.h"
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
-#include "edge/data_files.h"
-#include "edge/memory_room.h"
+#include "desktop/memory_room.h"
+#include "desktop/painting_threads.h"
+#include "files/data_files.h"
 #include "open_window.h"
+#include "state_folder.h"
 #include "test_files.h"
 #include "translate/codes_to_text.h"
 #include "translate/telegraph_table.h"
-#include "state_folder.h"
 
 namespace {
 
 constexpr std::uint64_t kMB = 1 << 20;
+constexpr char kPaintUnderLimit[] = "--paint-under-limit";
 
 // The address space limit, this much above what the process maps now.
 void LimitAddressSpace(std::uint64_t more) {
@@ -64,12 +71,15 @@ class MemoryLimitsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // As the program starts: painting must never need a thread it cannot start.
+  void initTestCase() { corvane::StartPaintingThreads(); }
   void init();
   void cleanup();
   void tooBigIsRefusedBeforeItStarts_data();
   void tooBigIsRefusedBeforeItStarts();
   void runningOutPartWayIsUndone_data();
   void runningOutPartWayIsUndone();
+  void paintingWithNoRoomForANewThreadHung();
 
  private:
   std::unique_ptr<StateFolder> stateFolder_;
@@ -194,5 +204,44 @@ void MemoryLimitsTest::runningOutPartWayIsUndone() {
                    QString::fromUtf8("内存不足。"));
 }
 
-QTEST_MAIN(MemoryLimitsTest)
+// The raster engine hands a large fill to the thread pool in parts and
+// waits for them all; with no room left for a new thread's stack, a part
+// never ran and the window hung for good. A program just started (its own
+// application object, no painting yet) paints under such a limit.
+void MemoryLimitsTest::paintingWithNoRoomForANewThreadHung() {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kPaintUnderLimit)});
+  QVERIFY(child.waitForStarted());
+  const bool ended = child.waitForFinished(60000);
+  if (!ended) child.kill();
+  QVERIFY2(ended, "the paint waits for ever");
+  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child.exitCode(), 0);
+}
+
+namespace {
+
+int PaintUnderLimit(int argc, char** argv) {
+  CTranslatorApp app(argc, argv);
+  QImage image(1600, 1600, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  // Less room than one thread's stack.
+  const rlimit limit{corvane::ProcessStatusBytes("VmSize:") + kMB, RLIM_INFINITY};
+  if (::setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+  QPainter painter(&image);
+  painter.fillRect(image.rect(), QColor(10, 20, 30, 128));
+  painter.end();
+  return image.pixelColor(800, 800).alpha() == 255 ? 0 : 3;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], kPaintUnderLimit) == 0) return PaintUnderLimit(argc, argv);
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);  // as QTEST_MAIN sets it
+  MemoryLimitsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "memory_limits_test.moc"

@@ -2,17 +2,23 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 // A pane on its own: files through a real text document, the undoable
 // replacement and the marked byte escapes.
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <memory>
 #include <random>
 
 #include "app/escape_highlighter.h"
 #include "app/pane_edit.h"
-#include "edge/code_page_936.h"
-#include "edge/text_file.h"
+#include "encoding/code_page_936.h"
+#include "files/text_file.h"
 #include "test_files.h"
 
 using corvane::PaneEdit;
@@ -27,6 +33,9 @@ class PaneEditTest : public QObject {
   void replacementIsOneUndoStepWithItsFormat();
   void translationResultIsNoUndoStep();
   void byteEscapesAreMarked();
+  void pasteOfDataWithoutTextCrashed_data();
+  void pasteOfDataWithoutTextCrashed();
+  void pasteOfMarkdownTookTheRenderedText();
 };
 
 // Seeded random files of every encoding, with CR, LF and zero bytes, loaded
@@ -92,6 +101,64 @@ void PaneEditTest::byteEscapesAreMarked() {
   const QTextBlock first = pane.document()->firstBlock();
   QTRY_COMPARE(marked(first), (QList<QPair<int, int>>{{1, 2}}));
   QCOMPARE(marked(first.next()), (QList<QPair<int, int>>{{1, 1}}));
+}
+
+namespace {
+
+QMimeData* MakeData(const QString& kind) {
+  auto* data = new QMimeData;
+  if (kind == QLatin1String("image")) data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+  if (kind == QLatin1String("html")) data->setHtml(QStringLiteral("<b>x</b>"));
+  if (kind == QLatin1String("empty text")) data->setText(QString());
+  return data;
+}
+
+}  // namespace
+
+// The toolkit's own paste of data with no formats at all (what the X
+// clipboard gives with no owner) crashed; every way in now ignores data
+// without text, says so, and starts no translation.
+void PaneEditTest::pasteOfDataWithoutTextCrashed_data() {
+  QTest::addColumn<QString>("kind");
+  for (const char* kind : {"no formats", "image", "html", "empty text"}) QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void PaneEditTest::pasteOfDataWithoutTextCrashed() {
+  QFETCH(QString, kind);
+  PaneEdit pane;
+  pane.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&pane));
+  Type(&pane, QStringLiteral("ab"));
+  QSignalSpy changes(&pane, &QPlainTextEdit::textChanged);
+  QSignalSpy ignored(&pane, &PaneEdit::PasteWithoutText);
+
+  QGuiApplication::clipboard()->setMimeData(MakeData(kind));
+  pane.paste();
+  QTest::keyClick(&pane, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(&pane, Qt::Key_Insert, Qt::ShiftModifier);
+  const std::unique_ptr<QMimeData> dropped(MakeData(kind));
+  const QPoint at = pane.viewport()->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(pane.viewport(), &enter);
+  QDropEvent drop(at, Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(pane.viewport(), &drop);
+
+  QCOMPARE(pane.Text(), QStringLiteral("ab"));
+  QCOMPARE(changes.count(), 0);
+  QCOMPARE(ignored.count(), 3);  // a drop that holds no text is refused before it lands
+}
+
+// Text that comes with Markdown or HTML goes in as its plain text, not as
+// the toolkit renders the Markdown.
+void PaneEditTest::pasteOfMarkdownTookTheRenderedText() {
+  PaneEdit pane;
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("text/markdown"), "**bold**");
+  data->setHtml(QStringLiteral("<b>bold</b>"));
+  data->setText(QStringLiteral("plain text"));
+  QGuiApplication::clipboard()->setMimeData(data);
+  pane.paste();
+  QCOMPARE(pane.Bytes(), std::string("plain text"));
 }
 
 QTEST_MAIN(PaneEditTest)

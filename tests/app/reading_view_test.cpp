@@ -18,10 +18,10 @@
 
 #include <memory>
 
-#include "app/reading/reading_export.h"
-#include "app/reading/reading_view.h"
-#include "edge/byte_file.h"
-#include "edge/data_files.h"
+#include "app/reading_export.h"
+#include "app/reading_view.h"
+#include "files/byte_file.h"
+#include "files/data_files.h"
 #include "hover_texts.h"
 #include "translate/book_facts.h"
 #include "translate/telegraph_table.h"

@@ -18,10 +18,10 @@
 #include "app/pane_edit.h"
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
+#include "files/data_files.h"
 #include "open_window.h"
-#include "edge/data_files.h"
-#include "test_files.h"
 #include "state_folder.h"
+#include "test_files.h"
 
 namespace {
 

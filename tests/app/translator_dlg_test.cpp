@@ -18,13 +18,13 @@
 #include "app/pump.h"
 #include "app/translator_dlg.h"
 #include "box_watcher.h"
+#include "files/data_files.h"
 #include "open_window.h"
-#include "tests/edge/special_nodes.h"
-#include "edge/data_files.h"
+#include "state_folder.h"
 #include "test_files.h"
+#include "tests/files/special_nodes.h"
 #include "translate/codes_to_text.h"
 #include "translate/text_to_codes.h"
-#include "state_folder.h"
 
 namespace {
 

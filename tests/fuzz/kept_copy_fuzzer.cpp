@@ -22,9 +22,9 @@
 #include <memory>
 
 #include "app/kept_panes.h"
-#include "edge/kept_copy.h"
-#include "edge/state_keeper.h"
-#include "morse/kept_lines_payload.h"
+#include "desktop/kept_copy.h"
+#include "desktop/state_keeper.h"
+#include "morse/window/kept_lines_payload.h"
 
 namespace {
 

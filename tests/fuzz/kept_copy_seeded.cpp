@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/kept_panes.h"
-#include "edge/kept_copy.h"
-#include "edge/state_keeper.h"
-#include "morse/kept_lines_payload.h"
+#include "desktop/kept_copy.h"
+#include "desktop/state_keeper.h"
+#include "morse/window/kept_lines_payload.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

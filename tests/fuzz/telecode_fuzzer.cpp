@@ -31,11 +31,11 @@
 #include <vector>
 
 #include "block_parts.h"
-#include "edge/charset_stream.h"
-#include "edge/simd_level.h"
-#include "edge/utf8_codes.h"
-#include "edge/utf8_cp936.h"
+#include "encoding/charset_stream.h"
+#include "encoding/utf8_cp936.h"
 #include "fused_translation.h"
+#include "telecode/direct/simd_level.h"
+#include "telecode/direct/utf8_codes.h"
 #include "tests/reference/hex_bytes.h"
 #include "translate/codes_to_text_stream.h"
 #include "translate/telegraph_table.h"

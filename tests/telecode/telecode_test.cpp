@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/edge/special_nodes.h"
+#include "tests/files/special_nodes.h"
 #include "tests/telecode/run_telecode.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "morse/decode_morse.h"
-#include "morse/encode_morse.h"
+#include "morse/codec/decode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/practice/koch_order.h"
 #include "morse/practice/practice_material.h"
 

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "morse/encode_morse.h"
+#include "morse/codec/encode_morse.h"
 #include "morse/practice/koch_order.h"
 #include "morse/practice/practice_panel.h"
 #include "morse/practice/progress_store.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "edge/byte_file.h"
+#include "files/byte_file.h"
 #include "morse/practice/practice_player.h"
 #include "morse/sound/tone_generator.h"
 #include "morse/sound/wav_file.h"

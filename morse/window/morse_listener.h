@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// Reads Morse live from the default sound input: a QAudioSource pushes its
+// samples, in the format it says it gives and in deliveries of any size, to
+// a MorseDecoder, and the text comes out as it is heard.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "morse/sound/pcm_unpacker.h"
+
+class QAudioSource;
+class QIODevice;
+
+namespace corvane {
+
+class MorseDecoder;
+
+class MorseListener : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit MorseListener(QObject* parent = nullptr);
+  ~MorseListener() override;
+
+  // False with error() set when there is no sound input or it refuses.
+  bool Start();
+  void Stop();
+  bool Listening() const { return source_ != nullptr; }
+  const QString& error() const { return error_; }
+
+ signals:
+  void MorseHeard(const QString& morse);
+  void Stopped();
+
+ private:
+  void ReadSamples();
+
+  QAudioSource* source_ = nullptr;
+  QIODevice* input_ = nullptr;
+  std::optional<PcmUnpacker> unpacker_;
+  std::unique_ptr<MorseDecoder> decoder_;
+  std::vector<float> samples_;
+  QString error_;
+};
+
+}  // namespace corvane

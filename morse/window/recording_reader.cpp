@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "morse/window/recording_reader.h"
+
+#include <QFile>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <vector>
+
+#include "morse/sound/audio_file.h"
+#include "morse/sound/morse_decoder.h"
+
+namespace corvane {
+
+RecordingReader::RecordingReader(QObject* parent) : QObject(parent) {}
+
+RecordingReader::~RecordingReader() {
+  stop_ = true;
+  Join();
+}
+
+void RecordingReader::Join() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void RecordingReader::Start(const QString& path) {
+  stop_ = true;
+  Join();
+  stop_ = false;
+  thread_ = std::thread(&RecordingReader::Run, this, QFile::encodeName(path).toStdString());
+}
+
+void RecordingReader::Stop() { stop_ = true; }
+
+QString RecordingReader::ErrorText(const AudioFileError& error, const QString& path) {
+  switch (error.kind) {
+    case AudioFileError::Kind::Folder:
+      return tr("%1 是文件夹，不是录音文件。").arg(path);
+    case AudioFileError::Kind::NotAFile:
+      return tr("%1 不是普通文件（是命名管道、设备或套接字），没有读取。").arg(path);
+    case AudioFileError::Kind::NoAudio:
+      return tr("录音 %1 里没有声音。").arg(path);
+    case AudioFileError::Kind::RateOutOfRange:
+      return tr("录音 %1 的文件头声称采样率为 %2 Hz；能读的采样率是 1 Hz 到 4 MHz。").arg(path).arg(error.claimed);
+    case AudioFileError::Kind::System:
+      return tr("无法读取录音 %1：%2").arg(path, qt_error_string(error.systemError));
+    case AudioFileError::Kind::Format:
+    case AudioFileError::Kind::None:
+      break;
+  }
+  return tr("无法读取录音 %1：%2").arg(path, QString::fromStdString(error.reason));
+}
+
+void RecordingReader::Run(std::string path) {
+  // Everything reaches the window through its event loop, in order.
+  auto post = [this](auto&& f) { QMetaObject::invokeMethod(this, std::forward<decltype(f)>(f), Qt::QueuedConnection); };
+  auto finish = [this, post](bool heard, bool stopped, QString error) {
+    post([this, heard, stopped, error] {
+      Join();
+      emit Finished(heard, stopped, error);
+    });
+  };
+  AudioFileReader file;
+  AudioFileError error;
+  if (!file.Open(path, &error)) return finish(false, false, ErrorText(error, QFile::decodeName(path.c_str())));
+  MorseDecoder decoder(file.SampleRate());
+  // A quarter of a second a block, so that text appears as it is read, and
+  // a bounded number of samples, whatever rate the header claims.
+  std::vector<float> block(std::clamp<std::size_t>(static_cast<std::size_t>(file.SampleRate()) / 4, 1024, 1 << 16));
+  const std::int64_t total = std::max<std::int64_t>(file.Frames(), 1);
+  std::int64_t done = 0;
+  int lastPercent = -1;
+  while (!stop_) {
+    const std::size_t n = file.Read(block.data(), block.size());
+    if (n == 0) break;
+    decoder.Feed(block.data(), n);
+    done += static_cast<std::int64_t>(n);
+    const std::string morse = decoder.TakeMorse();
+    if (!morse.empty()) post([this, m = QString::fromStdString(morse)] { emit MorseRead(m); });
+    const int percent = static_cast<int>(std::min<std::int64_t>(100, done * 100 / total));
+    if (percent != lastPercent) {
+      lastPercent = percent;
+      post([this, percent] { emit Progress(percent); });
+    }
+  }
+  const bool stopped = stop_;
+  decoder.Finish();
+  const std::string rest = decoder.TakeMorse();
+  if (!rest.empty()) post([this, m = QString::fromStdString(rest)] { emit MorseRead(m); });
+  finish(decoder.HeardMorse(), stopped, QString());
+}
+
+}  // namespace corvane

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#pragma once
+// Reads Morse from an audio file on a thread of its own, block by block, so
+// that a long recording shows its text as it comes and can be stopped.
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace corvane {
+
+struct AudioFileError;
+
+class RecordingReader : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit RecordingReader(QObject* parent = nullptr);
+  ~RecordingReader() override;
+
+  void Start(const QString& path);
+  // Asks the thread to end; Finished still follows.
+  void Stop();
+  bool Running() const { return thread_.joinable(); }
+
+ signals:
+  void Progress(int percent);
+  // Morse text read since the last signal, in the shape EncodeMorse writes.
+  void MorseRead(const QString& morse);
+  // error: the file could not be read (one line); heardMorse: any Morse at all.
+  void Finished(bool heardMorse, bool stopped, const QString& error);
+
+ private:
+  void Run(std::string path);
+  // One line in the window's language.
+  static QString ErrorText(const AudioFileError& error, const QString& path);
+  void Join();
+
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+};
+
+}  // namespace corvane
