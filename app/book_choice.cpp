@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -37,12 +38,11 @@ void BookChoice::Show(CodeBook book) {
   box_->setCurrentIndex(box_->findData(static_cast<int>(book)));
 }
 
-int BookChoice::Height() const {
-  return std::max({box_->sizeHint().height(), reading_->sizeHint().height(), label_->sizeHint().height()});
-}
-
-void BookChoice::Place(int left, int right, int y) {
-  const int h = Height();
+void BookChoice::AddBelow(QWidget& window, int left, int right) {
+  const int h = std::max({box_->sizeHint().height(), reading_->sizeHint().height(), label_->sizeHint().height()});
+  const int y = window.height();
+  // As far below the row as the panes are from the window's left.
+  window.setFixedSize(window.width(), y + h + left);
   const QSize label = label_->sizeHint();
   label_->setGeometry(left, y + (h - label.height()) / 2, label.width(), label.height());
   box_->setGeometry(left + label.width() + 4, y, box_->sizeHint().width(), h);

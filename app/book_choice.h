@@ -29,10 +29,10 @@ class BookChoice : public QObject {
   QComboBox* Box() const { return box_; }
   QLabel* Label() const { return label_; }
   QPushButton* ReadingButton() const { return reading_; }
-  // The row's height, and its controls laid out at y: the label and the
-  // box from left, the button ending at right.
-  int Height() const;
-  void Place(int left, int right, int y);
+  // Grows the window by the row and lays it out at the window's foot: the
+  // label and the box from left, the button ending at right. The window's
+  // size is fixed until its anchors free it.
+  void AddBelow(QWidget& window, int left, int right);
 
  signals:
   void Chosen(CodeBook book);

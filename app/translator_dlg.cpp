@@ -61,13 +61,7 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
   for (std::size_t i = 0; i < commands_.size(); ++i) commands_[i] = Button(kCommandIds[i]);
   // A row of its own below the template's controls, which keep their places.
   bookChoice_ = new corvane::BookChoice(this);
-  {
-    const int top = height();
-    const int gap = HanziEdit->x();
-    // The template's size is fixed until AnchorControls frees it.
-    setFixedSize(width(), top + bookChoice_->Height() + gap);
-    bookChoice_->Place(HanziEdit->x(), Button("IDC_EXIT")->geometry().right() + 1, top);
-  }
+  bookChoice_->AddBelow(*this, HanziEdit->x(), Button("IDC_EXIT")->geometry().right() + 1);
   connect(bookChoice_, &corvane::BookChoice::Chosen, this, &CTranslatorDlg::OnCodeBook);
   connect(bookChoice_->ReadingButton(), &QPushButton::clicked, this, &CTranslatorDlg::OnReading);
 

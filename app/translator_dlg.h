@@ -181,7 +181,8 @@ class CTranslatorDlg : public QDialog, private corvane::KeptWindow {
   // Closes the window once the state is kept; when it cannot be, asks
   // first, unless closing anyway.
   void Close();
-  // Ctrl+O, Ctrl+S and Ctrl+P on the pane with the focus, Ctrl+Q anywhere.
+  // Ctrl+O, Ctrl+S and Ctrl+P on the pane with the focus, Ctrl+Q and Ctrl+R
+  // (the reading view) anywhere.
   void AddShortcuts();
   QPushButton* Button(const char* id) const;
 
