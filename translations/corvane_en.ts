@@ -255,6 +255,57 @@ and will be read again at the next start.</translation>
     </message>
 </context>
 <context>
+    <name>corvane::BandConditionsBox</name>
+    <message>
+        <source>波段条件(&amp;B)</source>
+        <translation>&amp;Band conditions</translation>
+    </message>
+    <message>
+        <source>波段条件</source>
+        <translation>Band conditions</translation>
+    </message>
+    <message>
+        <source>勾选后，练习的声音带有噪声，以及选中的衰落、邻近电台和天电干扰</source>
+        <translation>When ticked, the practice sound carries noise and, as chosen, fading, a nearby station and static crashes</translation>
+    </message>
+    <message>
+        <source>信噪比（分贝）</source>
+        <translation>Signal-to-noise ratio (dB)</translation>
+    </message>
+    <message>
+        <source>信号比 2500 赫兹带宽内的白噪声强多少；越小越难抄</source>
+        <translation>How much stronger the signal is than white noise in 2,500 Hz; the lower, the harder to copy</translation>
+    </message>
+    <message>
+        <source>信噪比(&amp;R)</source>
+        <translation>SN&amp;R</translation>
+    </message>
+    <message>
+        <source>衰落(&amp;D)</source>
+        <translation>Fa&amp;ding</translation>
+    </message>
+    <message>
+        <source>信号时强时弱，最弱时低 15 分贝</source>
+        <translation>The signal swells and fades, down to 15 dB weaker</translation>
+    </message>
+    <message>
+        <source>邻近电台(&amp;O)</source>
+        <translation>Sec&amp;ond station nearby</translation>
+    </message>
+    <message>
+        <source>高 250 赫兹处另有一个电台在呼叫，弱 6 分贝</source>
+        <translation>Another station calls 250 Hz higher, 6 dB weaker</translation>
+    </message>
+    <message>
+        <source>天电干扰(&amp;X)</source>
+        <translation>Static crashes (&amp;X)</translation>
+    </message>
+    <message>
+        <source>不时有雷电的噼啪声</source>
+        <translation>Crackles of lightning now and then</translation>
+    </message>
+</context>
+<context>
     <name>corvane::BookNotes</name>
     <message>
         <source>大陆码本</source>
@@ -785,6 +836,14 @@ Memory available: %3</translation>
         <source>剪贴板里没有文本，没有粘贴。</source>
         <translation>The clipboard holds no text; nothing was pasted.</translation>
     </message>
+    <message>
+        <source>明文(&amp;T)</source>
+        <translation>Plain &amp;text</translation>
+    </message>
+    <message>
+        <source>莫尔斯码(&amp;O)</source>
+        <translation>M&amp;orse code</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MorseListener</name>
@@ -967,10 +1026,6 @@ Memory available: %3</translation>
         <translation>The Morse code box has no dots or dashes to play.</translation>
     </message>
     <message>
-        <source>正在播放：%1 WPM，%2 Hz。</source>
-        <translation>Playing: %1 WPM, %2 Hz.</translation>
-    </message>
-    <message>
         <source>莫尔斯码框里没有可保存的点和划。</source>
         <translation>The Morse code box has no dots or dashes to save.</translation>
     </message>
@@ -993,6 +1048,22 @@ Memory available: %3</translation>
     <message>
         <source>声音长约 %1 小时，而 WAV 文件在 %2 Hz 下最多只能存 %3 小时，没有保存。</source>
         <translation>The sound would last about %1 hours, but a WAV file at %2 Hz holds at most %3 hours; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>播放已停止。</source>
+        <translation>Playing stopped.</translation>
+    </message>
+    <message>
+        <source>播放完毕。</source>
+        <translation>Playing ended.</translation>
+    </message>
+    <message>
+        <source>正在播放：字符速度 %1 WPM，总速度 %2 WPM，%3 Hz。</source>
+        <translation>Playing: characters at %1 WPM, overall %2 WPM (Farnsworth), %3 Hz.</translation>
+    </message>
+    <message>
+        <source>“%1”不在 %2–%3 之间，%4仍是 %5。</source>
+        <translation>“%1” is outside %2–%3: %4 stays at %5.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1287,44 @@ Memory available: %3</translation>
     <message>
         <source>给这一轮的抄收评分</source>
         <translation>Score the round&apos;s copy</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PracticeWindow</name>
+    <message>
+        <source>莫尔斯码抄收练习</source>
+        <translation>Morse copy practice</translation>
+    </message>
+    <message>
+        <source>练习和进度</source>
+        <translation>Practice and progress</translation>
+    </message>
+    <message>
+        <source>练习(&amp;P)</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>进度(&amp;H)</source>
+        <translation>Progress &amp;history</translation>
+    </message>
+    <message>
+        <source>可以照常练习，但各轮的成绩不会记下。</source>
+        <translation>You can practise as usual, but the rounds&apos; scores will not be kept.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PracticeWindowPart</name>
+    <message>
+        <source>练习(&amp;P)…</source>
+        <translation>&amp;Practice…</translation>
+    </message>
+    <message>
+        <source>抄收练习</source>
+        <translation>Copy practice</translation>
+    </message>
+    <message>
+        <source>打开练习窗口：科赫法课程、抄收评分和进度图表（Ctrl+L）</source>
+        <translation>Opens the practice window: Koch lessons, scored copy practice and progress charts (Ctrl+L)</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,57 @@
     </message>
 </context>
 <context>
+    <name>corvane::BandConditionsBox</name>
+    <message>
+        <source>波段条件(&amp;B)</source>
+        <translation>波段條件(&amp;B)</translation>
+    </message>
+    <message>
+        <source>波段条件</source>
+        <translation>波段條件</translation>
+    </message>
+    <message>
+        <source>勾选后，练习的声音带有噪声，以及选中的衰落、邻近电台和天电干扰</source>
+        <translation>勾選後，練習的聲音帶有雜訊，以及選中的衰落、鄰近電臺和天電干擾</translation>
+    </message>
+    <message>
+        <source>信噪比（分贝）</source>
+        <translation>訊雜比（分貝）</translation>
+    </message>
+    <message>
+        <source>信号比 2500 赫兹带宽内的白噪声强多少；越小越难抄</source>
+        <translation>訊號比 2500 赫茲頻寬內的白雜訊強多少；越小越難抄</translation>
+    </message>
+    <message>
+        <source>信噪比(&amp;R)</source>
+        <translation>訊雜比(&amp;R)</translation>
+    </message>
+    <message>
+        <source>衰落(&amp;D)</source>
+        <translation>衰落(&amp;D)</translation>
+    </message>
+    <message>
+        <source>信号时强时弱，最弱时低 15 分贝</source>
+        <translation>訊號時強時弱，最弱時低 15 分貝</translation>
+    </message>
+    <message>
+        <source>邻近电台(&amp;O)</source>
+        <translation>鄰近電臺(&amp;O)</translation>
+    </message>
+    <message>
+        <source>高 250 赫兹处另有一个电台在呼叫，弱 6 分贝</source>
+        <translation>高 250 赫茲處另有一個電臺在呼叫，弱 6 分貝</translation>
+    </message>
+    <message>
+        <source>天电干扰(&amp;X)</source>
+        <translation>天電干擾(&amp;X)</translation>
+    </message>
+    <message>
+        <source>不时有雷电的噼啪声</source>
+        <translation>不時有雷電的劈啪聲</translation>
+    </message>
+</context>
+<context>
     <name>corvane::BookNotes</name>
     <message>
         <source>大陆码本</source>
@@ -784,6 +835,14 @@
         <source>剪贴板里没有文本，没有粘贴。</source>
         <translation>剪貼簿裡沒有文字，沒有貼上。</translation>
     </message>
+    <message>
+        <source>明文(&amp;T)</source>
+        <translation>明文(&amp;T)</translation>
+    </message>
+    <message>
+        <source>莫尔斯码(&amp;O)</source>
+        <translation>摩斯電碼(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MorseListener</name>
@@ -966,10 +1025,6 @@
         <translation>摩斯電碼框裡沒有可播放的點和劃。</translation>
     </message>
     <message>
-        <source>正在播放：%1 WPM，%2 Hz。</source>
-        <translation>正在播放：%1 WPM，%2 Hz。</translation>
-    </message>
-    <message>
         <source>莫尔斯码框里没有可保存的点和划。</source>
         <translation>摩斯電碼框裡沒有可儲存的點和劃。</translation>
     </message>
@@ -992,6 +1047,22 @@
     <message>
         <source>声音长约 %1 小时，而 WAV 文件在 %2 Hz 下最多只能存 %3 小时，没有保存。</source>
         <translation>聲音長約 %1 小時，而 WAV 檔在 %2 Hz 下最多只能存 %3 小時，沒有儲存。</translation>
+    </message>
+    <message>
+        <source>播放已停止。</source>
+        <translation>播放已停止。</translation>
+    </message>
+    <message>
+        <source>播放完毕。</source>
+        <translation>播放完畢。</translation>
+    </message>
+    <message>
+        <source>正在播放：字符速度 %1 WPM，总速度 %2 WPM，%3 Hz。</source>
+        <translation>正在播放：字元速度 %1 WPM，總速度 %2 WPM，%3 Hz。</translation>
+    </message>
+    <message>
+        <source>“%1”不在 %2–%3 之间，%4仍是 %5。</source>
+        <translation>「%1」不在 %2–%3 之間，%4仍是 %5。</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1286,44 @@
     <message>
         <source>给这一轮的抄收评分</source>
         <translation>給這一輪的抄收評分</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PracticeWindow</name>
+    <message>
+        <source>莫尔斯码抄收练习</source>
+        <translation>摩斯電碼抄收練習</translation>
+    </message>
+    <message>
+        <source>练习和进度</source>
+        <translation>練習和進度</translation>
+    </message>
+    <message>
+        <source>练习(&amp;P)</source>
+        <translation>練習(&amp;P)</translation>
+    </message>
+    <message>
+        <source>进度(&amp;H)</source>
+        <translation>進度(&amp;H)</translation>
+    </message>
+    <message>
+        <source>可以照常练习，但各轮的成绩不会记下。</source>
+        <translation>可以照常練習，但各輪的成績不會記下。</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PracticeWindowPart</name>
+    <message>
+        <source>练习(&amp;P)…</source>
+        <translation>練習(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>抄收练习</source>
+        <translation>抄收練習</translation>
+    </message>
+    <message>
+        <source>打开练习窗口：科赫法课程、抄收评分和进度图表（Ctrl+L）</source>
+        <translation>開啟練習視窗：科赫法課程、抄收評分和進度圖表（Ctrl+L）</translation>
     </message>
 </context>
 <context>

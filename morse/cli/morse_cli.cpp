@@ -43,6 +43,10 @@ constexpr const char* kHelp = R"(usage: %1$s                      open the windo
 To send Chinese, translate it into telegraph codes with brannic or telecode
 and give the codes to %1$s.
 
+In the window, Practice (Ctrl+L) opens copy practice: Koch lessons, groups,
+words, callsigns or your own text, scored as you copy, with band conditions
+and charts of your progress (kept in $XDG_DATA_HOME/corvane/practice.sqlite).
+
 Exit status: 0 done, 1 no Morse found or the file could not be written,
 2 a bad option or an unreadable file.
 )";

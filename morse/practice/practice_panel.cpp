@@ -29,9 +29,6 @@ const char* const kStart = QT_TRANSLATE_NOOP("corvane::PracticePanel", "开始(&
 const char* const kStop = QT_TRANSLATE_NOOP("corvane::PracticePanel", "停止(&S)");
 const char* const kScore = QT_TRANSLATE_NOOP("corvane::PracticePanel", "评分(&S)");
 
-constexpr int kMaxWpm = 60;
-constexpr int kMinFarnsworthWpm = 5;
-
 template <typename Widget>
 Widget* Name(Widget* widget, const char* id, const QString& name, const QString& description = {}) {
   widget->setObjectName(QLatin1String(id));
@@ -260,6 +257,7 @@ void PracticePanel::Start() {
   scoreLine_->clear();
   nextLesson_->setEnabled(false);
   SetPhase(Phase::Playing);
+  emit RoundStarted();
   SetStatus(material->shortened ? tr("正在播放（文字太长，只发送前 %1 个字符）…").arg(sent_.size())
                                 : tr("正在播放：%1 WPM，总速度 %2 WPM。").arg(keying_.wpm).arg(keying_.farnsworthWpm));
   answer_->setFocus();
@@ -316,6 +314,28 @@ void PracticePanel::OnNextLesson() {
   nextLesson_->setEnabled(false);
   SetStatus(tr("第 %1 课。按回车开始。").arg(lesson_->value()));
   answer_->setFocus();
+}
+
+PracticeChoices PracticePanel::Choices() const {
+  PracticeChoices c;
+  c.material = static_cast<MaterialKind>(std::max(0, material_->currentIndex()));
+  c.lesson = lesson_->value();
+  c.wpm = wpm_->value();
+  c.farnsworthWpm = farnsworth_->value();
+  c.groupLength = groupLength_->value();
+  c.count = count_->value();
+  c.ownText = ownText_->toPlainText();
+  return c;
+}
+
+void PracticePanel::SetChoices(const PracticeChoices& c) {
+  material_->setCurrentIndex(static_cast<int>(c.material));
+  lesson_->setValue(c.lesson);
+  wpm_->setValue(c.wpm);
+  farnsworth_->setValue(c.farnsworthWpm);
+  groupLength_->setValue(c.groupLength);
+  count_->setValue(c.count);
+  ownText_->setPlainText(c.ownText);
 }
 
 void PracticePanel::SetPhase(Phase phase) {

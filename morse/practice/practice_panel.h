@@ -16,6 +16,7 @@
 #include <string>
 
 #include "morse/practice/copy_score.h"
+#include "morse/practice/practice_choices.h"
 #include "morse/practice/practice_material.h"
 #include "morse/practice/practice_round.h"
 #include "morse/sound/keying.h"
@@ -57,11 +58,18 @@ class PracticePanel : public QWidget {
   void OnStartStop();
   void OnNextLesson();
 
+  // The material, lesson, speeds and counts (the band is not the panel's).
+  PracticeChoices Choices() const;
+  void SetChoices(const PracticeChoices& choices);
+
   // Rounds weighted by their errors: so many of the latest.
   static constexpr int kRecentRounds = 10;
-  static constexpr int kMinWpm = 20;  // the Koch method's character speed at least
+  static constexpr int kMinWpm = kPracticeMinWpm;
+  static constexpr int kMaxWpm = kPracticeMaxWpm;
+  static constexpr int kMinFarnsworthWpm = kPracticeMinFarnsworthWpm;
 
  signals:
+  void RoundStarted();
   void RoundScored(const corvane::PracticeRound& round);
 
  private:

@@ -22,16 +22,50 @@ double Edge(double x) {
 }  // namespace
 
 ToneGenerator::ToneGenerator(std::vector<KeyElement> elements, const KeyingSettings& settings)
-    : elements_(std::move(elements)), settings_(ClampKeying(settings)) {
+    : elements_(std::move(elements)), settings_(ClampKeying(settings)), amplitude_(settings_.volume * 32767.0) {
+  Place();
+}
+
+void ToneGenerator::Place() {
+  starts_.clear();
+  keyDowns_.clear();
   double t = 0;
   for (std::size_t i = 0; i < elements_.size(); ++i) {
     starts_.push_back(t);
     if (elements_[i].keyDown) keyDowns_.push_back(i);
     t += std::max(0.0, elements_[i].seconds);
   }
-  if (!elements_.empty()) {
-    total_ = static_cast<std::size_t>(std::ceil((t + ToneGenerator::kEdgeSeconds) * settings_.sampleRate));
+  total_ = elements_.empty() ? 0
+                             : static_cast<std::size_t>(std::ceil((t + ToneGenerator::kEdgeSeconds) * settings_.sampleRate));
+  total_ = std::max(total_, done_);
+  cursor_ = std::min(cursor_, keyDowns_.size());
+}
+
+void ToneGenerator::SetTone(double toneHz, double volume) {
+  KeyingSettings wanted = settings_;
+  wanted.toneHz = toneHz;
+  wanted.volume = volume;
+  wanted = ClampKeying(wanted);
+  const double frame = static_cast<double>(done_);
+  phaseOffset_ = std::fmod(phaseOffset_ + (settings_.toneHz - wanted.toneHz) * frame / settings_.sampleRate, 1.0);
+  settings_.toneHz = wanted.toneHz;
+  settings_.volume = wanted.volume;
+}
+
+std::size_t ToneGenerator::NextPatternAfter(std::size_t frame) const {
+  const double t = frame / static_cast<double>(settings_.sampleRate) - kHalfEdge;
+  for (std::size_t i = 0; i < elements_.size(); ++i) {
+    if (starts_[i] <= t || !elements_[i].keyDown) continue;
+    // A gap inside a pattern carries the pattern's own range.
+    if (i == 0 || elements_[i - 1].textBegin != elements_[i].textBegin) return i;
   }
+  return elements_.size();
+}
+
+void ToneGenerator::ReplaceFrom(std::size_t index, std::vector<KeyElement> rest) {
+  elements_.resize(std::min(index, elements_.size()));
+  elements_.insert(elements_.end(), rest.begin(), rest.end());
+  Place();
 }
 
 double ToneGenerator::Envelope(double t) {
@@ -50,15 +84,20 @@ double ToneGenerator::Envelope(double t) {
 std::size_t ToneGenerator::Fill(std::int16_t* out, std::size_t frames) {
   const std::size_t n = std::min(frames, total_ - done_);
   const double rate = settings_.sampleRate;
-  const double amplitude = settings_.volume * 32767.0;
+  const double target = settings_.volume * 32767.0;
+  const double glide = 32767.0 / (ToneGenerator::kEdgeSeconds * rate);
   for (std::size_t i = 0; i < n; ++i) {
+    if (amplitude_ != target) {
+      amplitude_ = amplitude_ < target ? std::min(target, amplitude_ + glide) : std::max(target, amplitude_ - glide);
+    }
+    const double amplitude = amplitude_;
     const std::size_t frame = done_ + i;
     const double t = frame / rate - kHalfEdge;
     const double env = Envelope(t);
     double v = 0;
     if (env > 0) {
       // The phase comes from the frame number itself: continuous, and no drift.
-      const double cycles = std::fmod(settings_.toneHz * static_cast<double>(frame) / rate, 1.0);
+      const double cycles = std::fmod(settings_.toneHz * static_cast<double>(frame) / rate + phaseOffset_, 1.0);
       v = amplitude * env * std::sin(2 * std::numbers::pi * cycles);
     }
     out[i] = static_cast<std::int16_t>(std::lround(v));

@@ -29,10 +29,22 @@ class ToneGenerator {
   int ElementAt(std::size_t frame) const;
   const std::vector<KeyElement>& Elements() const { return elements_; }
 
+  // Changes made while the sound is made, for the frames not yet filled:
+  // a new pitch keeps the sine's phase, a new volume glides over one edge's
+  // time, so neither clicks.
+  void SetTone(double toneHz, double volume);
+  // The first pattern that starts after the frame: its first element's
+  // index, or Elements().size() when none does.
+  std::size_t NextPatternAfter(std::size_t frame) const;
+  // Replaces the elements from index on (none of which has started) with
+  // others, as when the rest is keyed at a new speed.
+  void ReplaceFrom(std::size_t index, std::vector<KeyElement> rest);
+
   static constexpr double kEdgeSeconds = 0.005;
 
  private:
   double Envelope(double t);
+  void Place();
 
   std::vector<KeyElement> elements_;
   std::vector<double> starts_;  // each element's start, seconds after the lead-in
@@ -41,6 +53,8 @@ class ToneGenerator {
   std::size_t done_ = 0;
   std::size_t cursor_ = 0;  // the first key-down whose falling edge may still lie ahead
   std::vector<std::size_t> keyDowns_;
+  double phaseOffset_ = 0;  // cycles, so that a changed pitch goes on from the same phase
+  double amplitude_;        // gliding towards settings_.volume after a change
 };
 
 // The whole sound of a Morse text at once.

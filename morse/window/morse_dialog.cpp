@@ -8,11 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -26,6 +28,7 @@
 #include "morse/window/dialog_units.h"
 #include "morse/window/kept_lines.h"
 #include "morse/window/morse_sound.h"
+#include "morse/window/practice_window_part.h"
 
 // Resources of a static library must be registered by name, outside any
 // namespace.
@@ -51,7 +54,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& id, const QString& text,
 QLineEdit* MakeEdit(QWidget* parent, const QString& id, const QString& name, const QRect& geometry) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(id);
-  edit->setAccessibleName(name);  // the dialog has no labels to name its fields
+  edit->setAccessibleName(name);  // without the mnemonic its label shows
   // No limit: the commands convert text of any length, and a result may be
   // up to seven times as long as its source.
   edit->setMaxLength(std::numeric_limits<int>::max());
@@ -104,14 +107,21 @@ MorseDialog::MorseDialog(QWidget* parent)
   setTabOrder(encode_, decode_);
   setTabOrder(decode_, plain_edit_);
   setTabOrder(plain_edit_, morse_edit_);
+  // Each line named above it, in the margin the template leaves.
+  for (auto [text, edit, y] : {std::tuple{tr("明文(&T)"), plain_edit_, 1}, std::tuple{tr("莫尔斯码(&O)"), morse_edit_, 25}}) {
+    auto* label = new QLabel(text, this);
+    label->setBuddy(edit);
+    label->setGeometry(units.ToPixels(QRect(12, y, 137, 8)));
+  }
 
   // The sound's controls sit below the two lines, which keep their places.
   sound_ = new MorseSound(this, plain_edit_, morse_edit_, units, kTemplateHeight);
+  practice_ = new PracticeWindowPart(this, sound_, units, kTemplateHeight + MorseSound::kHeight);
 
   // No owner: the position counts from the screen's top-left corner and
   // places the client area, like the template's. That size is the least;
   // the lines and the status take extra width, the buttons keep to the right.
-  const QRect client = units.ToPixels(QRect(80, 80, 190, kTemplateHeight + MorseSound::kHeight));
+  const QRect client = units.ToPixels(QRect(80, 80, 190, kTemplateHeight + MorseSound::kHeight + PracticeWindowPart::kHeight));
   setGeometry(client);
   setMinimumSize(client.size());
   defaultSize_ = client.size();
@@ -120,6 +130,7 @@ MorseDialog::MorseDialog(QWidget* parent)
   geometry_.Add(encode_, {1, 0, 0, 0});
   geometry_.Add(decode_, {1, 0, 0, 0});
   sound_->AddTo(geometry_);
+  practice_->AddTo(geometry_);
   RestoreSize();
 
   connect(encode_, &QPushButton::clicked, this, &MorseDialog::OnEncode);
@@ -155,9 +166,11 @@ void MorseDialog::done(int result) {
 void MorseDialog::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    // Enter presses the button that has the focus and nothing else; in an
-    // edit it does nothing at all.
+    // Enter presses the button that has the focus, converts the line that
+    // has it, and does nothing else.
     if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+    if (focusWidget() == plain_edit_) OnEncode();
+    if (focusWidget() == morse_edit_) OnDecode();
     event->accept();
     return;
   }

@@ -22,6 +22,7 @@ namespace corvane {
 
 class KeptLines;
 class MorseSound;
+class PracticeWindowPart;
 
 class MorseDialog : public QDialog {
   Q_OBJECT
@@ -32,6 +33,7 @@ class MorseDialog : public QDialog {
   // The two lines' part of the window, in dialog units, as first laid out.
   static constexpr int kTemplateHeight = 57;
   MorseSound* Sound() const { return sound_; }
+  PracticeWindowPart* Practice() const { return practice_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -54,6 +56,7 @@ class MorseDialog : public QDialog {
   QLineEdit* plain_edit_;
   QLineEdit* morse_edit_;
   MorseSound* sound_;
+  PracticeWindowPart* practice_;
   KeptLines* kept_ = nullptr;
   AnchoredGeometry geometry_;
   QSize defaultSize_;

@@ -3,6 +3,7 @@
 #include "morse/window/morse_sound.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +18,13 @@
 #include "morse/codec/decode_morse.h"
 #include "morse/codec/encode_morse.h"
 #include "morse/sound/tone_generator.h"
+#include "morse/window/checked_spin_box.h"
 #include "morse/window/dialog_units.h"
 #include "morse/window/morse_listener.h"
 #include "morse/window/morse_player.h"
 #include "morse/window/morse_wav.h"
 #include "morse/window/recording_reader.h"
+#include "morse/window/wav_file_name.h"
 
 namespace corvane {
 namespace {
@@ -61,7 +64,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy, const QR
 
 QSpinBox* MakeSpin(QWidget* parent, const char* id, const QString& name, int min, int max, int value,
                    const char* suffix, const QRect& geometry) {
-  auto* spin = Place(new QSpinBox(parent), id, name, geometry);
+  auto* spin = Place(new CheckedSpinBox(parent), id, name, geometry);
   spin->setRange(min, max);
   spin->setValue(value);
   spin->setSuffix(QLatin1String(suffix));
@@ -154,7 +157,26 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
   auto remember = [this] {
     ReadSettings();
     settings_.Save();
+    // Heard while it plays; practice keeps its own speeds.
+    if (ownSound_) {
+      player_->Change(settings_.keying);
+    } else {
+      player_->ChangeTone(settings_.keying.toneHz, settings_.keying.volume);
+    }
+    emit KeyingChanged();
   };
+  // Named as their labels name them, short enough for the status line's two lines.
+  for (auto [spin, name] : {std::pair{wpm_, tr("速度")}, std::pair{farnsworth_, tr("总速度")}, std::pair{tone_, tr("音调")}}) {
+    connect(static_cast<CheckedSpinBox*>(spin), &CheckedSpinBox::Refused, this,
+            [this, spin = spin, name = name](const QString& typed) {
+              SetStatus(tr("“%1”不在 %2–%3 之间，%4仍是 %5。")
+                            .arg(typed)
+                            .arg(spin->minimum())
+                            .arg(spin->maximum())
+                            .arg(name)
+                            .arg(spin->value()));
+            });
+  }
   connect(wpm_, &QSpinBox::valueChanged, this, [this, remember](int wpm) {
     // Farnsworth spacing only ever slows the overall speed.
     const bool same = farnsworth_->value() == farnsworth_->maximum();
@@ -176,7 +198,13 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
   connect(player_, &MorsePlayer::Finished, this, [this] {
     SetButton(play_, kPlay);
     SetLamp(false);
-    if (!player_->error().isEmpty()) SetStatus(player_->error());
+    const bool own = ownSound_;
+    ownSound_ = false;
+    if (!player_->error().isEmpty()) {
+      SetStatus(player_->error());
+    } else if (own) {
+      SetStatus(stopped_ ? tr("播放已停止。") : tr("播放完毕。"));
+    }
   });
   connect(listener_, &MorseListener::MorseHeard, this, &MorseSound::AppendMorse);
   connect(listener_, &MorseListener::Stopped, this, [this] { SetButton(listen_, kListen); });
@@ -196,8 +224,7 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
   });
 
   ChooseWavPath = [this] {
-    QFileDialog dialog(window_, tr("存为 WAV 声音文件"),
-                       QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
+    QFileDialog dialog(window_, tr("存为 WAV 声音文件"), ProposedWavPath());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({tr("WAV 声音文件 (*.wav)"), tr("所有文件 (*)")});
@@ -230,6 +257,17 @@ void MorseSound::ReadSettings() {
 
 void MorseSound::SetStatus(const QString& text) { status_->setText(text); }
 
+QString MorseSound::ProposedWavPath() const {
+  QString text = plain_->text();
+  if (text.trimmed().isEmpty()) {
+    const QByteArray morse = morse_->text().toUtf8();
+    text = QString::fromStdString(DecodeMorse(std::string_view(morse.constData(), morse.size()), settings_.alphabet));
+  }
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return QDir(folder).filePath(WavFileName(text.left(4096)));
+}
+
 std::string MorseSound::MorseToSound() {
   if (morse_->text().isEmpty() && !plain_->text().isEmpty()) {
     const QByteArray plain = plain_->text().toUtf8();
@@ -241,6 +279,7 @@ std::string MorseSound::MorseToSound() {
 
 void MorseSound::OnPlay() {
   if (player_->Playing()) {
+    stopped_ = true;
     player_->Stop();
     return;
   }
@@ -255,11 +294,17 @@ void MorseSound::OnPlay() {
     SetStatus(player_->error());
     return;
   }
+  ownSound_ = true;
+  stopped_ = false;
   SetButton(play_, kStop);
-  SetStatus(tr("正在播放：%1 WPM，%2 Hz。").arg(wpm_->value()).arg(tone_->value()));
+  SetStatus(tr("正在播放：字符速度 %1 WPM，总速度 %2 WPM，%3 Hz。")
+                .arg(wpm_->value())
+                .arg(farnsworth_->value())
+                .arg(tone_->value()));
 }
 
 void MorseSound::ShowSounding(qsizetype begin, qsizetype end, bool keyDown) {
+  if (!ownSound_) return;  // practice hides what it sends
   SetLamp(keyDown);
   if (end <= begin || static_cast<std::size_t>(end) >= charAt_.size()) return;
   const qsizetype from = charAt_[static_cast<std::size_t>(begin)];

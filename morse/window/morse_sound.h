@@ -58,6 +58,15 @@ class MorseSound : public QObject {
   void OnListen();
   void SetStatus(const QString& text);
 
+  // The window's player, which practice shares: one sound at a time.
+  MorsePlayer* Player() const { return player_; }
+  const KeyingSettings& Keying() const { return settings_.keying; }
+  // Where the save dialog starts: the text's first words, in the documents folder.
+  QString ProposedWavPath() const;
+
+ signals:
+  void KeyingChanged();
+
  private:
   void ReadSettings();
   // The Morse line's text, encoded from the plain line first when empty.
@@ -85,6 +94,8 @@ class MorseSound : public QObject {
   MorseListener* listener_;
   RecordingReader* reader_;
   MorseSettings settings_;
+  bool ownSound_ = false;          // the lines are sounding, not practice
+  bool stopped_ = false;           // by the user, before the end
   QString heard_;                  // Morse read from a recording or the input so far
   std::vector<qsizetype> charAt_;  // the played text's byte offsets as line positions
 };

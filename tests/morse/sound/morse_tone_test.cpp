@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <algorithm>
 #include <cstdlib>
 #include <numbers>
 #include <string>
@@ -229,6 +230,64 @@ TEST(ToneTest, BlocksAndElementLookupMatchTheWholeRender) {
     t += elements[i].seconds;
   }
   EXPECT_EQ(generator.ElementAt(generator.FramesTotal()), -1);
+}
+
+// Pitch and volume changed in the middle of a mark: no step in the wave (a
+// click), and the new pitch and level follow.
+TEST(ToneTest, PitchAndVolumeChangedWhileSoundingDoNotClick) {
+  KeyingSettings settings;
+  settings.wpm = settings.farnsworthWpm = 5;  // a dash of 720 ms
+  settings.toneHz = kTone;
+  ToneGenerator generator(TimeMorse("-", settings), settings);
+  std::vector<std::int16_t> x(generator.FramesTotal());
+  const std::size_t change = kRate / 5;  // 200 ms in
+  generator.Fill(x.data(), change);
+  generator.SetTone(900, 0.4);
+  generator.Fill(x.data() + change, x.size() - change);
+  // The largest step a sine of 900 Hz at 0.8 of full scale takes.
+  const double steepest = 2 * std::numbers::pi * 900 / kRate * 0.8 * 32767;
+  for (std::size_t n = change - 100; n < change + 100; ++n)
+    ASSERT_LE(std::abs(x[n] - x[n - 1]), steepest * 1.05) << "at " << n;
+  // 100 ms to 300 ms after the change: the new pitch by its zero crossings, the new level at the peaks.
+  int crossings = 0, peak = 0;
+  for (std::size_t n = change + kRate / 10; n < change + 3 * kRate / 10; ++n) {
+    crossings += (x[n - 1] < 0) != (x[n] < 0);
+    peak = std::max(peak, std::abs(static_cast<int>(x[n])));
+  }
+  EXPECT_NEAR(crossings / 2 / 0.2, 900, 10);
+  EXPECT_NEAR(peak, 0.4 * 32767, 200);
+}
+
+// A new speed from the next pattern on: the marks already made keep their
+// length, those after come at the new one.
+TEST(ToneTest, RestRetimedFromTheNextPattern) {
+  KeyingSettings settings;
+  settings.sampleRate = kRate;
+  settings.toneHz = kTone;
+  const std::string morse = ".. .. .. ";
+  ToneGenerator generator(TimeMorse(morse, settings), settings);
+  std::vector<std::int16_t> x(generator.FramesTotal() * 2);
+  std::size_t done = generator.Fill(x.data(), kRate / 20);  // inside the first dot
+  const std::size_t next = generator.NextPatternAfter(generator.FramesDone());
+  ASSERT_LT(next, generator.Elements().size());
+  const std::size_t from = generator.Elements()[next].textBegin;
+  EXPECT_EQ(from, 3u);  // the second pattern
+  KeyingSettings faster = settings;
+  faster.wpm = faster.farnsworthWpm = 40;
+  std::vector<KeyElement> rest = TimeMorse(std::string_view(morse).substr(from), faster);
+  for (KeyElement& e : rest) {
+    e.textBegin += from;
+    e.textEnd += from;
+  }
+  generator.ReplaceFrom(next, rest);
+  while (!generator.Done()) done += generator.Fill(x.data() + done, 4096);
+  x.resize(done);
+  const std::vector<double> at = Crossings(Envelope(x), 0.5 * settings.volume * 32767);
+  ASSERT_EQ(at.size(), 12u);  // six dots
+  for (std::size_t i = 0; i < at.size(); i += 2) {
+    const double ms = (at[i + 1] - at[i]) * 1000 / kRate;
+    EXPECT_NEAR(ms, i < 4 ? 60 : 30, 0.5) << "dot " << i / 2;
+  }
 }
 
 }  // namespace

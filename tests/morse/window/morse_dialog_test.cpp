@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QSettings>
 #include <QSpinBox>
@@ -22,6 +24,7 @@
 #include "morse/window/dialog_units.h"
 #include "morse/window/morse_dialog.h"
 #include "morse/window/morse_sound.h"
+#include "morse/window/practice_window_part.h"
 #include "tests/app/state_folder.h"
 
 using corvane::DialogUnits;
@@ -57,8 +60,13 @@ class MorseDialogTest : public QObject {
   void recordingWithoutMorseBlankedBothLines_data();
   void recordingWithoutMorseBlankedBothLines();
   void recordingFromANamedPipeHungTheWindow();
-  void enterInAnEditDoesNothing_data();
-  void enterInAnEditDoesNothing();
+  void enterInALineConvertsIt_data();
+  void enterInALineConvertsIt();
+  void linesAreLabelled();
+  void speedOutOfRangeIsRefusedWithAMessage_data();
+  void speedOutOfRangeIsRefusedWithAMessage();
+  void saveDialogProposedMusic_data();
+  void saveDialogProposedMusic();
   void enterPressesTheFocusedButton();
   void escapeAndCloseBoxEndTheDialog_data();
   void escapeAndCloseBoxEndTheDialog();
@@ -134,7 +142,8 @@ void MorseDialogTest::windowFollowsTemplate() {
   const DialogUnits units(dialog.font());
   // The two lines' part as first laid out, with the sound's controls below.
   QCOMPARE(dialog.geometry(),
-           units.ToPixels(QRect(80, 80, 190, MorseDialog::kTemplateHeight + corvane::MorseSound::kHeight)));
+           units.ToPixels(QRect(80, 80, 190, MorseDialog::kTemplateHeight + corvane::MorseSound::kHeight +
+                                                 corvane::PracticeWindowPart::kHeight)));
   QCOMPARE(dialog.minimumSize(), dialog.size());
   QVERIFY(dialog.maximumSize().width() > dialog.width());
   QVERIFY(!dialog.windowIcon().isNull());
@@ -309,20 +318,27 @@ void MorseDialogTest::decodingFollowsTheChosenAlphabet() {
   again.findChild<QComboBox*>(QStringLiteral("IDC_ALPHABET"))->setCurrentIndex(0);
 }
 
-void MorseDialogTest::enterInAnEditDoesNothing_data() {
+void MorseDialogTest::enterInALineConvertsIt_data() {
   QTest::addColumn<QString>("edit");
   QTest::addColumn<int>("key");
-  QTest::newRow("Return in plain edit") << QStringLiteral("IDC_PLAIN_EDIT") << int(Qt::Key_Return);
-  QTest::newRow("keypad Enter in plain edit")
-      << QStringLiteral("IDC_PLAIN_EDIT") << int(Qt::Key_Enter);
-  QTest::newRow("Return in Morse edit") << QStringLiteral("IDC_MORSE_EDIT") << int(Qt::Key_Return);
-  QTest::newRow("keypad Enter in Morse edit")
-      << QStringLiteral("IDC_MORSE_EDIT") << int(Qt::Key_Enter);
+  QTest::addColumn<QString>("plain");
+  QTest::addColumn<QString>("morse");
+  QTest::newRow("Return in plain edit encodes")
+      << QStringLiteral("IDC_PLAIN_EDIT") << int(Qt::Key_Return) << QStringLiteral("sos") << QStringLiteral("... --- ... ");
+  QTest::newRow("keypad Enter in plain edit encodes")
+      << QStringLiteral("IDC_PLAIN_EDIT") << int(Qt::Key_Enter) << QStringLiteral("sos") << QStringLiteral("... --- ... ");
+  QTest::newRow("Return in Morse edit decodes")
+      << QStringLiteral("IDC_MORSE_EDIT") << int(Qt::Key_Return) << QStringLiteral("a") << QStringLiteral(".-");
+  QTest::newRow("keypad Enter in Morse edit decodes")
+      << QStringLiteral("IDC_MORSE_EDIT") << int(Qt::Key_Enter) << QStringLiteral("a") << QStringLiteral(".-");
 }
 
-void MorseDialogTest::enterInAnEditDoesNothing() {
+// The line's own conversion, and nothing closes.
+void MorseDialogTest::enterInALineConvertsIt() {
   QFETCH(QString, edit);
   QFETCH(int, key);
+  QFETCH(QString, plain);
+  QFETCH(QString, morse);
   MorseDialog dialog;
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -334,10 +350,91 @@ void MorseDialogTest::enterInAnEditDoesNothing() {
   const Qt::KeyboardModifiers modifiers =
       key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
   QTest::keyClick(focus, Qt::Key(key), modifiers);
-  QCOMPARE(Plain(dialog)->text(), QStringLiteral("sos"));
-  QCOMPARE(Morse(dialog)->text(), QStringLiteral(".-"));
+  QCOMPARE(Plain(dialog)->text(), plain);
+  QCOMPARE(Morse(dialog)->text(), morse);
   QVERIFY(dialog.isVisible());
   QCOMPARE(finished.count(), 0);
+}
+
+// Each line has a label in the window's language whose mnemonic takes the focus to it.
+void MorseDialogTest::linesAreLabelled() {
+  MorseDialog dialog;
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  for (QLineEdit* edit : {Plain(dialog), Morse(dialog)}) {
+    QLabel* label = nullptr;
+    for (auto* l : dialog.findChildren<QLabel*>())
+      if (l->buddy() == edit) label = l;
+    QVERIFY2(label != nullptr, qPrintable(edit->objectName()));
+    QVERIFY(label->isVisible());
+    QVERIFY(label->geometry().bottom() < edit->geometry().top());
+    const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
+    QVERIFY(amp >= 0);
+    Button(dialog, "IDC_ENCODE")->setFocus();
+    QTest::keyClick(&dialog, label->text().at(amp + 1).toLower().toLatin1(), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+  }
+}
+
+void MorseDialogTest::speedOutOfRangeIsRefusedWithAMessage_data() {
+  QTest::addColumn<QString>("id");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("value");  // afterwards
+  QTest::newRow("99 WPM keeps 20, not 9") << QStringLiteral("IDC_WPM") << QStringLiteral("99") << 20;
+  QTest::newRow("2 WPM") << QStringLiteral("IDC_WPM") << QStringLiteral("2") << 20;
+  QTest::newRow("45 WPM is taken") << QStringLiteral("IDC_WPM") << QStringLiteral("45") << 45;
+  QTest::newRow("overall above the character speed") << QStringLiteral("IDC_FARNSWORTH") << QStringLiteral("30") << 20;
+  QTest::newRow("tone 5000 Hz") << QStringLiteral("IDC_TONE") << QStringLiteral("5000") << 600;
+}
+
+void MorseDialogTest::speedOutOfRangeIsRefusedWithAMessage() {
+  QFETCH(QString, id);
+  QFETCH(QString, typed);
+  QFETCH(int, value);
+  QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).clear();
+  MorseDialog dialog;
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  auto* spin = dialog.findChild<QSpinBox*>(id);
+  spin->setFocus();
+  spin->selectAll();
+  QTest::keyClicks(spin, typed);
+  QTest::keyClick(spin, Qt::Key_Return);
+  QCOMPARE(spin->value(), value);
+  const bool refused = value != typed.toInt();
+  QCOMPARE(Status(dialog).contains(QStringLiteral("“%1”").arg(typed)), refused);
+  if (refused) QVERIFY2(Status(dialog).contains(QString::number(spin->maximum())), qPrintable(Status(dialog)));
+  // Leaving the field after a refusal says nothing more and changes nothing.
+  Button(dialog, "IDC_ENCODE")->setFocus();
+  QCOMPARE(spin->value(), value);
+  QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).clear();
+}
+
+void MorseDialogTest::saveDialogProposedMusic_data() {
+  QTest::addColumn<QString>("plain");
+  QTest::addColumn<QString>("morse");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("first four words") << QStringLiteral("CQ CQ de DL1ABC pse k") << QString()
+                                    << QStringLiteral("CQ CQ de DL1ABC.wav");
+  QTest::newRow("marks and slashes left out")
+      << QStringLiteral("  Hello, world! a/b") << QString() << QStringLiteral("Hello world a b.wav");
+  QTest::newRow("Chinese words") << QStringLiteral("你好 世界") << QString() << QStringLiteral("你好 世界.wav");
+  QTest::newRow("from the Morse line") << QString() << QStringLiteral(".- -... ") << QStringLiteral("ab.wav");
+  QTest::newRow("nothing to name it by") << QStringLiteral("?!.") << QString() << QStringLiteral("morse.wav");
+  QTest::newRow("one long word cut") << QString(60, u'x') << QString() << QString(40, u'x') + QStringLiteral(".wav");
+}
+
+// The save dialog started in the music folder with the name "Music".
+void MorseDialogTest::saveDialogProposedMusic() {
+  QFETCH(QString, plain);
+  QFETCH(QString, morse);
+  QFETCH(QString, name);
+  MorseDialog dialog;
+  Plain(dialog)->setText(plain);
+  Morse(dialog)->setText(morse);
+  const QFileInfo proposed(dialog.Sound()->ProposedWavPath());
+  QCOMPARE(proposed.fileName(), name);
+  QCOMPARE(proposed.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 void MorseDialogTest::enterPressesTheFocusedButton() {
@@ -387,7 +484,7 @@ void MorseDialogTest::focusStartsOnEnAndFollowsTemplateOrder() {
   // The template's four first, then the sound's controls from top to bottom.
   QList<QWidget*> order = {Button(dialog, "IDC_DECODE"), Plain(dialog), Morse(dialog)};
   for (const char* id : {"IDC_ALPHABET", "IDC_WPM", "IDC_FARNSWORTH", "IDC_TONE", "IDC_VOLUME", "IDC_PLAY",
-                         "IDC_SAVE_WAV", "IDC_OPEN_RECORDING", "IDC_LISTEN", "IDC_ENCODE"})
+                         "IDC_SAVE_WAV", "IDC_OPEN_RECORDING", "IDC_LISTEN", "IDC_PRACTICE_OPEN", "IDC_ENCODE"})
     order << dialog.findChild<QWidget*>(QLatin1String(id));
   for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -396,7 +493,7 @@ void MorseDialogTest::focusStartsOnEnAndFollowsTemplateOrder() {
              qPrintable(next->objectName()));
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  QCOMPARE(QApplication::focusWidget(), Button(dialog, "IDC_LISTEN"));
+  QCOMPARE(QApplication::focusWidget(), Button(dialog, "IDC_PRACTICE_OPEN"));
 }
 
 void MorseDialogTest::playWithoutASoundServerSaysSo() {

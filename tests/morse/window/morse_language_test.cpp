@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -32,6 +34,8 @@
 #include "files/file_exception.h"
 #include "morse/window/morse_dialog.h"
 #include "morse/window/morse_sound.h"
+#include "morse/window/practice_window.h"
+#include "morse/window/practice_window_part.h"
 
 using corvane::Language;
 using corvane::MorseDialog;
@@ -97,6 +101,27 @@ QList<Shown> CollectTexts() {
     shown << Shown{key + QStringLiteral(" name"), w->accessibleName()};
     shown << Shown{key + QStringLiteral(" description"), w->accessibleDescription()};
   }
+
+  // The practice window: its pages and every named control on them, with
+  // the labels that name one.
+  dialog.Practice()->OnOpen();
+  QDialog* practice = dialog.Practice()->Window();
+  shown << Shown{QStringLiteral("practice title"), practice->windowTitle()};
+  auto* tabs = practice->findChild<QTabWidget*>(QStringLiteral("IDC_PRACTICE_TABS"));
+  for (int i = 0; i < tabs->count(); ++i) shown << Shown{QStringLiteral("practice tab"), tabs->tabText(i)};
+  for (QWidget* w : practice->findChildren<QWidget*>()) {
+    const QString key = WidgetKey(w);
+    if (!key.startsWith(QLatin1String("IDC_")) && !key.startsWith(QLatin1String("label("))) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) shown << Shown{key + QStringLiteral(" text"), button->text()};
+    if (auto* box = qobject_cast<QGroupBox*>(w)) shown << Shown{key + QStringLiteral(" title"), box->title()};
+    if (auto* label = qobject_cast<QLabel*>(w)) shown << Shown{key + QStringLiteral(" text"), label->text()};
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < combo->count(); ++i) shown << Shown{key + QStringLiteral(" item"), combo->itemText(i)};
+    }
+    shown << Shown{key + QStringLiteral(" name"), w->accessibleName()};
+    shown << Shown{key + QStringLiteral(" description"), w->accessibleDescription()};
+  }
+  practice->reject();
 
   auto* sound = dialog.findChild<MorseSound*>();
   auto* status = dialog.findChild<QLabel*>(QStringLiteral("IDC_SOUND_STATUS"));
@@ -299,7 +324,10 @@ class MorseLanguageTest : public QObject {
     } messages[] = {
         {"corvane::MorseSound", "莫尔斯码框里没有可播放的点和划。"},
         {"corvane::MorseSound", "莫尔斯码框里没有可保存的点和划。"},
-        {"corvane::MorseSound", "正在播放：%1 WPM，%2 Hz。"},
+        {"corvane::MorseSound", "正在播放：字符速度 %1 WPM，总速度 %2 WPM，%3 Hz。"},
+        {"corvane::MorseSound", "播放完毕。"},
+        {"corvane::MorseSound", "播放已停止。"},
+        {"corvane::MorseSound", "“%1”不在 %2–%3 之间，%4仍是 %5。"},
         {"corvane::MorseSound", "正在读取录音：%1%"},
         {"corvane::MorseSound", "录音里没有找到莫尔斯码。"},
         {"corvane::MorseSound", "两行的内容保持不变。"},
@@ -318,7 +346,9 @@ class MorseLanguageTest : public QObject {
     };
     for (const auto& m : messages) {
       fits(status, translate(m.context, m.text).replace(QStringLiteral("%1"), QStringLiteral("100")).replace(
-                       QStringLiteral("%2"), QStringLiteral("1000")),
+                       QStringLiteral("%2"), QStringLiteral("1000")).replace(QStringLiteral("%3"), QStringLiteral("1000")).replace(
+                       QStringLiteral("%4"), translate("corvane::MorseSound", "总速度")).replace(
+                       QStringLiteral("%5"), QStringLiteral("20")),
            status->contentsRect(), true);
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));

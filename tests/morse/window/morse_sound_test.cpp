@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSettings>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -35,11 +36,14 @@ class MorseSoundTest : public QObject {
  private slots:
   void initTestCase();
   // Lines kept by one case must not come back in the next.
+  // Nor the speed and pitch one case leaves.
   void init() {
     stateFolder_.reset();
     stateFolder_ = std::make_unique<StateFolder>();
+    QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).clear();
   }
   void playSoundsTheMorseLine();
+  void changesWhilePlayingAreHeard();
   void listenReadsTheSoundInput();
 
  private:
@@ -92,8 +96,12 @@ void MorseSoundTest::playSoundsTheMorseLine() {
   auto* play = Child<QPushButton>(dialog, "IDC_PLAY");
   auto* lamp = Child<QLabel>(dialog, "IDC_LAMP");
   auto* morse = Child<QLineEdit>(dialog, "IDC_MORSE_EDIT");
+  Child<QSpinBox>(dialog, "IDC_FARNSWORTH")->setValue(18);
+  auto* status = Child<QLabel>(dialog, "IDC_SOUND_STATUS");
   QTest::mouseClick(play, Qt::LeftButton);
   QCOMPARE(play->accessibleName(), QString::fromUtf8("停止"));
+  // Both speeds named: the status line once gave the character speed alone.
+  QCOMPARE(status->text(), QString::fromUtf8("正在播放：字符速度 30 WPM，总速度 18 WPM，600 Hz。"));
   // The lamp lights with the tone, and the pattern heard is highlighted.
   QTRY_VERIFY_WITH_TIMEOUT(lamp->property("lit").toBool(), 5000);
   QTRY_VERIFY_WITH_TIMEOUT(morse->hasSelectedText(), 5000);
@@ -103,10 +111,66 @@ void MorseSoundTest::playSoundsTheMorseLine() {
            qPrintable(highlighted));
   QTRY_COMPARE_WITH_TIMEOUT(play->accessibleName(), QString::fromUtf8("播放"), 30000);
   QVERIFY(!lamp->property("lit").toBool());
+  // It once kept saying it was playing.
+  QCOMPARE(status->text(), QString::fromUtf8("播放完毕。"));
   QTest::qWait(500);
   recorder.terminate();
   QVERIFY(recorder.waitForFinished(10000));
   QCOMPARE(QString::fromStdString(corvane::DecodeMorse(ReadMorse(recording))).trimmed(), QStringLiteral("paris test"));
+}
+
+// The controls changed while the line plays: once took effect only at the
+// next play. Heard from the monitor: the first marks at 600 Hz and 20 WPM,
+// the last at 900 Hz and 40 WPM.
+void MorseSoundTest::changesWhilePlayingAreHeard() {
+  QTemporaryDir dir;
+  const QString recording = dir.filePath(QStringLiteral("heard.wav"));
+  QProcess recorder;
+  recorder.start(QStringLiteral("parec"), {QStringLiteral("--device=corvane.monitor"), QStringLiteral("--rate=48000"),
+                                           QStringLiteral("--channels=1"), QStringLiteral("--file-format=wav"), recording});
+  QVERIFY(recorder.waitForStarted());
+  QTest::qWait(300);
+  MorseDialog dialog;
+  dialog.show();
+  Child<QSpinBox>(dialog, "IDC_WPM")->setValue(20);
+  Child<QSpinBox>(dialog, "IDC_TONE")->setValue(600);
+  Child<QLineEdit>(dialog, "IDC_MORSE_EDIT")->setText(QString::fromLatin1(QByteArray(24, 't').replace("t", "- ")));
+  auto* play = Child<QPushButton>(dialog, "IDC_PLAY");
+  QTest::mouseClick(play, Qt::LeftButton);
+  QTest::qWait(1200);
+  Child<QSpinBox>(dialog, "IDC_TONE")->setValue(900);
+  Child<QSpinBox>(dialog, "IDC_WPM")->setValue(40);
+  QTRY_COMPARE_WITH_TIMEOUT(play->accessibleName(), QString::fromUtf8("播放"), 30000);
+  QTest::qWait(500);
+  recorder.terminate();
+  QVERIFY(recorder.waitForFinished(10000));
+
+  corvane::AudioFileReader file;
+  std::string error;
+  QVERIFY2(file.Open(recording.toStdString(), &error), error.c_str());
+  std::vector<float> x(4096), all;
+  while (const std::size_t n = file.Read(x.data(), x.size())) all.insert(all.end(), x.begin(), x.begin() + n);
+  // The marks: runs of sound with no more than 2 ms of silence in them.
+  struct Mark {
+    std::size_t begin, end;
+    int crossings;
+  };
+  std::vector<Mark> marks;
+  std::size_t quiet = 1000;
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    const bool loud = std::abs(all[i]) > 0.01;
+    if (loud && quiet > 96) marks.push_back({i, i, 0});
+    quiet = loud ? 0 : quiet + 1;
+    if (loud) marks.back().end = i;
+    if (!marks.empty() && quiet <= 96) marks.back().crossings += (all[i - 1] < 0) != (all[i] < 0);
+  }
+  QVERIFY2(marks.size() == 24, qPrintable(QString::number(marks.size())));
+  auto ms = [](const Mark& m) { return (m.end - m.begin) * 1000.0 / 48000; };
+  auto hz = [&ms](const Mark& m) { return m.crossings / 2 / (ms(m) / 1000); };
+  QVERIFY2(std::abs(ms(marks.front()) - 180) < 10, qPrintable(QString::number(ms(marks.front()))));
+  QVERIFY2(std::abs(hz(marks.front()) - 600) < 20, qPrintable(QString::number(hz(marks.front()))));
+  QVERIFY2(std::abs(ms(marks.back()) - 90) < 10, qPrintable(QString::number(ms(marks.back()))));
+  QVERIFY2(std::abs(hz(marks.back()) - 900) < 20, qPrintable(QString::number(hz(marks.back()))));
 }
 
 void MorseSoundTest::listenReadsTheSoundInput() {
