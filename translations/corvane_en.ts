@@ -214,6 +214,45 @@ and will be read again at the next start.</translation>
         <source>保存电报码窗口的内容</source>
         <translation>Save the text of the telegraph code pane</translation>
     </message>
+    <message>
+        <source>Corvane - %1</source>
+        <translation>Corvane - %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BookChoice</name>
+    <message>
+        <source>码本(&amp;B):</source>
+        <translation>Code &amp;book:</translation>
+    </message>
+    <message>
+        <source>码本</source>
+        <translation>Code book</translation>
+    </message>
+    <message>
+        <source>选择翻译所用的码本</source>
+        <translation>Chooses the code book the translation uses</translation>
+    </message>
+    <message>
+        <source>读法(&amp;R)...</source>
+        <translation>&amp;Reading...</translation>
+    </message>
+    <message>
+        <source>电报读法</source>
+        <translation>Telegram reading</translation>
+    </message>
+    <message>
+        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
+        <translation>Lists each character with its code, reading and meaning, to copy, save or print</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>Taiwan book</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>Mainland book</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BandConditionsBox</name>
@@ -396,6 +435,10 @@ and will be read again at the next start.</translation>
     <message>
         <source>仅%1有此字</source>
         <translation>only in the %1</translation>
+    </message>
+    <message>
+        <source>数字紧接着电码 %1，译回时整串都当作数字，%1 不会译回汉字</source>
+        <translation>digits run into the code %1: translated back, the whole run stays digits and %1 gives no character</translation>
     </message>
 </context>
 <context>
@@ -657,6 +700,10 @@ and will be read again at the next start.</translation>
     <message>
         <source>提示：文件按%1编码读入；读错时可在窗口菜单中换一种编码重新读入。</source>
         <translation>Note: the file was read as %1; if it reads wrong, the window menu reloads it in another encoding.</translation>
+    </message>
+    <message>
+        <source>保存文件的编码</source>
+        <translation>Encoding of the file to save</translation>
     </message>
 </context>
 <context>
@@ -1472,6 +1519,140 @@ A new history starts empty.</translation>
     <message>
         <source>，</source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Reading</name>
+    <message>
+        <source>（无此码）</source>
+        <translation>(no such code)</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>Taiwan book</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>mainland book</translation>
+    </message>
+    <message>
+        <source>电报读法（%1）</source>
+        <translation>Telegram reading (%1)</translation>
+    </message>
+    <message>
+        <source>电码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>汉字</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>%1读作</source>
+        <translation>In the %1</translation>
+    </message>
+    <message>
+        <source>读音</source>
+        <translation>Mandarin</translation>
+    </message>
+    <message>
+        <source>英文释义</source>
+        <translation>English gloss</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ReadingView</name>
+    <message>
+        <source>读法说明</source>
+        <translation>About the reading</translation>
+    </message>
+    <message>
+        <source>显示英文释义(&amp;G)</source>
+        <translation>Show English &amp;glosses</translation>
+    </message>
+    <message>
+        <source>显示英文释义</source>
+        <translation>Show English glosses</translation>
+    </message>
+    <message>
+        <source>电报读法表</source>
+        <translation>Telegram reading table</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>复制读法</source>
+        <translation>Copy the reading</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>保存读法为 CSV 或 HTML 文件</source>
+        <translation>Save the reading as a CSV or HTML file</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>打印读法</source>
+        <translation>Print the reading</translation>
+    </message>
+    <message>
+        <source>存为PDF文件(&amp;D)...</source>
+        <translation>Save as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>把读法存为PDF文件</source>
+        <translation>Save the reading as a PDF file</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>关闭读法窗口</source>
+        <translation>Close the reading window</translation>
+    </message>
+    <message>
+        <source>只列出前 %1 个字。</source>
+        <translation>Only the first %1 characters are listed.</translation>
+    </message>
+    <message>
+        <source>汉字窗口中没有汉字。</source>
+        <translation>The Chinese text pane holds no Chinese characters.</translation>
+    </message>
+    <message>
+        <source>共 %1 个字。</source>
+        <translation>%1 characters.</translation>
+    </message>
+    <message>
+        <source>没有设置默认打印机!</source>
+        <translation>No default printer is set!</translation>
+    </message>
+    <message>
+        <source>存为PDF文件(&amp;S)...</source>
+        <translation>&amp;Save as PDF...</translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>HTML 文件 (*.html *.htm)</source>
+        <translation>HTML files (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF file(*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,45 @@
         <source>保存电报码窗口的内容</source>
         <translation>儲存電報碼視窗的內容</translation>
     </message>
+    <message>
+        <source>Corvane - %1</source>
+        <translation>Corvane - %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BookChoice</name>
+    <message>
+        <source>码本(&amp;B):</source>
+        <translation>碼本(&amp;B):</translation>
+    </message>
+    <message>
+        <source>码本</source>
+        <translation>碼本</translation>
+    </message>
+    <message>
+        <source>选择翻译所用的码本</source>
+        <translation>選擇翻譯所用的碼本</translation>
+    </message>
+    <message>
+        <source>读法(&amp;R)...</source>
+        <translation>讀法(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>电报读法</source>
+        <translation>電報讀法</translation>
+    </message>
+    <message>
+        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
+        <translation>逐字列出電碼、漢字、讀音和釋義，可複製、存檔或列印</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>台灣碼本</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>大陸碼本</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BandConditionsBox</name>
@@ -394,6 +433,10 @@
     <message>
         <source>仅%1有此字</source>
         <translation>僅%1有此字</translation>
+    </message>
+    <message>
+        <source>数字紧接着电码 %1，译回时整串都当作数字，%1 不会译回汉字</source>
+        <translation>數字緊接著電碼 %1，譯回時整串都當作數字，%1 不會譯回漢字</translation>
     </message>
 </context>
 <context>
@@ -655,6 +698,10 @@
     <message>
         <source>提示：文件按%1编码读入；读错时可在窗口菜单中换一种编码重新读入。</source>
         <translation>提示：檔案按%1編碼讀入；讀錯時可在視窗選單中換一種編碼重新讀入。</translation>
+    </message>
+    <message>
+        <source>保存文件的编码</source>
+        <translation>儲存檔案的編碼</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1516,140 @@
     <message>
         <source>，</source>
         <translation>，</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Reading</name>
+    <message>
+        <source>（无此码）</source>
+        <translation>（無此碼）</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>台灣碼本</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>大陸碼本</translation>
+    </message>
+    <message>
+        <source>电报读法（%1）</source>
+        <translation>電報讀法（%1）</translation>
+    </message>
+    <message>
+        <source>电码</source>
+        <translation>電碼</translation>
+    </message>
+    <message>
+        <source>汉字</source>
+        <translation>漢字</translation>
+    </message>
+    <message>
+        <source>%1读作</source>
+        <translation>%1讀作</translation>
+    </message>
+    <message>
+        <source>读音</source>
+        <translation>讀音</translation>
+    </message>
+    <message>
+        <source>英文释义</source>
+        <translation>英文釋義</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ReadingView</name>
+    <message>
+        <source>读法说明</source>
+        <translation>讀法說明</translation>
+    </message>
+    <message>
+        <source>显示英文释义(&amp;G)</source>
+        <translation>顯示英文釋義(&amp;G)</translation>
+    </message>
+    <message>
+        <source>显示英文释义</source>
+        <translation>顯示英文釋義</translation>
+    </message>
+    <message>
+        <source>电报读法表</source>
+        <translation>電報讀法表</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+    <message>
+        <source>复制读法</source>
+        <translation>複製讀法</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)...</source>
+        <translation>儲存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>保存读法为 CSV 或 HTML 文件</source>
+        <translation>把讀法存成 CSV 或 HTML 檔案</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)</source>
+        <translation>列印(&amp;P)</translation>
+    </message>
+    <message>
+        <source>打印读法</source>
+        <translation>列印讀法</translation>
+    </message>
+    <message>
+        <source>存为PDF文件(&amp;D)...</source>
+        <translation>存成PDF檔案(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>把读法存为PDF文件</source>
+        <translation>把讀法存成PDF檔案</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>关闭读法窗口</source>
+        <translation>關閉讀法視窗</translation>
+    </message>
+    <message>
+        <source>只列出前 %1 个字。</source>
+        <translation>只列出前 %1 個字。</translation>
+    </message>
+    <message>
+        <source>汉字窗口中没有汉字。</source>
+        <translation>漢字視窗中沒有漢字。</translation>
+    </message>
+    <message>
+        <source>共 %1 个字。</source>
+        <translation>共 %1 個字。</translation>
+    </message>
+    <message>
+        <source>没有设置默认打印机!</source>
+        <translation>沒有設定預設印表機!</translation>
+    </message>
+    <message>
+        <source>存为PDF文件(&amp;S)...</source>
+        <translation>存成PDF檔案(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation>存成PDF檔案</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>HTML 文件 (*.html *.htm)</source>
+        <translation>HTML 檔案 (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF file(*.pdf)</source>
+        <translation>PDF 檔案 (*.pdf)</translation>
     </message>
 </context>
 <context>
