@@ -306,6 +306,75 @@ and will be read again at the next start.</translation>
     </message>
 </context>
 <context>
+    <name>corvane::BandPanel</name>
+    <message>
+        <source>复制文字</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>信号列表</source>
+        <translation>Signal list</translation>
+    </message>
+    <message>
+        <source>波段里的每个信号一行：音调、速度、信噪比和解出的文字。选中一行，主解码就跟随那个信号；Ctrl+C 复制选中行的文字。</source>
+        <translation>One row for each signal in the band: pitch, speed, signal-to-noise ratio and the decoded text. Select a row and the main decoding follows that signal; Ctrl+C copies the text of the selected rows.</translation>
+    </message>
+    <message>
+        <source>复制信号的文字</source>
+        <translation>Copy the signal&apos;s text</translation>
+    </message>
+    <message>
+        <source>把信号列表里选中行的文字复制到剪贴板</source>
+        <translation>Copies the text of the selected rows of the signal list to the clipboard</translation>
+    </message>
+    <message>
+        <source>波段状态</source>
+        <translation>Band status</translation>
+    </message>
+    <message>
+        <source>信号(&amp;S)</source>
+        <translation>&amp;Signals</translation>
+    </message>
+    <message numerus="yes">
+        <source>波段已读完：%n 个信号。</source>
+        <translation>
+            <numerusform>The band has been read: %n signal.</numerusform>
+            <numerusform>The band has been read: %n signals.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正在读取波段：%1</source>
+        <translation>Reading the band: %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BandPart</name>
+    <message>
+        <source>波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>显示波段(&amp;B)</source>
+        <translation>Show &amp;band</translation>
+    </message>
+    <message>
+        <source>显示波段</source>
+        <translation>Show band</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和波段里所有信号的列表 (Ctrl+B)</source>
+        <translation>Shows or hides the waterfall and the list of every signal in the band (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和信号列表 (Ctrl+B)</source>
+        <translation>Show or hide the waterfall and the signal list (Ctrl+B)</translation>
+    </message>
+</context>
+<context>
     <name>corvane::BookNotes</name>
     <message>
         <source>大陆码本</source>
@@ -1610,6 +1679,29 @@ A new history starts empty.</translation>
     </message>
 </context>
 <context>
+    <name>corvane::SignalListModel</name>
+    <message>
+        <source>这个信号已经结束</source>
+        <translation>This signal has ended</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>信噪比</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>corvane::StateKeeper</name>
     <message>
         <source>无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。</source>
@@ -1622,6 +1714,17 @@ A new history starts empty.</translation>
     <message>
         <source>无法保留窗口的内容：%1</source>
         <translation>The window&apos;s text cannot be kept: %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::WaterfallWidget</name>
+    <message>
+        <source>瀑布图</source>
+        <translation>Waterfall</translation>
+    </message>
+    <message>
+        <source>频率从左到右，时间从上往下，最新的在最上面；亮处是信号，标记是正在解码的信号及其速度。单击一个标记，主解码就跟随那个信号；也可以用左右方向键选择标记，按回车确认。</source>
+        <translation>Frequency runs from left to right and time from top to bottom, the newest at the top; bright places are signals, and the marks are the signals being decoded, with their speed. Click a mark and the main decoding follows that signal; or pick a mark with the Left and Right arrow keys and press Enter.</translation>
     </message>
 </context>
 </TS>

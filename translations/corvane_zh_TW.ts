@@ -305,6 +305,74 @@
     </message>
 </context>
 <context>
+    <name>corvane::BandPanel</name>
+    <message>
+        <source>复制文字</source>
+        <translation>複製文字</translation>
+    </message>
+    <message>
+        <source>波段</source>
+        <translation>波段</translation>
+    </message>
+    <message>
+        <source>信号列表</source>
+        <translation>訊號列表</translation>
+    </message>
+    <message>
+        <source>波段里的每个信号一行：音调、速度、信噪比和解出的文字。选中一行，主解码就跟随那个信号；Ctrl+C 复制选中行的文字。</source>
+        <translation>波段裡的每個訊號一行：音調、速度、訊雜比和解出的文字。選取一行，主解碼就跟隨那個訊號；Ctrl+C 複製選取行的文字。</translation>
+    </message>
+    <message>
+        <source>复制信号的文字</source>
+        <translation>複製訊號的文字</translation>
+    </message>
+    <message>
+        <source>把信号列表里选中行的文字复制到剪贴板</source>
+        <translation>把訊號列表裡選取行的文字複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>波段状态</source>
+        <translation>波段狀態</translation>
+    </message>
+    <message>
+        <source>信号(&amp;S)</source>
+        <translation>訊號(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>波段已读完：%n 个信号。</source>
+        <translation>
+            <numerusform>波段已讀完：%n 個訊號。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正在读取波段：%1</source>
+        <translation>正在讀取波段：%1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BandPart</name>
+    <message>
+        <source>波段</source>
+        <translation>波段</translation>
+    </message>
+    <message>
+        <source>显示波段(&amp;B)</source>
+        <translation>顯示波段(&amp;B)</translation>
+    </message>
+    <message>
+        <source>显示波段</source>
+        <translation>顯示波段</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和波段里所有信号的列表 (Ctrl+B)</source>
+        <translation>顯示或隱藏瀑布圖和波段裡所有訊號的列表 (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和信号列表 (Ctrl+B)</source>
+        <translation>顯示或隱藏瀑布圖和訊號列表 (Ctrl+B)</translation>
+    </message>
+</context>
+<context>
     <name>corvane::BookNotes</name>
     <message>
         <source>大陆码本</source>
@@ -1608,6 +1676,29 @@
     </message>
 </context>
 <context>
+    <name>corvane::SignalListModel</name>
+    <message>
+        <source>这个信号已经结束</source>
+        <translation>這個訊號已經結束</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <translation>音調</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>信噪比</source>
+        <translation>訊雜比</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+</context>
+<context>
     <name>corvane::StateKeeper</name>
     <message>
         <source>无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。</source>
@@ -1620,6 +1711,17 @@
     <message>
         <source>无法保留窗口的内容：%1</source>
         <translation>無法保留視窗的內容：%1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::WaterfallWidget</name>
+    <message>
+        <source>瀑布图</source>
+        <translation>瀑布圖</translation>
+    </message>
+    <message>
+        <source>频率从左到右，时间从上往下，最新的在最上面；亮处是信号，标记是正在解码的信号及其速度。单击一个标记，主解码就跟随那个信号；也可以用左右方向键选择标记，按回车确认。</source>
+        <translation>頻率從左到右，時間從上往下，最新的在最上面；亮處是訊號，標記是正在解碼的訊號及其速度。按一下標記，主解碼就跟隨那個訊號；也可以用左右方向鍵選擇標記，按 Enter 確認。</translation>
     </message>
 </context>
 </TS>

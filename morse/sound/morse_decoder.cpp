@@ -135,12 +135,17 @@ void MorseDecoder::TakeSpectra() {
     ++spectraSeen_;
     if (locked_) {
       const PitchTracker::Hop hop = tracker_.Take(s);
-      hops_.push_back({hop.pitch, hop.noise});
+      hops_.push_back({held_ > 0 ? static_cast<float>(held_) : hop.pitch, hop.noise});
     } else {
       waitingSpectra_.push_back(std::move(s));
     }
   }
   newSpectra_.clear();
+}
+
+void MorseDecoder::HoldPitch(double hz) {
+  held_ = hz;
+  if (!locked_) Lock(hz);
 }
 
 void MorseDecoder::Lock(double pitch) {

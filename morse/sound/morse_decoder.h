@@ -49,6 +49,9 @@ class MorseDecoder {
   void Feed(const float* samples, std::size_t n);
   // End of input: flush what is pending.
   void Finish();
+  // Takes the tone at `hz` from the start and keeps it there, for sound
+  // whose tone something else holds in place (one channel of a band).
+  void HoldPitch(double hz);
   // Morse text decoded since the last call, shaped as EncodeMorse writes it:
   // each pattern followed by a space, one more space between words; a sign
   // that could not be read is '*' with no space after it.
@@ -96,6 +99,7 @@ class MorseDecoder {
   PitchTracker tracker_;
   bool locked_ = false;
   double pitch_ = 0;
+  double held_ = 0;
   std::deque<std::vector<float>> waitingSpectra_;  // until the pitch is found
   std::deque<HopInfo> hops_;                       // from hopBase_ on
   std::uint64_t hopBase_ = 0;

@@ -36,6 +36,8 @@ class MorseListener : public QObject {
 
  signals:
   void MorseHeard(const QString& morse);
+  // Each block of the input as it comes, for whatever else reads it.
+  void SamplesHeard(const std::vector<float>& samples, int sampleRate);
   void Stopped();
 
  private:
@@ -47,6 +49,7 @@ class MorseListener : public QObject {
   std::unique_ptr<MorseDecoder> decoder_;
   std::vector<float> samples_;
   QString error_;
+  int rate_ = 0;
 };
 
 }  // namespace corvane

@@ -58,7 +58,7 @@ for f in /usr/bin/brannic /usr/bin/corvane-morse /usr/bin/telecode \
          /usr/share/icons/hicolor/scalable/apps/brannic.svg /usr/share/icons/hicolor/scalable/apps/corvane-morse.svg \
          /usr/share/icons/hicolor/48x48/apps/brannic.png /usr/share/icons/hicolor/48x48/apps/corvane-morse.png \
          /usr/share/doc/corvane/copyright /usr/share/doc/corvane/changelog.gz \
-         /usr/share/bash-completion/completions/telecode; do
+         /usr/share/bash-completion/completions/telecode /usr/share/bash-completion/completions/corvane-morse; do
   [ -f "$f" ] || fail "missing $f"
 done
 for table in telex.dat telex-tw.dat telex-books.tsv glosses-en.tsv HELP.TXT HELP-zh_TW.TXT HELP-en.TXT; do
