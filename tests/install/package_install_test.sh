@@ -156,7 +156,7 @@ first_shown() {
   local pid=$! seen=
   for _ in $(seq 100); do
     if DISPLAY=$display xdotool search --onlyvisible --name '^brannic$' > /dev/null 2>&1; then seen=box; break; fi
-    if DISPLAY=$display xdotool search --onlyvisible --name '^Corvane$' > /dev/null 2>&1; then seen=window; break; fi
+    if DISPLAY=$display xdotool search --onlyvisible --name '^Corvane( - .+)?$' > /dev/null 2>&1; then seen=window; break; fi
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
