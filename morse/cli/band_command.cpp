@@ -60,13 +60,11 @@ QByteArray Png(const WaterfallRows& rows) {
 
 }  // namespace
 
-std::string BandLine(double pitchHz, double wpm, double snrDb, double firstSeconds, const std::string& text) {
-  const int tenths = static_cast<int>(std::lround(std::max(0.0, firstSeconds) * 10));
+std::string BandLine(double pitchHz, double wpm, double snrDb, const std::string& text) {
   // Rounded first, so that a little under nothing shows as +0, not -0.
   const long db = std::lround(snrDb);
   char head[96];
-  std::snprintf(head, sizeof head, "%4.0f Hz  %2.0f WPM  %+3ld dB  %d:%02d.%d  ", pitchHz, wpm, db,
-                tenths / 600, tenths / 10 % 60, tenths % 10);
+  std::snprintf(head, sizeof head, "%4.0f Hz %2.0f WPM %+3ld dB: ", pitchHz, wpm, db);
   return head + text;
 }
 
@@ -122,7 +120,7 @@ int RunBandCommand(const char* name, const BandRequest& request, std::FILE* out,
     std::stable_sort(heard.begin(), heard.end(),
                      [](const BandSignal& a, const BandSignal& b) { return a.firstSeconds < b.firstSeconds; });
     for (const BandSignal& s : heard)
-      text += BandLine(s.pitchHz, s.wpm, s.snrDb, s.firstSeconds, Text(s.morse, request.alphabet)) + '\n';
+      text += BandLine(s.pitchHz, s.wpm, s.snrDb, Text(s.morse, request.alphabet)) + '\n';
   }
   if (text.empty()) {
     std::fprintf(err, "%s: no Morse code found in %s\n", name, request.path.c_str());

@@ -22,7 +22,7 @@ struct BandRequest {
 // written, 2 an unreadable file. name: what messages begin with.
 int RunBandCommand(const char* name, const BandRequest& request, std::FILE* out, std::FILE* err);
 
-// One signal's line: "712 Hz  24 WPM   +9 dB  0:03.2  cq test dl1abc".
-std::string BandLine(double pitchHz, double wpm, double snrDb, double firstSeconds, const std::string& text);
+// One signal's line: " 712 Hz 24 WPM  +9 dB: cq test dl1abc".
+std::string BandLine(double pitchHz, double wpm, double snrDb, const std::string& text);
 
 }  // namespace corvane

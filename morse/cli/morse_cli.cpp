@@ -39,8 +39,7 @@ constexpr const char* kHelp = R"(usage: %1$s                      open the windo
                      Ogg, MP3); pitch and speed are found by themselves
   --all              with --decode, every signal in the band (200 to 3000 Hz),
                      one line each in the order first heard: pitch, speed,
-                     signal-to-noise ratio in 2500 Hz, when first heard
-                     (minutes:seconds.tenths) and text
+                     signal-to-noise ratio in 2500 Hz and text
   --waterfall OUT.png
                      with --decode, also write the recording's waterfall as a
                      PNG picture: frequency across, time downwards

@@ -70,10 +70,8 @@ TEST_F(BandCommandTest, AllPrintsEachStationWithItsTextInTheOrderFirstHeard) {
   ASSERT_EQ(lines.size(), 2u) << run.out;
   for (std::size_t i = 0; i < 2; ++i) {
     const test::TwoSignalStation& s = test::kTwoSignalStations[i];
-    int hz = 0, wpm = 0, db = 0, minutes = 0, seconds = 0, tenths = 0, used = 0;
-    ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d Hz %d WPM %d dB %d:%d.%d %n", &hz, &wpm, &db, &minutes, &seconds,
-                          &tenths, &used),
-              6)
+    int hz = 0, wpm = 0, db = 0, used = 0;
+    ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d Hz %d WPM %d dB: %n", &hz, &wpm, &db, &used), 3)
         << lines[i];
     EXPECT_NEAR(hz, s.hz, 8) << lines[i];
     EXPECT_NEAR(wpm, s.wpm, 2) << lines[i];

@@ -36,7 +36,7 @@ for case in "$work/cq.wav|cq cq de corvane 73" "$fixtures/machine-cq-18wpm.wav|c
   file=${case%%|*} text=${case#*|}
   out=$("$morse" --decode "$file" --all 2>"$work/err")
   [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "--all on $file gave $(printf '%s\n' "$out" | wc -l) lines: $out"
-  case "$out" in *" WPM "*" dB "*"  $text") ;; *) fail "--all on $file gave '$out' ($(cat "$work/err"))" ;; esac
+  case "$out" in *" WPM "*" dB: $text") ;; *) fail "--all on $file gave '$out' ($(cat "$work/err"))" ;; esac
 done
 
 # Silence has no Morse in it: status 1.
