@@ -33,6 +33,31 @@ void ForEachCode(const PaneEdit::LineWindow& window, F f) {
   }
 }
 
+// Calls f(start, end) for each run of five or more ASCII digits that ends a
+// token and ends in four digits a book reads as a code: a code with digits
+// run into it, which the translation back reads as digits alone.
+template <typename F>
+void ForEachGluedRun(const PaneEdit::LineWindow& window, const BookFacts& facts, F f) {
+  const QString& t = window.text;
+  const auto digit = [&](qsizetype i) { return t.at(i).unicode() < 0x80 && IsDigit(static_cast<unsigned char>(t.at(i).unicode())); };
+  for (qsizetype i = 0; i < t.size();) {
+    if (!digit(i)) {
+      ++i;
+      continue;
+    }
+    qsizetype end = i;
+    while (end < t.size() && digit(end)) ++end;
+    const bool endsToken = end < t.size() ? t.at(end) == QLatin1Char(' ') : window.endsLine;
+    if (endsToken && end - i > kCodeLength) {
+      int value = 0;
+      for (qsizetype k = end - kCodeLength; k < end; ++k) value = value * 10 + (t.at(k).unicode() - '0');
+      const CodeReadings& r = facts.ForCode(value);
+      if (!r.mainland.empty() || !r.taiwan.empty()) f(static_cast<int>(i), static_cast<int>(end));
+    }
+    i = end;
+  }
+}
+
 int CodeValue(const QString& text, int start) {
   int value = 0;
   for (int k = 0; k < kCodeLength; ++k) value = value * 10 + (text.at(start + k).unicode() - '0');
@@ -66,6 +91,16 @@ QString BookCodesNote(const QString& label, const BookCodes& codes) {
   return note;
 }
 
+// 偷 tōu "to steal, burglar, thief"; empty without a gloss.
+QString GlossLine(const Glosses& glosses, const QString& character) {
+  const auto gloss = glosses.Find(character.toStdString());
+  if (!gloss) return {};
+  QString line = character;
+  if (!gloss->mandarin.empty()) line += QLatin1Char(' ') + Utf8(gloss->mandarin);
+  if (!gloss->definition.empty()) line += QStringLiteral(" \"") + Utf8(gloss->definition) + QLatin1Char('"');
+  return line;
+}
+
 }  // namespace
 
 QString BookNotes::CodeNote(const PaneEdit::LineWindow& window, int index) const {
@@ -73,20 +108,45 @@ QString BookNotes::CodeNote(const PaneEdit::LineWindow& window, int index) const
   ForEachCode(window, [&](int start) {
     if (index >= start && index < start + kCodeLength) found = start;
   });
-  if (found < 0) return {};
+  if (found < 0) {
+    QString note;
+    ForEachGluedRun(window, facts_, [&](int start, int end) {
+      if (index < start || index >= end) return;
+      const QString code = window.text.mid(end - kCodeLength, kCodeLength);
+      note = Join(window.text.mid(start, end - start),
+                  Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "数字紧接着电码 %1，译回时整串都当作数字，%1 不会译回汉字"))
+                      .arg(code));
+    });
+    return note;
+  }
   const QString code = window.text.mid(found, kCodeLength);
   if (!unreadable_.isEmpty()) return Join(code, unreadable_);
   const CodeReadings& r = facts_.ForCode(CodeValue(window.text, found));
   if (r.mainland.empty() && r.taiwan.empty())
     return Join(code, Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本都没有此码")));
   if (r.relation == BookRelation::kSame)
-    return Join(code, Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本：%1")).arg(Utf8(r.mainland)));
+    return Join(code, Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "两个码本：%1")).arg(Utf8(r.mainland))) + CodeGlosses(r);
   const auto reading = [](const char* book, std::string_view text) {
     return text.empty() ? Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1没有此码")).arg(Tr(book))
                         : Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "%1：%2")).arg(Tr(book), Utf8(text));
   };
-  return Join(code, Join(reading(kMainlandBook, r.mainland), reading(kTaiwanBook, r.taiwan))) +
-         RelationNote(r.relation);
+  QString note = Join(code, Join(reading(kMainlandBook, r.mainland), reading(kTaiwanBook, r.taiwan))) +
+                 RelationNote(r.relation);
+  return note + CodeGlosses(r);
+}
+
+QString BookNotes::CodeGlosses(const CodeReadings& r) const {
+  // As the hover text of each character the code reads as.
+  QString lines;
+  QStringList seen;
+  for (const std::string_view text : {r.mainland, r.taiwan}) {
+    const QString character = Utf8(text);
+    if (character.isEmpty() || seen.contains(character)) continue;
+    seen << character;
+    const QString line = GlossLine(glosses_, character);
+    if (!line.isEmpty()) lines += QLatin1Char('\n') + line;
+  }
+  return lines;
 }
 
 QString BookNotes::CharNote(const PaneEdit::LineWindow& window, int index) const {
@@ -126,12 +186,8 @@ QString BookNotes::CharNote(const PaneEdit::LineWindow& window, int index) const
     note += QLatin1Char('\n') +
             Tr(QT_TRANSLATE_NOOP("corvane::BookNotes", "U+%1，代码页 936 没有此字"))
                 .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
-  if (const auto gloss = glosses_.Find(character.toStdString())) {
-    // 偷 tōu "to steal, burglar, thief"
-    note += QLatin1Char('\n') + character;
-    if (!gloss->mandarin.empty()) note += QLatin1Char(' ') + Utf8(gloss->mandarin);
-    if (!gloss->definition.empty()) note += QStringLiteral(" \"") + Utf8(gloss->definition) + QLatin1Char('"');
-  }
+  const QString gloss = GlossLine(glosses_, character);
+  if (!gloss.isEmpty()) note += QLatin1Char('\n') + gloss;
   return note;
 }
 
@@ -139,6 +195,20 @@ void BookNotes::DifferentCodes(const PaneEdit::LineWindow& window, std::vector<s
   ForEachCode(window, [&](int start) {
     if (facts_.Differs(CodeValue(window.text, start))) spans.emplace_back(start, start + kCodeLength);
   });
+}
+
+void BookNotes::LostCodes(const PaneEdit::LineWindow& window, std::vector<std::pair<int, int>>& spans) const {
+  if (facts_.Empty()) return;
+  ForEachCode(window, [&](int start) {
+    const CodeReadings& r = facts_.ForCode(CodeValue(window.text, start));
+    if (r.mainland.empty() && r.taiwan.empty()) spans.emplace_back(start, start + kCodeLength);
+  });
+  ForEachGluedRun(window, facts_, [&](int start, int end) { spans.emplace_back(start, end); });
+}
+
+QColor BookNotes::LossColor(const QPalette& palette) {
+  // Orange: apart from the marks' red, and clear on a light or dark base.
+  return palette.color(QPalette::Base).lightnessF() > 0.5 ? QColor(0xC0, 0x60, 0x00) : QColor(0xFF, 0xB0, 0x40);
 }
 
 QColor BookNotes::MarkColor(const QPalette& palette) {

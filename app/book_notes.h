@@ -51,11 +51,20 @@ class BookNotes {
   QString CharNote(const PaneEdit::LineWindow& window, int index) const;
   // The spans of the codes that read as different characters in the two books.
   void DifferentCodes(const PaneEdit::LineWindow& window, std::vector<std::pair<int, int>>& spans) const;
+  // The spans of what a translation back to characters would lose: codes
+  // that no book holds, and digits run together with a code ("1872" typed
+  // before 年 makes 18721628, which reads back as digits alone).
+  void LostCodes(const PaneEdit::LineWindow& window, std::vector<std::pair<int, int>>& spans) const;
 
   // A quiet colour that stands out from the palette's base, light or dark.
   static QColor MarkColor(const QPalette& palette);
+  // A warmer colour for the losses, as clear on either base.
+  static QColor LossColor(const QPalette& palette);
 
  private:
+  // The gloss lines of the characters a code reads as; none without glosses.
+  QString CodeGlosses(const CodeReadings& r) const;
+
   BookFacts facts_;
   Glosses glosses_;
   QString unreadable_;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "app/code_book.h"
 
+#include <QLocale>
 #include <QSettings>
 
 namespace corvane {
@@ -21,10 +22,25 @@ QString CodeBookFile(CodeBook book) {
   return book == CodeBook::Taiwan ? QStringLiteral("telex-tw.dat") : QStringLiteral("telex.dat");
 }
 
+CodeBook DefaultCodeBook(const QStringList& uiLanguages) {
+  if (uiLanguages.isEmpty()) return CodeBook::Mainland;
+  const QStringList parts = uiLanguages.first().toLower().replace(QLatin1Char('_'), QLatin1Char('-')).split(QLatin1Char('-'));
+  if (parts.value(0) != QLatin1String("zh")) return CodeBook::Mainland;
+  for (const QString& part : parts.mid(1)) {
+    if (part == QLatin1String("tw") || part == QLatin1String("hk") || part == QLatin1String("mo") ||
+        part == QLatin1String("hant")) {
+      return CodeBook::Taiwan;
+    }
+  }
+  return CodeBook::Mainland;
+}
+
 CodeBook SavedCodeBook() {
   const QSettings settings(QString::fromUtf8(kOrganisation), QString::fromUtf8(kApplication));
   const QString book = settings.value(QString::fromUtf8(kKey)).toString();
-  return book == QStringLiteral("taiwan") ? CodeBook::Taiwan : CodeBook::Mainland;
+  if (book == QStringLiteral("taiwan")) return CodeBook::Taiwan;
+  if (book == QStringLiteral("mainland")) return CodeBook::Mainland;
+  return DefaultCodeBook(QLocale::system().uiLanguages());
 }
 
 void SaveCodeBook(CodeBook book) {

@@ -6,6 +6,7 @@
 // next start.
 
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
 
@@ -14,7 +15,12 @@ enum class CodeBook { Mainland, Taiwan };
 // The book's table, by bare name: telex.dat or telex-tw.dat.
 QString CodeBookFile(CodeBook book);
 
-// The book chosen last; the mainland book when none was chosen yet.
+// The book for a desktop whose languages are these (BCP 47 tags, most
+// wanted first): the Taiwan book, also Hong Kong's and Macao's, when the
+// first is Traditional Chinese (zh-TW, zh-HK, zh-MO, zh-Hant), else the
+// mainland book.
+CodeBook DefaultCodeBook(const QStringList& uiLanguages);
+// The book chosen last; the desktop's default when none was chosen yet.
 CodeBook SavedCodeBook();
 void SaveCodeBook(CodeBook book);
 

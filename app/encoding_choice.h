@@ -33,6 +33,14 @@ QString EncodingLabel(const EncodingChoice& choice);
 QComboBox* AddEncodingBox(QFileDialog& dialog);
 // The choice in a box that AddEncodingBox made.
 std::optional<TextEncoding> ChosenEncoding(const QComboBox* box);
+// The same box for the save dialog: the encodings without detection, the
+// one a pane's text is in chosen (GB18030 under GBK, UTF-16 of either byte
+// order under UTF-16).
+QComboBox* AddSaveEncodingBox(QFileDialog& dialog, TextEncoding current);
+// The format to save in when the save dialog's box names `chosen`: the
+// pane's own when it is the same encoding, else chosen with the pane's
+// line breaks (and the mark UTF-16 needs).
+TextFormat SaveFormatFor(const TextFormat& pane, TextEncoding chosen);
 
 // The hint after a load: names the encoding unless it is GBK.
 QString LoadedEncodingHint(TextEncoding encoding);

@@ -24,7 +24,7 @@ QString DocumentsFolder() {
 
 }  // namespace
 
-QString FileDialogs::ChoosePath(bool save, std::optional<TextEncoding>* encoding) {
+QString FileDialogs::ChoosePath(bool save, std::optional<TextEncoding>* encoding, TextEncoding current) {
   const QString textFilter = tr("Text file(*.txt)");
   const QString allFilter = tr("All files(*.*)");
   QFileDialog dialog(window_);
@@ -41,7 +41,7 @@ QString FileDialogs::ChoosePath(bool save, std::optional<TextEncoding>* encoding
     // A typed name of a missing file is let through; the open then reports it.
     dialog.setFileMode(QFileDialog::AnyFile);
   }
-  QComboBox* encodingBox = save ? nullptr : AddEncodingBox(dialog);
+  QComboBox* encodingBox = save ? AddSaveEncodingBox(dialog, current) : AddEncodingBox(dialog);
   // "*.*" means every file here, not only names with a dot as a glob would.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, allFilter](const QString& filter) {
     if (filter != allFilter) return;

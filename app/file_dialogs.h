@@ -27,13 +27,17 @@ class FileDialogs {
   // An empty path means cancelled. The open dialog sets encoding to the
   // one named in it (empty to detect).
   QString ChooseOpenPath(std::optional<TextEncoding>& encoding) { return ChoosePath(false, &encoding); }
-  QString ChooseSavePath() { return ChoosePath(true, nullptr); }
+  // The save dialog offers the encoding too, `current` (the pane's) chosen
+  // at first; it sets encoding to the one named in it.
+  QString ChooseSavePath(TextEncoding current, std::optional<TextEncoding>& encoding) {
+    return ChoosePath(true, &encoding, current);
+  }
   QString ChoosePdfPath(const QString& name);
   // The save dialog's title, when not the usual; empty for the usual.
   void SetSaveTitle(const QString& title) { saveTitle_ = title; }
 
  private:
-  QString ChoosePath(bool save, std::optional<TextEncoding>* encoding);
+  QString ChoosePath(bool save, std::optional<TextEncoding>* encoding, TextEncoding current = TextEncoding::Cp936);
 
   QWidget* window_;
   QString lastFolder_;

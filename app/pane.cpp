@@ -11,6 +11,7 @@
 #include <new>
 
 #include "app/book_notes.h"
+#include "app/encoding_choice.h"
 #include "app/pane_memory.h"
 #include "app/pane_mirror.h"
 #include "app/pump.h"
@@ -87,10 +88,11 @@ void Pane::ShowFile(TextFile file, const QString& path) {
   fileName_ = path;
 }
 
-Pane::FileBytes Pane::SaveBytes() const {
+Pane::FileBytes Pane::SaveBytes(std::optional<TextEncoding> encoding) const {
   // No '?' may stand for a character in a file.
   const QString text = edit_->Text();
-  const TextFormat format = SaveFormat(text, edit_->Format());
+  const TextFormat wanted = encoding ? SaveFormatFor(edit_->Format(), *encoding) : edit_->Format();
+  const TextFormat format = SaveFormat(text, wanted);
   return {EncodeTextFile(text, format), format};
 }
 
@@ -109,6 +111,10 @@ void Pane::ShowNotes(const BookNotes& notes) {
   } else {
     edit_->SetExplainer(
         [&notes](const PaneEdit::LineWindow& window, int index) { return notes.CodeNote(window, index); });
+    // What would not come back is always marked.
+    edit_->SetLossMarker([&notes](const PaneEdit::LineWindow& window,
+                                  std::vector<std::pair<int, int>>& spans) { notes.LostCodes(window, spans); },
+                         &BookNotes::LossColor);
   }
 }
 

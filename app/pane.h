@@ -59,7 +59,9 @@ class Pane : public QObject {
     std::string bytes;
     TextFormat format;
   };
-  FileBytes SaveBytes() const;
+  // In the pane's own format, or in `encoding` when one is named (the save
+  // dialog's choice). Either falls back to UTF-8 for text the encoding lacks.
+  FileBytes SaveBytes(std::optional<TextEncoding> encoding = std::nullopt) const;
   void Copy();
   // The edit's own paste, which raises textChanged like typing.
   void Paste();

@@ -176,12 +176,15 @@ void PaneCommands::SetLastLoaded(Pane* pane) {
 bool PaneCommands::Save(Pane* pane) {
   bool saved = false;
   RunCommand([&] {
-    const Pane::FileBytes file = pane->SaveBytes();
-    const QString path = parts_.chooseSavePath();
+    const QString path = parts_.chooseSavePath(pane->Format().encoding);
     if (path.isEmpty()) return;
+    const std::optional<TextEncoding> named = parts_.saveEncoding();
+    const Pane::FileBytes file = pane->SaveBytes(named);
+    const TextEncoding wanted = named.value_or(pane->Format().encoding);
     ByteFile::Save(path, file.bytes);
     saved = true;
-    if (file.format.encoding != pane->Format().encoding) parts_.hint->setText(Utf8SaveHint(pane->Format().encoding));
+    // Text the encoding lacks was saved as UTF-8: the hint says so.
+    if (file.format.encoding != SaveFormatFor(pane->Format(), wanted).encoding) parts_.hint->setText(Utf8SaveHint(wanted));
   });
   return saved;
 }

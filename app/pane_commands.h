@@ -45,7 +45,10 @@ class PaneCommands {
     // The window's file dialogs, which its users may replace: an empty
     // path means cancelled; the encoding named for the file chosen last.
     std::function<QString()> chooseOpenPath;
-    std::function<QString()> chooseSavePath;
+    // The save dialog gets the pane's encoding, and saveEncoding gives the
+    // one named in it (none: the pane's own).
+    std::function<QString(TextEncoding paneEncoding)> chooseSavePath;
+    std::function<std::optional<TextEncoding>()> saveEncoding;
     std::function<std::optional<TextEncoding>()> openEncoding;
   };
   explicit PaneCommands(Parts parts);

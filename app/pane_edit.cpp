@@ -199,6 +199,12 @@ void PaneEdit::SetMarker(Marker marker, MarkColor color) {
   viewport()->update();
 }
 
+void PaneEdit::SetLossMarker(Marker marker, MarkColor color) {
+  lossMarker_ = std::move(marker);
+  lossColor_ = color;
+  viewport()->update();
+}
+
 bool PaneEdit::viewportEvent(QEvent* event) {
   if (event->type() != QEvent::ToolTip || !explainer_) return QPlainTextEdit::viewportEvent(event);
   auto* help = static_cast<QHelpEvent*>(event);
@@ -222,12 +228,14 @@ bool PaneEdit::viewportEvent(QEvent* event) {
 
 void PaneEdit::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
-  if (!marker_ || markColor_ == nullptr) return;
+  const bool marks = marker_ && markColor_ != nullptr;
+  const bool losses = lossMarker_ && lossColor_ != nullptr;
+  if (!marks && !losses) return;
   QPainter painter(viewport());
-  // Two one-pixel dotted lines: thin dotted lines take the painter's fast
-  // path, a wide pen is stroked as a path.
-  QPen pen(markColor_(palette()), 0, Qt::DotLine);
-  painter.setPen(pen);
+  // Two one-pixel lines: thin lines take the painter's fast path, a wide
+  // pen is stroked as a path. Dotted for the marks, solid for the losses.
+  const QPen markPen(marks ? markColor_(palette()) : QColor(), 0, Qt::DotLine);
+  const QPen lossPen(losses ? lossColor_(palette()) : QColor(), 0, Qt::SolidLine);
   const QRect exposed = event->rect();
   std::vector<std::pair<int, int>> spans;
   for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
@@ -240,15 +248,20 @@ void PaneEdit::paintEvent(QPaintEvent* event) {
     const int from = line.xToCursor(exposed.left() - box.left()) - kMargin;
     const int to = line.xToCursor(exposed.right() - box.left()) + kMargin;
     const LineWindow window = WindowOf(block, from, to);
-    spans.clear();
-    marker_(window, spans);
     const int y = static_cast<int>(box.top() + line.y() + line.ascent()) + 2;
-    for (const auto& [start, end] : spans) {
-      const int left = static_cast<int>(box.left() + line.cursorToX(window.from + start));
-      const int right = static_cast<int>(box.left() + line.cursorToX(window.from + end));
-      painter.drawLine(left, y, right, y);
-      painter.drawLine(left, y + 1, right, y + 1);
-    }
+    const auto draw = [&](const Marker& marker, const QPen& pen) {
+      spans.clear();
+      marker(window, spans);
+      painter.setPen(pen);
+      for (const auto& [start, end] : spans) {
+        const int left = static_cast<int>(box.left() + line.cursorToX(window.from + start));
+        const int right = static_cast<int>(box.left() + line.cursorToX(window.from + end));
+        painter.drawLine(left, y, right, y);
+        painter.drawLine(left, y + 1, right, y + 1);
+      }
+    };
+    if (marks) draw(marker_, markPen);
+    if (losses) draw(lossMarker_, lossPen);
   }
 }
 

@@ -94,6 +94,9 @@ class PaneEdit : public QPlainTextEdit {
   using Marker = std::function<void(const LineWindow& window, std::vector<std::pair<int, int>>& spans)>;
   using MarkColor = QColor (*)(const QPalette& palette);
   void SetMarker(Marker marker, MarkColor color);
+  // Marks of what a translation back would lose, under a solid line: a
+  // second marker, shown whether or not the first is.
+  void SetLossMarker(Marker marker, MarkColor color);
 
   // A paste this long (in characters) says so before it goes in, so that
   // the window can show that it is busy first.
@@ -125,6 +128,8 @@ class PaneEdit : public QPlainTextEdit {
   Explainer explainer_;
   Marker marker_;
   MarkColor markColor_ = nullptr;
+  Marker lossMarker_;
+  MarkColor lossColor_ = nullptr;
 };
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <utility>
 
 #include "app/about_dlg.h"
+#include "app/book_choice.h"
 #include "app/dialog_template.h"
 #include "app/kept_panes.h"
 #include "app/live_panes.h"
@@ -26,6 +28,7 @@
 #include "app/print_commands.h"
 #include "app/program_icon.h"
 #include "app/pump.h"
+#include "app/reading_view.h"
 #include "app/template_builder.h"
 #include "desktop/qt_translations.h"
 #include "files/byte_file.h"
@@ -56,13 +59,23 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
   CodeEdit = findChild<corvane::PaneEdit*>(QStringLiteral("IDC_CODE_EDIT"));
   HanziEdit = findChild<corvane::PaneEdit*>(QStringLiteral("IDC_HANZI_EDIT"));
   for (std::size_t i = 0; i < commands_.size(); ++i) commands_[i] = Button(kCommandIds[i]);
+  // A row of its own below the template's controls, which keep their places.
+  bookChoice_ = new corvane::BookChoice(this);
+  bookChoice_->AddBelow(*this, HanziEdit->x(), Button("IDC_EXIT")->geometry().right() + 1);
+  connect(bookChoice_, &corvane::BookChoice::Chosen, this, &CTranslatorDlg::OnCodeBook);
+  connect(bookChoice_->ReadingButton(), &QPushButton::clicked, this, &CTranslatorDlg::OnReading);
 
   hanzi_ = new corvane::Pane(HanziEdit, corvane::Direction::kTextToCodes, this);
   code_ = new corvane::Pane(CodeEdit, corvane::Direction::kCodesToText, this);
   live_ = std::make_unique<corvane::LivePanes>(hanzi_, code_, TelegraphTable, Busy);
   paneCommands_ = std::make_unique<corvane::PaneCommands>(corvane::PaneCommands::Parts{
       this, hanzi_, code_, live_.get(), &typingHold_, Hint, [this] { return ChooseOpenPath(); },
-      [this] { return ChooseSavePath(); }, [this] { return OpenEncoding; }});
+      [this](corvane::TextEncoding paneEncoding) {
+        savedEncoding_ = paneEncoding;
+        SaveEncoding.reset();
+        return ChooseSavePath();
+      },
+      [this] { return SaveEncoding; }, [this] { return OpenEncoding; }});
   printCommands_ = std::make_unique<corvane::PrintCommands>(this, HanziEdit, CodeEdit, PrintQueue, *paneCommands_,
                                                             dialogs_);
   keeping_ = std::make_unique<corvane::WindowKeeping>(this, hanzi_, code_, static_cast<corvane::KeptWindow&>(*this));
@@ -90,6 +103,11 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
     Hint->repaint();
   });
   connect(HanziEdit, &QPlainTextEdit::textChanged, this, &CTranslatorDlg::OnHanziChange);
+  // The translation writes the hanzi pane with its signals blocked; its
+  // document still tells.
+  connect(HanziEdit->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (reading_ != nullptr) reading_->PanesChanged();
+  });
   connect(CodeEdit, &QPlainTextEdit::textChanged, this, &CTranslatorDlg::OnCodeChange);
   const std::pair<const char*, void (CTranslatorDlg::*)()> clicks[] = {
       {"IDC_EXIT", &CTranslatorDlg::OnExit},
@@ -112,7 +130,7 @@ CTranslatorDlg::CTranslatorDlg(QWidget* parent)
   size_.Restore(*this);
 
   ChooseOpenPath = [this] { return dialogs_.ChooseOpenPath(OpenEncoding); };
-  ChooseSavePath = [this] { return dialogs_.ChooseSavePath(); };
+  ChooseSavePath = [this] { return dialogs_.ChooseSavePath(savedEncoding_, SaveEncoding); };
 }
 
 CTranslatorDlg::~CTranslatorDlg() { corvane::SetProgressDisplay({}); }
@@ -225,6 +243,28 @@ void CTranslatorDlg::OnCodeBook(corvane::CodeBook book) {
 
 void CTranslatorDlg::CheckBookItem(corvane::CodeBook book) {
   (book == corvane::CodeBook::Taiwan ? taiwanBook_ : mainlandBook_)->setChecked(true);
+  bookChoice_->Show(book);
+  setWindowTitle(tr("Corvane - %1").arg(corvane::BookChoice::Name(book)));
+  if (reading_ != nullptr) reading_->Refresh();
+}
+
+void CTranslatorDlg::OnReading() {
+  if (reading_ == nullptr) {
+    corvane::ReadingView::Panes panes;
+    panes.text = [this] { return HanziEdit->toPlainText(); };
+    panes.sources = [this] {
+      corvane::ReadingSources sources;
+      sources.table = &TelegraphTable;
+      sources.facts = &notes_.Facts();
+      sources.book = book_;
+      return sources;
+    };
+    reading_ = new corvane::ReadingView(std::move(panes), this);
+  }
+  reading_->Refresh();
+  reading_->show();
+  reading_->raise();
+  reading_->activateWindow();
 }
 
 void CTranslatorDlg::OnSysCommand(int id) {
@@ -419,4 +459,5 @@ void CTranslatorDlg::AddShortcuts() {
     press(QKeySequence(Qt::CTRL | Qt::Key_P), pane, Qt::WidgetShortcut, ids[2]);
   }
   press(QKeySequence(Qt::CTRL | Qt::Key_Q), this, Qt::WindowShortcut, "IDC_EXIT");
+  press(QKeySequence(Qt::CTRL | Qt::Key_R), this, Qt::WindowShortcut, "IDC_READING");
 }

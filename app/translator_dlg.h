@@ -47,9 +47,11 @@ class QMenu;
 class QPushButton;
 
 namespace corvane {
+class BookChoice;
 class LivePanes;
 class PaneCommands;
 class PrintCommands;
+class ReadingView;
 }  // namespace corvane
 
 class CTranslatorDlg : public QDialog, private corvane::KeptWindow {
@@ -100,8 +102,15 @@ class CTranslatorDlg : public QDialog, private corvane::KeptWindow {
 
   // The code book, chosen in the window menu and kept for the next start.
   // Choosing one reads its table and translates the pane changed last again.
+  // Also in the row under the panes (IDC_BOOK), which the window title
+  // follows.
   void OnCodeBook(corvane::CodeBook book);
   corvane::CodeBook Book() const { return book_; }
+
+  // The reading view (IDC_READING, Ctrl+R): the hanzi pane's characters as
+  // a table that follows the panes. Made when first opened.
+  void OnReading();
+  corvane::ReadingView* Reading() const { return reading_; }
 
   // Hovering a code or a character shows both books' readings; the code
   // pane marks the codes the books read as different characters, unless
@@ -122,6 +131,9 @@ class CTranslatorDlg : public QDialog, private corvane::KeptWindow {
   // The encoding named in the open dialog for the file chosen last; empty
   // to detect it. The default dialog sets it, a replaced ChooseOpenPath may.
   std::optional<corvane::TextEncoding> OpenEncoding;
+  // The encoding named in the save dialog (the pane's own is chosen in it
+  // at first); empty for the pane's own. Set as OpenEncoding is.
+  std::optional<corvane::TextEncoding> SaveEncoding;
   // Reads the file loaded last into its pane again in this encoding, as one
   // step that Ctrl+Z takes back (window menu, IDM_RELOAD_...).
   void ReloadAs(corvane::TextEncoding encoding);
@@ -169,7 +181,8 @@ class CTranslatorDlg : public QDialog, private corvane::KeptWindow {
   // Closes the window once the state is kept; when it cannot be, asks
   // first, unless closing anyway.
   void Close();
-  // Ctrl+O, Ctrl+S and Ctrl+P on the pane with the focus, Ctrl+Q anywhere.
+  // Ctrl+O, Ctrl+S and Ctrl+P on the pane with the focus, Ctrl+Q and Ctrl+R
+  // (the reading view) anywhere.
   void AddShortcuts();
   QPushButton* Button(const char* id) const;
 
@@ -185,6 +198,9 @@ class CTranslatorDlg : public QDialog, private corvane::KeptWindow {
   QAction* mainlandBook_ = nullptr;
   QAction* taiwanBook_ = nullptr;
   QAction* markDifferent_ = nullptr;
+  corvane::BookChoice* bookChoice_ = nullptr;
+  corvane::TextEncoding savedEncoding_ = corvane::TextEncoding::Cp936;  // the pane being saved's
+  corvane::ReadingView* reading_ = nullptr;
   corvane::BookNotes notes_;
   corvane::CodeBook book_ = corvane::CodeBook::Mainland;
   bool closeRequested_ = false;

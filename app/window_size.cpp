@@ -31,7 +31,12 @@ void WindowSize::AnchorControls(QDialog& window, QWidget* hanziEdit, QWidget* co
   for (const char* id : {"IDC_CODE_LOAD", "IDC_CODE_PASTE", "IDC_CODE_SAVE", "IDC_CODE_COPY", "IDC_CODE_PRINT"})
     geometry_.Add(button(id), withCode);
   for (const char* id : {"IDC_PRINT_BOTH", "IDC_EXIT"}) geometry_.Add(button(id), atFoot);
-  // The labels have no name of their own: each is its pane's buddy.
+  // The row under them: the book box at the left foot, the reading view's
+  // button under the last two.
+  QWidget* book = window.findChild<QWidget*>(QStringLiteral("IDC_BOOK"));
+  if (book != nullptr) geometry_.Add(book, {0, 0, 1, 0});
+  if (QPushButton* reading = button("IDC_READING")) geometry_.Add(reading, atFoot);
+  // The labels have no name of their own: each is its control's buddy.
   for (auto* label : window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     if (label == hint) {
       geometry_.Add(label, {0, 1, 1, 0});
@@ -39,6 +44,8 @@ void WindowSize::AnchorControls(QDialog& window, QWidget* hanziEdit, QWidget* co
       geometry_.Add(label, withHanzi);
     } else if (label->buddy() == codeEdit) {
       geometry_.Add(label, withCode);
+    } else if (book != nullptr && label->buddy() == book) {
+      geometry_.Add(label, {0, 0, 1, 0});
     }
   }
 }

@@ -22,6 +22,7 @@
 #include "encoding/utf8_cp936.h"
 #include "fused_translation.h"
 #include "gbk_check.h"
+#include "input_place.h"
 #include "removal_on_signal.h"
 #include "telecode/direct/utf8_codes.h"
 #include "translate/byte_buffer.h"
@@ -175,8 +176,6 @@ int SpoolRest(int in, BreakTracker& breaks, char* block, std::size_t size) {
   return -1;
 }
 
-std::string At(std::uint64_t offset) { return " at byte " + std::to_string(offset); }
-
 }  // namespace
 
 FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& table, int in,
@@ -192,8 +191,11 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       options.charset == Charset::Gbk ? std::nullopt : CharsetEncoding(options.charset);
   const bool utf8 = options.charset == Charset::Utf8 || other.has_value();
   const bool encode = options.direction == Direction::Encode;
-  // Offsets past the charset conversion count bytes of the UTF-8 form.
-  const std::string utf8Form = other ? " of its UTF-8 form" : "";
+  // Places of faults; offsets past the charset conversion count bytes of
+  // the UTF-8 form.
+  InputPlace place(in, other.value_or(utf8 ? corvane::TextEncoding::Utf8 : corvane::TextEncoding::Cp936));
+  const auto At = [&](std::uint64_t offset) { return place.At(offset); };
+  const auto AtText = [&](std::uint64_t offset) { return other ? place.AtUtf8Form(offset) : place.At(offset); };
   const std::string otherName = !other                                      ? ""
                                 : *other == corvane::TextEncoding::Utf16Le ? "UTF-16"
                                                                            : corvane::EncodingName(*other);
@@ -230,9 +232,11 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   const bool inParts = fused && threads > 1;
   const auto failUtf8 = [&](corvane::Utf8ToCp936::Failure failure, std::uint64_t offset) {
     if (failure == corvane::Utf8ToCp936::Failure::kNotHeld) {
-      fail("input has a character without a code page 936 form" + At(offset) + utf8Form);
+      fail("input has a character without a code page 936 form" + AtText(offset));
     } else {
-      fail("input is not valid UTF-8" + At(offset));
+      fail("input is not valid UTF-8" + At(offset) +
+           (options.charsetGuessed ? " (--charset auto took the start of the input for UTF-8)"
+                                   : "; if it is in another charset, try --charset auto"));
     }
   };
 
@@ -244,7 +248,9 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   const auto inUtf8 = [&](std::string_view input, bool& final) -> std::string_view {
     if (!other) return input;
     unicodeIn.clear();
-    if (!(final ? fromCharset.Finish(unicodeIn) : fromCharset.Feed(input, unicodeIn))) {
+    const bool ok = final ? fromCharset.Finish(unicodeIn) : fromCharset.Feed(input, unicodeIn);
+    if (place.Fed()) place.FeedUtf8Form(unicodeIn.View());
+    if (!ok) {
       charsetError = "input is not valid " + otherName + At(fromCharset.failureOffset());
       final = false;
     }
@@ -403,6 +409,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       }
       if (n == 0) break;
       const std::string_view bytes(block, static_cast<std::size_t>(n));
+      if (place.Fed()) place.Feed(bytes);
       if (mayHold && spool < 0) breaks.Add(bytes);
       if (!step(bytes, false)) return false;
       if (mayHold && spool < 0 && decoder.Held() > kHoldLimit) {
@@ -509,8 +516,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
       block.raw.CommitUpTo(nextRoom + filled);
     };
     // The text of a block read: another charset made UTF-8 kBlock at a time.
-    const auto makeText = [&](Block& block) {
-      if (block.readError != 0) return;
+    if (place.Fed()) place.KeepTwo();
+    const auto convertBlock = [&](Block& block) {
       for (std::size_t at = 0; at < block.raw.size(); at += kBlock) {
         const std::string_view piece = block.raw.View().substr(at, kBlock);
         if (other && !fromCharset.Feed(piece, block.unicode)) {
@@ -521,6 +528,12 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
         }
         block.pieceEnds.push_back(other ? block.unicode.size() : at + piece.size());
       }
+    };
+    const auto makeText = [&](Block& block) {
+      if (block.readError != 0) return;
+      if (place.Fed()) place.Feed(block.raw.View());
+      convertBlock(block);
+      if (other && place.Fed()) place.FeedUtf8Form(block.unicode.View());
     };
     const auto readFailure = [&](int error) { return fail("cannot read " + inName + ": " + std::strerror(error)); };
     const auto write = [&](Block& block) {
@@ -592,6 +605,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
     return write(blocks[k ^ 1]) && step({}, true);
   };
   const bool read = inParts ? runInParts() : readAll();
+  place.BlocksGone();
   if (spool >= 0) ::close(spool);
   if (pipelined) {
     toTranslate.Close(read);
@@ -607,7 +621,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   if (report.replaced > 0) {
     result.warning = std::to_string(report.replaced) +
                      (report.replaced == 1 ? " character" : " characters") +
-                     " without a code page 936 form became '?', the first" + At(report.firstReplaced) + utf8Form;
+                     " without a code page 936 form became '?', the first" + AtText(report.firstReplaced);
   }
   if (toCharset.replaced() > 0) {
     if (!result.warning.empty()) result.warning += "; ";

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "charset_guess.h"
 #include "encoding/charset_stream.h"
 #include "encoding/chinese_codecs.h"
 #include "encoding/qt_utf8.h"
@@ -18,11 +20,13 @@
 #include "table_file.h"
 #include "translate/book_facts.h"
 #include "translate/code_digits.h"
+#include "translate/glosses.h"
 
 namespace telecode {
 namespace {
 
 constexpr const char* kFactsFile = "telex-books.tsv";
+constexpr const char* kGlossesFile = "glosses-en.tsv";
 
 std::optional<std::string> ReadFile(const std::string& path, std::string& error) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -71,8 +75,40 @@ std::string ToLegacy(std::string_view utf8, corvane::TextEncoding encoding) {
   return out;
 }
 
-bool IsOneCharacter(std::string_view utf8) {
-  return !utf8.empty() && corvane::Utf8SequenceLength(utf8) == utf8.size();
+// What an item asks for, in order: its words apart at spaces, a word of
+// four digits a code, any other word its characters one by one. None when
+// the item holds a control character or bytes that are no character, or a
+// word of digits is not four long (a code mistyped, not digits to look up).
+std::optional<std::vector<std::string>> Pieces(std::string_view utf8) {
+  std::vector<std::string> pieces;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    if (utf8[i] == ' ' || utf8[i] == '\t') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < utf8.size() && utf8[end] != ' ' && utf8[end] != '\t') ++end;
+    const std::string_view word = utf8.substr(i, end - i);
+    if (corvane::IsDigit(static_cast<unsigned char>(word[0])) &&
+        word.find_first_not_of("0123456789") == std::string_view::npos) {
+      if (word.size() != 4) return std::nullopt;
+      pieces.emplace_back(word);
+    } else {
+      for (std::size_t k = 0; k < word.size();) {
+        const std::size_t n = corvane::Utf8SequenceLength(word.substr(k));
+        if (n == 0) return std::nullopt;
+        const unsigned char b = static_cast<unsigned char>(word[k]);
+        if (b < 0x20 || b == 0x7F || (n == 2 && b == 0xC2 && static_cast<unsigned char>(word[k + 1]) < 0xA0))
+          return std::nullopt;
+        pieces.emplace_back(word.substr(k, n));
+        k += n;
+      }
+    }
+    i = end;
+  }
+  if (pieces.empty()) return std::nullopt;
+  return pieces;
 }
 
 }  // namespace
@@ -93,9 +129,55 @@ int RunLookup(const Options& options, std::FILE* in, std::FILE* out, std::FILE* 
     return 1;
   }
 
+  std::optional<corvane::Glosses> glosses;
+  if (options.readings) {
+    const LocatedTable glossFile = LocateTable(kGlossesFile);
+    const auto glossBytes = ReadFile(glossFile.path, error);
+    if (!glossBytes) {
+      std::fprintf(err, "telecode: cannot read %s: %s%s\n", glossFile.path.c_str(), error.c_str(),
+                   glossFile.lookedIn.empty() ? "" : (" (looked in " + glossFile.lookedIn + ")").c_str());
+      return 1;
+    }
+    corvane::GlossesError glossError;
+    glosses = corvane::Glosses::Parse(*glossBytes, &glossError);
+    if (!glosses) {
+      std::fprintf(err, "telecode: %s line %zu: %s\n", glossFile.path.c_str(), glossError.line, glossError.what.c_str());
+      return 1;
+    }
+  }
+
+  // --charset auto: told from the items, or from the whole of standard
+  // input, which is then read from memory.
+  Options told = options;
+  std::string whole;
+  std::FILE* memory = nullptr;
+  if (options.charset == Charset::Auto) {
+    if (options.items.empty()) {
+      char chunk[65536];
+      std::size_t n;
+      while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) whole.append(chunk, n);
+      if (!whole.empty()) memory = ::fmemopen(whole.data(), whole.size(), "rb");
+      in = memory;
+    } else {
+      for (const std::string& item : options.items) whole += item + '\n';
+    }
+    const auto guessed = GuessCharset(whole);
+    if (!guessed) {
+      std::fprintf(err, "telecode: the input is UTF-16 big-endian, which telecode does not read\n");
+      return 1;
+    }
+    told.charset = *guessed;
+  }
+  struct CloseMemory {
+    std::FILE* f;
+    ~CloseMemory() {
+      if (f != nullptr) std::fclose(f);
+    }
+  } closeMemory{memory};
+
   // Lines in a legacy encoding are read and written as they stand.
-  const bool utf16 = options.charset == Charset::Utf16;
-  const std::optional<corvane::TextEncoding> legacy = utf16 ? std::nullopt : CharsetEncoding(options.charset);
+  const bool utf16 = told.charset == Charset::Utf16;
+  const std::optional<corvane::TextEncoding> legacy = utf16 ? std::nullopt : CharsetEncoding(told.charset);
   // UTF-16 lines are made in UTF-8 and converted whole; its mark goes first.
   corvane::Utf8ToCharset toUtf16(corvane::TextEncoding::Utf16Le);
   const auto reading = [&](std::string_view utf8) { return legacy ? ToLegacy(utf8, *legacy) : std::string(utf8); };
@@ -109,27 +191,45 @@ int RunLookup(const Options& options, std::FILE* in, std::FILE* out, std::FILE* 
     std::fwrite(bytes.data(), 1, bytes.size(), out);
   };
 
+  // The reading and gloss of a character, as two more fields.
+  const auto readings = [&](std::string_view character) {
+    if (!glosses) return std::string();
+    std::string fields = "\t\t";
+    if (const auto gloss = glosses->Find(character)) {
+      fields = '\t' + reading(gloss->mandarin) + '\t' + reading(gloss->definition);
+    }
+    return fields;
+  };
+  const bool taiwanBook = options.book == Book::Taiwan;
   int status = 0;
   const auto lookUp = [&](std::string item) {
     std::optional<std::string> utf8 = item;
     if (legacy) utf8 = ItemToUtf8(item, *legacy);
-    std::string line;
-    if (utf8 && utf8->size() == 4 && corvane::IsFourDigits(utf8->data())) {
-      const corvane::CodeReadings& r = facts->ForCode(corvane::FourDigitValue(utf8->data()));
-      line = item + '\t' + reading(r.mainland) + '\t' + reading(r.taiwan) + '\t' +
-             std::string(corvane::RelationName(r.relation));
-    } else if (utf8 && IsOneCharacter(*utf8)) {
-      const corvane::CharReadings r = facts->ForChar(*utf8);
-      line = item + '\t' + std::string(r.mainland.codes) + '\t' + std::string(r.taiwan.codes) + '\t' +
-             std::string(corvane::RelationName(r.relation));
-    } else {
-      std::fprintf(err, "telecode: '%s' is neither a four-digit code nor one character\n",
-                   ShownItem(item, !legacy).c_str());
+    const auto pieces = utf8 ? Pieces(*utf8) : std::nullopt;
+    if (!pieces) {
+      std::fprintf(err, "telecode: '%s' is neither four-digit codes nor characters\n", ShownItem(item, !legacy).c_str());
       status = 1;
       return;
     }
-    line += '\n';
-    write(line);
+    std::string lines;
+    for (const std::string& piece : *pieces) {
+      if (piece.size() == 4 && corvane::IsFourDigits(piece.data())) {
+        const corvane::CodeReadings& r = facts->ForCode(corvane::FourDigitValue(piece.data()));
+        lines += piece + '\t' + reading(r.mainland) + '\t' + reading(r.taiwan) + '\t' +
+                 std::string(corvane::RelationName(r.relation));
+        // The reading of the code's text in the chosen book, else the other's.
+        std::string_view text = taiwanBook ? r.taiwan : r.mainland;
+        if (text.empty()) text = taiwanBook ? r.mainland : r.taiwan;
+        const bool one = !text.empty() && corvane::Utf8SequenceLength(text) == text.size();
+        lines += readings(one ? text : std::string_view());
+      } else {
+        const corvane::CharReadings r = facts->ForChar(piece);
+        lines += reading(piece) + '\t' + std::string(r.mainland.codes) + '\t' + std::string(r.taiwan.codes) + '\t' +
+                 std::string(corvane::RelationName(r.relation)) + readings(piece);
+      }
+      lines += '\n';
+    }
+    write(lines);
   };
   // Takes the whole lines at the start of text, leaving the rest; at the
   // end of the input the rest is a line too.

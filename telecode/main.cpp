@@ -18,6 +18,8 @@
 #include <variant>
 #include <vector>
 
+#include "charset_guess.h"
+#include "field_filter.h"
 #include "options.h"
 #include "filter.h"
 #include "lookup.h"
@@ -63,7 +65,7 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
   return data;
 }
 
-int Run(const telecode::Options& options) {
+int Run(telecode::Options options) {
   std::string error;
   const telecode::LocatedTable tableFile = telecode::LocateTable(telecode::TableFile(options));
   auto tableBytes = ReadFile(tableFile.path, error);
@@ -82,6 +84,18 @@ int Run(const telecode::Options& options) {
     }
     inName = options.input;
   }
+  // Told before the output is opened, so that a failure leaves no file.
+  int temporary = -1;
+  if (options.charset == telecode::Charset::Auto) {
+    const telecode::GuessedInput guessed = telecode::GuessInput(in, inName);
+    if (guessed.fd < 0 || !guessed.error.empty()) {
+      Fail(guessed.error);
+      return kFailure;
+    }
+    if (guessed.temporary) temporary = in = guessed.fd;
+    options.charset = guessed.charset;
+    options.charsetGuessed = true;
+  }
   telecode::Output output;
   if (!output.Open(options.output)) {
     Fail(output.error());
@@ -92,7 +106,10 @@ int Run(const telecode::Options& options) {
   const corvane::TelegraphTable table(std::move(*tableBytes), options.direction == telecode::Direction::Encode
                                                                   ? corvane::TelegraphTable::Lookups::kCodes
                                                                   : corvane::TelegraphTable::Lookups::kTexts);
-  const telecode::FilterResult result = telecode::RunFilter(options, table, in, inName, output);
+  const telecode::FilterResult result = options.field > 0
+                                            ? telecode::RunFieldFilter(options, table, in, inName, output)
+                                            : telecode::RunFilter(options, table, in, inName, output);
+  if (temporary >= 0) ::close(temporary);
   if (!result.ok) {
     Fail(result.error);
     return kFailure;

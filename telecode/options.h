@@ -13,13 +13,16 @@
 namespace telecode {
 
 enum class Direction { Encode, Decode, Lookup };
-// Gbk passes through; the others go through UTF-8.
-enum class Charset { Utf8, Gbk, Gb18030, Big5, Big5Hkscs, Utf16 };
+// Gbk passes through; the others go through UTF-8. Auto is told from the
+// input (charset_guess.h) before the run: nothing past that sees it.
+enum class Charset { Utf8, Gbk, Gb18030, Big5, Big5Hkscs, Utf16, Auto };
 enum class Book { Mainland, Taiwan };
 
 struct Options {
   Direction direction = Direction::Encode;
   Charset charset = Charset::Utf8;
+  // The charset was told from the input (--charset auto), not named.
+  bool charsetGuessed = false;
   Book book = Book::Mainland;
   // --table FILE; empty for the book's own file. A bare name is looked for
   // as brannic looks for it: in the working folder, then in the installed
@@ -33,6 +36,12 @@ struct Options {
   // lookup: the codes and characters to look up; none reads them, one a
   // line, from standard input.
   std::vector<std::string> items;
+  // lookup --readings: each character's Mandarin reading and English gloss too.
+  bool readings = false;
+  // encode/decode --field N (1-based; 0 for the whole text): only that
+  // field of each record of a CSV or TSV file, split at `delimiter`.
+  int field = 0;
+  char delimiter = '\t';
 };
 
 struct ShowHelp {};

@@ -214,6 +214,45 @@ and will be read again at the next start.</translation>
         <source>保存电报码窗口的内容</source>
         <translation>Save the text of the telegraph code pane</translation>
     </message>
+    <message>
+        <source>Corvane - %1</source>
+        <translation>Corvane - %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BookChoice</name>
+    <message>
+        <source>码本(&amp;B):</source>
+        <translation>Code &amp;book:</translation>
+    </message>
+    <message>
+        <source>码本</source>
+        <translation>Code book</translation>
+    </message>
+    <message>
+        <source>选择翻译所用的码本</source>
+        <translation>Chooses the code book the translation uses</translation>
+    </message>
+    <message>
+        <source>读法(&amp;R)...</source>
+        <translation>&amp;Reading...</translation>
+    </message>
+    <message>
+        <source>电报读法</source>
+        <translation>Telegram reading</translation>
+    </message>
+    <message>
+        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
+        <translation>Lists each character with its code, reading and meaning, to copy, save or print</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>Taiwan book</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>Mainland book</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BandConditionsBox</name>
@@ -264,6 +303,75 @@ and will be read again at the next start.</translation>
     <message>
         <source>不时有雷电的噼啪声</source>
         <translation>Crackles of lightning now and then</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BandPanel</name>
+    <message>
+        <source>复制文字</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>信号列表</source>
+        <translation>Signal list</translation>
+    </message>
+    <message>
+        <source>波段里的每个信号一行：音调、速度、信噪比和解出的文字。选中一行，主解码就跟随那个信号；Ctrl+C 复制选中行的文字。</source>
+        <translation>One row for each signal in the band: pitch, speed, signal-to-noise ratio and the decoded text. Select a row and the main decoding follows that signal; Ctrl+C copies the text of the selected rows.</translation>
+    </message>
+    <message>
+        <source>复制信号的文字</source>
+        <translation>Copy the signal&apos;s text</translation>
+    </message>
+    <message>
+        <source>把信号列表里选中行的文字复制到剪贴板</source>
+        <translation>Copies the text of the selected rows of the signal list to the clipboard</translation>
+    </message>
+    <message>
+        <source>波段状态</source>
+        <translation>Band status</translation>
+    </message>
+    <message>
+        <source>信号(&amp;S)</source>
+        <translation>&amp;Signals</translation>
+    </message>
+    <message numerus="yes">
+        <source>波段已读完：%n 个信号。</source>
+        <translation>
+            <numerusform>The band has been read: %n signal.</numerusform>
+            <numerusform>The band has been read: %n signals.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正在读取波段：%1</source>
+        <translation>Reading the band: %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BandPart</name>
+    <message>
+        <source>波段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>显示波段(&amp;B)</source>
+        <translation>Show &amp;band</translation>
+    </message>
+    <message>
+        <source>显示波段</source>
+        <translation>Show band</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和波段里所有信号的列表 (Ctrl+B)</source>
+        <translation>Shows or hides the waterfall and the list of every signal in the band (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和信号列表 (Ctrl+B)</source>
+        <translation>Show or hide the waterfall and the signal list (Ctrl+B)</translation>
     </message>
 </context>
 <context>
@@ -327,6 +435,10 @@ and will be read again at the next start.</translation>
     <message>
         <source>仅%1有此字</source>
         <translation>only in the %1</translation>
+    </message>
+    <message>
+        <source>数字紧接着电码 %1，译回时整串都当作数字，%1 不会译回汉字</source>
+        <translation>digits run into the code %1: translated back, the whole run stays digits and %1 gives no character</translation>
     </message>
 </context>
 <context>
@@ -588,6 +700,10 @@ and will be read again at the next start.</translation>
     <message>
         <source>提示：文件按%1编码读入；读错时可在窗口菜单中换一种编码重新读入。</source>
         <translation>Note: the file was read as %1; if it reads wrong, the window menu reloads it in another encoding.</translation>
+    </message>
+    <message>
+        <source>保存文件的编码</source>
+        <translation>Encoding of the file to save</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1581,140 @@ A new history starts empty.</translation>
     </message>
 </context>
 <context>
+    <name>corvane::Reading</name>
+    <message>
+        <source>（无此码）</source>
+        <translation>(no such code)</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>Taiwan book</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>mainland book</translation>
+    </message>
+    <message>
+        <source>电报读法（%1）</source>
+        <translation>Telegram reading (%1)</translation>
+    </message>
+    <message>
+        <source>电码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>汉字</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>%1读作</source>
+        <translation>In the %1</translation>
+    </message>
+    <message>
+        <source>读音</source>
+        <translation>Mandarin</translation>
+    </message>
+    <message>
+        <source>英文释义</source>
+        <translation>English gloss</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ReadingView</name>
+    <message>
+        <source>读法说明</source>
+        <translation>About the reading</translation>
+    </message>
+    <message>
+        <source>显示英文释义(&amp;G)</source>
+        <translation>Show English &amp;glosses</translation>
+    </message>
+    <message>
+        <source>显示英文释义</source>
+        <translation>Show English glosses</translation>
+    </message>
+    <message>
+        <source>电报读法表</source>
+        <translation>Telegram reading table</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>复制读法</source>
+        <translation>Copy the reading</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>保存读法为 CSV 或 HTML 文件</source>
+        <translation>Save the reading as a CSV or HTML file</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>打印读法</source>
+        <translation>Print the reading</translation>
+    </message>
+    <message>
+        <source>存为PDF文件(&amp;D)...</source>
+        <translation>Save as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>把读法存为PDF文件</source>
+        <translation>Save the reading as a PDF file</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>关闭读法窗口</source>
+        <translation>Close the reading window</translation>
+    </message>
+    <message>
+        <source>只列出前 %1 个字。</source>
+        <translation>Only the first %1 characters are listed.</translation>
+    </message>
+    <message>
+        <source>汉字窗口中没有汉字。</source>
+        <translation>The Chinese text pane holds no Chinese characters.</translation>
+    </message>
+    <message>
+        <source>共 %1 个字。</source>
+        <translation>%1 characters.</translation>
+    </message>
+    <message>
+        <source>没有设置默认打印机!</source>
+        <translation>No default printer is set!</translation>
+    </message>
+    <message>
+        <source>存为PDF文件(&amp;S)...</source>
+        <translation>&amp;Save as PDF...</translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>HTML 文件 (*.html *.htm)</source>
+        <translation>HTML files (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF file(*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>corvane::RecordingReader</name>
     <message>
         <source>%1 是文件夹，不是录音文件。</source>
@@ -1488,6 +1738,29 @@ A new history starts empty.</translation>
     </message>
 </context>
 <context>
+    <name>corvane::SignalListModel</name>
+    <message>
+        <source>这个信号已经结束</source>
+        <translation>This signal has ended</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>信噪比</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>corvane::StateKeeper</name>
     <message>
         <source>无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。</source>
@@ -1500,6 +1773,17 @@ A new history starts empty.</translation>
     <message>
         <source>无法保留窗口的内容：%1</source>
         <translation>The window&apos;s text cannot be kept: %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::WaterfallWidget</name>
+    <message>
+        <source>瀑布图</source>
+        <translation>Waterfall</translation>
+    </message>
+    <message>
+        <source>频率从左到右，时间从上往下，最新的在最上面；亮处是信号，标记是正在解码的信号及其速度。单击一个标记，主解码就跟随那个信号；也可以用左右方向键选择标记，按回车确认。</source>
+        <translation>Frequency runs from left to right and time from top to bottom, the newest at the top; bright places are signals, and the marks are the signals being decoded, with their speed. Click a mark and the main decoding follows that signal; or pick a mark with the Left and Right arrow keys and press Enter.</translation>
     </message>
 </context>
 </TS>

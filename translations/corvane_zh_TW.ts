@@ -213,6 +213,45 @@
         <source>保存电报码窗口的内容</source>
         <translation>儲存電報碼視窗的內容</translation>
     </message>
+    <message>
+        <source>Corvane - %1</source>
+        <translation>Corvane - %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BookChoice</name>
+    <message>
+        <source>码本(&amp;B):</source>
+        <translation>碼本(&amp;B):</translation>
+    </message>
+    <message>
+        <source>码本</source>
+        <translation>碼本</translation>
+    </message>
+    <message>
+        <source>选择翻译所用的码本</source>
+        <translation>選擇翻譯所用的碼本</translation>
+    </message>
+    <message>
+        <source>读法(&amp;R)...</source>
+        <translation>讀法(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>电报读法</source>
+        <translation>電報讀法</translation>
+    </message>
+    <message>
+        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
+        <translation>逐字列出電碼、漢字、讀音和釋義，可複製、存檔或列印</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>台灣碼本</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>大陸碼本</translation>
+    </message>
 </context>
 <context>
     <name>corvane::BandConditionsBox</name>
@@ -263,6 +302,74 @@
     <message>
         <source>不时有雷电的噼啪声</source>
         <translation>不時有雷電的劈啪聲</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BandPanel</name>
+    <message>
+        <source>复制文字</source>
+        <translation>複製文字</translation>
+    </message>
+    <message>
+        <source>波段</source>
+        <translation>波段</translation>
+    </message>
+    <message>
+        <source>信号列表</source>
+        <translation>訊號列表</translation>
+    </message>
+    <message>
+        <source>波段里的每个信号一行：音调、速度、信噪比和解出的文字。选中一行，主解码就跟随那个信号；Ctrl+C 复制选中行的文字。</source>
+        <translation>波段裡的每個訊號一行：音調、速度、訊雜比和解出的文字。選取一行，主解碼就跟隨那個訊號；Ctrl+C 複製選取行的文字。</translation>
+    </message>
+    <message>
+        <source>复制信号的文字</source>
+        <translation>複製訊號的文字</translation>
+    </message>
+    <message>
+        <source>把信号列表里选中行的文字复制到剪贴板</source>
+        <translation>把訊號列表裡選取行的文字複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>波段状态</source>
+        <translation>波段狀態</translation>
+    </message>
+    <message>
+        <source>信号(&amp;S)</source>
+        <translation>訊號(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>波段已读完：%n 个信号。</source>
+        <translation>
+            <numerusform>波段已讀完：%n 個訊號。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正在读取波段：%1</source>
+        <translation>正在讀取波段：%1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BandPart</name>
+    <message>
+        <source>波段</source>
+        <translation>波段</translation>
+    </message>
+    <message>
+        <source>显示波段(&amp;B)</source>
+        <translation>顯示波段(&amp;B)</translation>
+    </message>
+    <message>
+        <source>显示波段</source>
+        <translation>顯示波段</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和波段里所有信号的列表 (Ctrl+B)</source>
+        <translation>顯示或隱藏瀑布圖和波段裡所有訊號的列表 (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏瀑布图和信号列表 (Ctrl+B)</source>
+        <translation>顯示或隱藏瀑布圖和訊號列表 (Ctrl+B)</translation>
     </message>
 </context>
 <context>
@@ -326,6 +433,10 @@
     <message>
         <source>仅%1有此字</source>
         <translation>僅%1有此字</translation>
+    </message>
+    <message>
+        <source>数字紧接着电码 %1，译回时整串都当作数字，%1 不会译回汉字</source>
+        <translation>數字緊接著電碼 %1，譯回時整串都當作數字，%1 不會譯回漢字</translation>
     </message>
 </context>
 <context>
@@ -587,6 +698,10 @@
     <message>
         <source>提示：文件按%1编码读入；读错时可在窗口菜单中换一种编码重新读入。</source>
         <translation>提示：檔案按%1編碼讀入；讀錯時可在視窗選單中換一種編碼重新讀入。</translation>
+    </message>
+    <message>
+        <source>保存文件的编码</source>
+        <translation>儲存檔案的編碼</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1578,140 @@
     </message>
 </context>
 <context>
+    <name>corvane::Reading</name>
+    <message>
+        <source>（无此码）</source>
+        <translation>（無此碼）</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>台灣碼本</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>大陸碼本</translation>
+    </message>
+    <message>
+        <source>电报读法（%1）</source>
+        <translation>電報讀法（%1）</translation>
+    </message>
+    <message>
+        <source>电码</source>
+        <translation>電碼</translation>
+    </message>
+    <message>
+        <source>汉字</source>
+        <translation>漢字</translation>
+    </message>
+    <message>
+        <source>%1读作</source>
+        <translation>%1讀作</translation>
+    </message>
+    <message>
+        <source>读音</source>
+        <translation>讀音</translation>
+    </message>
+    <message>
+        <source>英文释义</source>
+        <translation>英文釋義</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ReadingView</name>
+    <message>
+        <source>读法说明</source>
+        <translation>讀法說明</translation>
+    </message>
+    <message>
+        <source>显示英文释义(&amp;G)</source>
+        <translation>顯示英文釋義(&amp;G)</translation>
+    </message>
+    <message>
+        <source>显示英文释义</source>
+        <translation>顯示英文釋義</translation>
+    </message>
+    <message>
+        <source>电报读法表</source>
+        <translation>電報讀法表</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+    <message>
+        <source>复制读法</source>
+        <translation>複製讀法</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)...</source>
+        <translation>儲存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>保存读法为 CSV 或 HTML 文件</source>
+        <translation>把讀法存成 CSV 或 HTML 檔案</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)</source>
+        <translation>列印(&amp;P)</translation>
+    </message>
+    <message>
+        <source>打印读法</source>
+        <translation>列印讀法</translation>
+    </message>
+    <message>
+        <source>存为PDF文件(&amp;D)...</source>
+        <translation>存成PDF檔案(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>把读法存为PDF文件</source>
+        <translation>把讀法存成PDF檔案</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>关闭读法窗口</source>
+        <translation>關閉讀法視窗</translation>
+    </message>
+    <message>
+        <source>只列出前 %1 个字。</source>
+        <translation>只列出前 %1 個字。</translation>
+    </message>
+    <message>
+        <source>汉字窗口中没有汉字。</source>
+        <translation>漢字視窗中沒有漢字。</translation>
+    </message>
+    <message>
+        <source>共 %1 个字。</source>
+        <translation>共 %1 個字。</translation>
+    </message>
+    <message>
+        <source>没有设置默认打印机!</source>
+        <translation>沒有設定預設印表機!</translation>
+    </message>
+    <message>
+        <source>存为PDF文件(&amp;S)...</source>
+        <translation>存成PDF檔案(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>存为PDF文件</source>
+        <translation>存成PDF檔案</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 檔案 (*.csv)</translation>
+    </message>
+    <message>
+        <source>HTML 文件 (*.html *.htm)</source>
+        <translation>HTML 檔案 (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>PDF file(*.pdf)</source>
+        <translation>PDF 檔案 (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>corvane::RecordingReader</name>
     <message>
         <source>%1 是文件夹，不是录音文件。</source>
@@ -1486,6 +1735,29 @@
     </message>
 </context>
 <context>
+    <name>corvane::SignalListModel</name>
+    <message>
+        <source>这个信号已经结束</source>
+        <translation>這個訊號已經結束</translation>
+    </message>
+    <message>
+        <source>音调</source>
+        <translation>音調</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>信噪比</source>
+        <translation>訊雜比</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+</context>
+<context>
     <name>corvane::StateKeeper</name>
     <message>
         <source>无法保留窗口的内容：%1 不是文件夹，而是一个链接或文件，不会使用。</source>
@@ -1498,6 +1770,17 @@
     <message>
         <source>无法保留窗口的内容：%1</source>
         <translation>無法保留視窗的內容：%1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::WaterfallWidget</name>
+    <message>
+        <source>瀑布图</source>
+        <translation>瀑布圖</translation>
+    </message>
+    <message>
+        <source>频率从左到右，时间从上往下，最新的在最上面；亮处是信号，标记是正在解码的信号及其速度。单击一个标记，主解码就跟随那个信号；也可以用左右方向键选择标记，按回车确认。</source>
+        <translation>頻率從左到右，時間從上往下，最新的在最上面；亮處是訊號，標記是正在解碼的訊號及其速度。按一下標記，主解碼就跟隨那個訊號；也可以用左右方向鍵選擇標記，按 Enter 確認。</translation>
     </message>
 </context>
 </TS>

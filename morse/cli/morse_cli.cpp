@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/file_exception.h"
+#include "morse/cli/band_command.h"
 #include "morse/cli/stderr_capture.h"
 #include "morse/codec/decode_morse.h"
 #include "morse/codec/encode_morse.h"
@@ -26,7 +27,7 @@ constexpr double kMostSnrDb = 60;
 
 constexpr const char* kHelp = R"(usage: %1$s                      open the window
        %1$s --wav OUT.wav [--wpm N] [--farnsworth N] [--tone HZ] [--rate HZ] TEXT...
-       %1$s --decode FILE [--alphabet NAME] [--quiet]
+       %1$s --decode FILE [--all] [--waterfall OUT.png] [--alphabet NAME] [--quiet]
 
   --wav OUT.wav      write TEXT (the arguments, joined by spaces) as Morse sound:
                      a WAV file, 16-bit PCM, mono
@@ -37,6 +38,12 @@ constexpr const char* kHelp = R"(usage: %1$s                      open the windo
   --rate HZ          sample rate, 8000 to 192000 (default 48000)
   --decode FILE      print the text of the Morse in an audio file (WAV, FLAC,
                      Ogg, MP3); pitch and speed are found by themselves
+  --all              with --decode, every signal in the band (200 to 3000 Hz),
+                     one line each in the order first heard: pitch, speed,
+                     signal-to-noise ratio in 2500 Hz and text
+  --waterfall OUT.png
+                     with --decode, also write the recording's waterfall as a
+                     PNG picture: frequency across, time downwards
   --alphabet NAME    how --decode reads letters: latin (default), cyrillic,
                      greek or wabun
   --quiet            --decode leaves out the line on standard error that says
@@ -57,6 +64,8 @@ Exit status: 0 done, 1 no Morse found or the file could not be written,
 struct Request {
   std::string wavPath;
   std::string decodePath;
+  std::string waterfallPath;
+  bool all = false;
   std::vector<std::string> text;
   KeyingSettings keying;
   bool farnsworthGiven = false;
@@ -82,11 +91,12 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
     return kUsage;
   };
   auto ours = [](const std::string& a) {
-    for (const char* name : {"--wav", "--decode", "--wpm", "--farnsworth", "--tone", "--rate", "--alphabet"}) {
+    for (const char* name : {"--wav", "--decode", "--wpm", "--farnsworth", "--tone", "--rate", "--alphabet",
+                             "--waterfall"}) {
       const std::size_t n = std::char_traits<char>::length(name);
       if (a.compare(0, n, name) == 0 && (a.size() == n || a[n] == '=')) return true;
     }
-    return a == "--help" || a == "-h" || a == "--quiet";
+    return a == "--help" || a == "-h" || a == "--all" || a == "--quiet";
   };
   if (args.empty() || !ours(args[0])) return std::nullopt;
 
@@ -96,6 +106,10 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
     if (option == "--help" || option == "-h") {
       std::fprintf(out, kHelp, name);
       return std::fflush(out) == 0 ? 0 : kFailure;
+    }
+    if (option == "--all") {
+      r.all = true;
+      continue;
     }
     if (option == "--quiet") {
       r.quiet = true;
@@ -120,6 +134,8 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
       r.wavPath = value;
     } else if (option == "--decode") {
       r.decodePath = value;
+    } else if (option == "--waterfall") {
+      r.waterfallPath = value;
     } else if (option == "--wpm") {
       if (!ParseNumber(value, kMinWpm, kMaxWpm, &number)) return usage("--wpm takes a number from 5 to 60");
       r.keying.wpm = number;
@@ -143,10 +159,13 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
       r.alphabet = static_cast<MorseAlphabet>(found);
     }
   }
+  if (r.decodePath.empty() && (r.all || !r.waterfallPath.empty())) return usage("--all and --waterfall go with --decode");
   if (r.wavPath.empty() == r.decodePath.empty()) return usage("give either --wav or --decode");
 
   if (!r.decodePath.empty()) {
     if (!r.text.empty()) return usage("--decode takes no text");
+    if (r.all || !r.waterfallPath.empty())
+      return RunBandCommand(name, {r.decodePath, r.all, r.waterfallPath, r.alphabet}, out, err);
     AudioFileReader file;
     AudioFileError error;
     // The MP3 decoder's line for every damaged frame is counted, not shown.

@@ -148,12 +148,17 @@ void MorseDecoder::TakeSpectra() {
     ++spectraSeen_;
     if (locked_) {
       const PitchTracker::Hop hop = tracker_.Take(s);
-      hops_.push_back({hop.pitch, hop.noise});
+      hops_.push_back({held_ > 0 ? static_cast<float>(held_) : hop.pitch, hop.noise});
     } else {
       waitingSpectra_.push_back(std::move(s));
     }
   }
   newSpectra_.clear();
+}
+
+void MorseDecoder::HoldPitch(double hz) {
+  held_ = hz;
+  if (!locked_) Lock(hz);
 }
 
 void MorseDecoder::Lock(double pitch) {
@@ -353,15 +358,15 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch
   // later.
   const std::complex<float> z = carrier_.Take(sum, mixPitch, r > 0.5 * level);
   const std::size_t newest = (ringPos_ + size - 1) % size;
-  held_[newest] = z;
+  steady_[newest] = z;
   const int half = std::clamp(static_cast<int>(std::lround(kReferenceDots * dot_ / stepSeconds_)), 1,
                               static_cast<int>(size / 2) - 2);
   if (half != referenceHalf_) {
     referenceHalf_ = half;
     reference_ = 0;
-    for (int k = 0; k <= 2 * half; ++k) reference_ += std::complex<double>(held_[(newest + size - k) % size]);
+    for (int k = 0; k <= 2 * half; ++k) reference_ += std::complex<double>(steady_[(newest + size - k) % size]);
   } else {
-    reference_ += std::complex<double>(z) - std::complex<double>(held_[(newest + size - 2 * half - 1) % size]);
+    reference_ += std::complex<double>(z) - std::complex<double>(steady_[(newest + size - 2 * half - 1) % size]);
   }
   waiting_.push_back({z, level, noise / stepLength_, envelope, r * r - variance, open_ ? a : 0, open_, crash});
   while (static_cast<int>(waiting_.size()) > half) {
@@ -373,7 +378,7 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch
 void MorseDecoder::Weigh(const Waiting& w, std::size_t at, int half) {
   double evidence = w.envelope;
   if (w.open) {
-    const std::size_t size = held_.size();
+    const std::size_t size = steady_.size();
     const double level = w.level;
     const double v = std::max(w.variance, level * level * window_ / kMostSnr);
     // The step against a phase foretold by the steps around it: a von Mises
@@ -389,11 +394,11 @@ void MorseDecoder::Weigh(const Waiting& w, std::size_t at, int half) {
     // Whether marks keep their phase from one to the next: a window under a
     // mark against the reference from beyond it, more than kInnerDots away.
     std::complex<double> around = 0;
-    for (int k = -window_ / 2; k < window_ - window_ / 2; ++k) around += std::complex<double>(held_[(at + size + k) % size]);
+    for (int k = -window_ / 2; k < window_ - window_ / 2; ++k) around += std::complex<double>(steady_[(at + size + k) % size]);
     if (!w.crash && std::abs(around) / window_ > 0.5 * level) {
       const int m = std::min(half - 1, static_cast<int>(std::lround(kInnerDots * dot_ / stepSeconds_)));
       std::complex<double> outer = reference_;
-      for (int k = -m; k <= m; ++k) outer -= std::complex<double>(held_[(at + size + k) % size]);
+      for (int k = -m; k <= m; ++k) outer -= std::complex<double>(steady_[(at + size + k) % size]);
       if (std::norm(outer) > 0) {
         const double c = std::real(around * std::conj(outer)) / (std::abs(around) * std::abs(outer));
         coherence_ += kCoherenceFollow * (c - coherence_);

@@ -54,6 +54,9 @@ class MorseDecoder {
   void Feed(const float* samples, std::size_t n);
   // End of input: flush what is pending.
   void Finish();
+  // Takes the tone at `hz` from the start and keeps it there, for sound
+  // whose tone something else holds in place (one channel of a band).
+  void HoldPitch(double hz);
   // Morse text decoded since the last call, shaped as EncodeMorse writes it:
   // each pattern followed by a space, one more space between words; a sign
   // that could not be read is '*' with no space after it.
@@ -103,6 +106,7 @@ class MorseDecoder {
   PitchTracker tracker_;
   bool locked_ = false;
   double pitch_ = 0;
+  double held_ = 0;
   std::deque<std::vector<float>> waitingSpectra_;  // until the pitch is found
   std::deque<HopInfo> hops_;                       // from hopBase_ on
   std::uint64_t hopBase_ = 0;
@@ -160,7 +164,7 @@ class MorseDecoder {
     bool open, crash;
   };
   CarrierFollower carrier_{0.002};
-  std::vector<std::complex<float>> held_ = std::vector<std::complex<float>>(512);  // indexed as ring_
+  std::vector<std::complex<float>> steady_ = std::vector<std::complex<float>>(512);  // indexed as ring_
   std::complex<double> reference_{0, 0};
   int referenceHalf_ = 0;
   std::deque<Waiting> waiting_;

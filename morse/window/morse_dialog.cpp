@@ -25,6 +25,7 @@
 #include "desktop/memory_room.h"
 #include "morse/codec/decode_morse.h"
 #include "morse/codec/encode_morse.h"
+#include "morse/window/band_part.h"
 #include "morse/window/dialog_units.h"
 #include "morse/window/kept_lines.h"
 #include "morse/window/morse_sound.h"
@@ -116,6 +117,7 @@ MorseDialog::MorseDialog(QWidget* parent)
 
   // The sound's controls sit below the two lines, which keep their places.
   sound_ = new MorseSound(this, plain_edit_, morse_edit_, units, kTemplateHeight);
+  band_ = new BandPart(this, sound_, units, kTemplateHeight);
   practice_ = new PracticeWindowPart(this, sound_, units, kTemplateHeight + MorseSound::kHeight);
 
   // No owner: the position counts from the screen's top-left corner and
@@ -132,6 +134,7 @@ MorseDialog::MorseDialog(QWidget* parent)
   sound_->AddTo(geometry_);
   practice_->AddTo(geometry_);
   RestoreSize();
+  band_->Start(defaultSize_, geometry_);
 
   connect(encode_, &QPushButton::clicked, this, &MorseDialog::OnEncode);
   connect(decode_, &QPushButton::clicked, this, &MorseDialog::OnDecode);
@@ -143,7 +146,7 @@ MorseDialog::MorseDialog(QWidget* parent)
 
 void MorseDialog::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  geometry_.Apply(size() - defaultSize_);
+  geometry_.Apply(band_ != nullptr ? band_->Lay(size()) : size() - defaultSize_);
 }
 
 void MorseDialog::RestoreSize() {

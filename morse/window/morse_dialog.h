@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace corvane {
 
+class BandPart;
 class KeptLines;
 class MorseSound;
 class PracticeWindowPart;
@@ -33,6 +34,7 @@ class MorseDialog : public QDialog {
   // The two lines' part of the window, in dialog units, as first laid out.
   static constexpr int kTemplateHeight = 57;
   MorseSound* Sound() const { return sound_; }
+  BandPart* Band() const { return band_; }
   PracticeWindowPart* Practice() const { return practice_; }
 
  protected:
@@ -58,6 +60,7 @@ class MorseDialog : public QDialog {
   MorseSound* sound_;
   PracticeWindowPart* practice_;
   KeptLines* kept_ = nullptr;
+  BandPart* band_ = nullptr;
   AnchoredGeometry geometry_;
   QSize defaultSize_;
 };

@@ -70,6 +70,7 @@ bool MorseListener::Start(const QAudioDevice& chosen) {
   }
   unpacker_.emplace(*unpacked, given.channelCount());
   decoder_ = std::make_unique<MorseDecoder>(given.sampleRate());
+  rate_ = given.sampleRate();
   connect(input_, &QIODevice::readyRead, this, &MorseListener::ReadSamples);
   return true;
 }
@@ -95,6 +96,7 @@ void MorseListener::ReadSamples() {
   samples_.clear();
   unpacker_->Take(bytes.constData(), static_cast<std::size_t>(bytes.size()), samples_);
   decoder_->Feed(samples_.data(), samples_.size());
+  emit SamplesHeard(samples_, rate_);
   const std::string morse = decoder_->TakeMorse();
   if (!morse.empty()) emit MorseHeard(QString::fromStdString(morse));
   float peak = 0;

@@ -42,6 +42,8 @@ class MorseListener : public QObject {
   void Level(double peak);
   // Pitch, speed and the signal over the noise in 2,500 Hz, 0 until found.
   void Found(double pitchHz, double wpm, double snrDb);
+  // Each block of the input as it comes, for whatever else reads it.
+  void SamplesHeard(const std::vector<float>& samples, int sampleRate);
   void Stopped();
 
  private:
@@ -53,6 +55,7 @@ class MorseListener : public QObject {
   std::unique_ptr<MorseDecoder> decoder_;
   std::vector<float> samples_;
   QString error_;
+  int rate_ = 0;
 };
 
 }  // namespace corvane

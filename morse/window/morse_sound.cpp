@@ -369,6 +369,7 @@ void MorseSound::OnOpenRecording() {
   SetStatus(tr("正在读取录音：%1%").arg(0));
   panel_->ShowFound(0, 0, 0);
   reader_->Start(path);
+  emit RecordingStarted(path);
 }
 
 void MorseSound::OnListen() {
@@ -390,9 +391,24 @@ void MorseSound::OnListen() {
 
 void MorseSound::AppendMorse(const QString& morse) {
   heard_ += morse;
+  if (!following_) ShowMorse(heard_);
+}
+
+void MorseSound::ShowFollowed(const QString& morse) {
+  following_ = true;
+  ShowMorse(morse);
+}
+
+void MorseSound::StopFollowing() {
+  if (!following_) return;
+  following_ = false;
+  ShowMorse(heard_);
+}
+
+void MorseSound::ShowMorse(const QString& morse) {
   ReadSettings();
-  const QByteArray bytes = heard_.toUtf8();
-  morse_->setText(heard_);
+  const QByteArray bytes = morse.toUtf8();
+  morse_->setText(morse);
   plain_->setText(QString::fromStdString(DecodeMorse(std::string_view(bytes.constData(), bytes.size()), settings_.alphabet)));
 }
 

@@ -53,6 +53,13 @@ class MorseSound : public QObject {
   // The lamp keeps to the right, the status line takes the extra width and height.
   void AddTo(AnchoredGeometry& geometry);
 
+  // The lines show this Morse (all of it) and its text, in place of what the
+  // main decode reads, until StopFollowing().
+  void ShowFollowed(const QString& morse);
+  void StopFollowing();
+  MorseListener* Listener() const { return listener_; }
+  RecordingReader* Reader() const { return reader_; }
+
   void OnPlay();
   void OnSaveWav();
   void OnOpenRecording();
@@ -76,6 +83,12 @@ class MorseSound : public QObject {
   void SetLamp(bool on);
   void AppendMorse(const QString& morse);
   void SetBusy(bool busy);
+  void ShowMorse(const QString& morse);
+
+ signals:
+  void RecordingStarted(const QString& path);
+
+ private:
 
   QWidget* window_;
   QLineEdit* plain_;
@@ -99,6 +112,7 @@ class MorseSound : public QObject {
   bool ownSound_ = false;          // the lines are sounding, not practice
   bool stopped_ = false;           // by the user, before the end
   QString heard_;                  // Morse read from a recording or the input so far
+  bool following_ = false;         // the lines show another signal than heard_
   std::vector<qsizetype> charAt_;  // the played text's byte offsets as line positions
 };
 

@@ -40,10 +40,10 @@ void Type(corvane::PaneEdit* pane, const QString& text) {
 }
 
 // Pixels of the mark colour under the characters [from, to) of a line.
-int MarkPixels(corvane::PaneEdit* pane, int from, int to) {
+int MarkPixels(corvane::PaneEdit* pane, int from, int to, QColor (*color)(const QPalette&) = &corvane::BookNotes::MarkColor) {
   pane->viewport()->repaint();
   const QImage image = pane->viewport()->grab().toImage();
-  const QRgb mark = corvane::BookNotes::MarkColor(pane->palette()).rgb();
+  const QRgb mark = color(pane->palette()).rgb();
   QTextCursor cursor(pane->document());
   cursor.setPosition(from);
   const QRect start = pane->cursorRect(cursor);
@@ -71,6 +71,7 @@ class BookNotesTest : public QObject {
   void hover_data();
   void hover();
   void marksDifferentCodesOnlyAndFollowEdits();
+  void marksWhatWouldNotComeBack();
   void marksTurnedOffStayOffAfterRestart();
   void markColourStandsOutOnLightAndDark_data();
   void markColourStandsOutOnLightAndDark();
@@ -102,7 +103,8 @@ void BookNotesTest::hover_data() {
   QTest::newRow("only the Taiwan book") << true << codes << 18 << QString::fromUtf8("0274　大陆码本没有此码　台湾码本：𠉰");
   QTest::newRow("neither book") << true << codes << 23 << QString::fromUtf8("0614　两个码本都没有此码");
   QTest::newRow("space between codes") << true << codes << 4 << QString();
-  QTest::newRow("last four digits of a longer number") << true << codes << 29 << QString();
+  QTest::newRow("code with digits run into it") << true << codes << 29
+                                                << QString::fromUtf8("12345　数字紧接着电码 2345，译回时整串都当作数字，2345 不会译回汉字");
   QTest::newRow("code after a letter") << true << codes << 34
                                        << QString::fromUtf8("0247　大陆码本：傻　台湾码本：偲（不同的字）");
   const QString hanzi = QString::fromUtf8("為麼嗯𠮷萼a丌啢");
@@ -151,6 +153,28 @@ void BookNotesTest::marksDifferentCodesOnlyAndFollowEdits() {
   QCOMPARE(pane->toPlainText(), QStringLiteral("02625 0052 0262 "));
   QVERIFY(MarkPixels(pane, 11, 15) > 0);
   QCOMPARE(MarkPixels(pane, 6, 10), 0);
+}
+
+void BookNotesTest::marksWhatWouldNotComeBack() {
+  auto dlg = OpenWindow();
+  // A year typed before 年 runs into its code, and reads back as digits.
+  Type(dlg->HanziEdit, QString::fromUtf8("1872年"));
+  corvane::PaneEdit* pane = dlg->CodeEdit;
+  QCOMPARE(pane->toPlainText(), QStringLiteral("18721628 "));
+  const auto loss = &corvane::BookNotes::LossColor;
+  QVERIFY(MarkPixels(pane, 0, 8, loss) > 0);
+  QCOMPARE(Hover(pane, 1), QString::fromUtf8("18721628　数字紧接着电码 1628，译回时整串都当作数字，1628 不会译回汉字"));
+  // A code no book holds, beside one both hold; with the marks of the
+  // books' differences off, the losses are still marked.
+  MarkItem(*dlg)->trigger();
+  QVERIFY(!MarkItem(*dlg)->isChecked());
+  Type(dlg->HanziEdit, QString());
+  pane->clear();
+  Type(pane, QStringLiteral("9000 0022 "));
+  QVERIFY(MarkPixels(pane, 0, 4, loss) > 0);
+  QCOMPARE(MarkPixels(pane, 5, 9, loss), 0);
+  QCOMPARE(Hover(pane, 1), QString::fromUtf8("9000　两个码本都没有此码"));
+  MarkItem(*dlg)->trigger();
 }
 
 void BookNotesTest::marksTurnedOffStayOffAfterRestart() {

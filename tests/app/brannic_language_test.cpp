@@ -31,6 +31,7 @@
 #include "app/about_dlg.h"
 #include "app/encoding_choice.h"
 #include "app/pane_edit.h"
+#include "app/reading_view.h"
 #include "app/translator_dlg.h"
 #include "desktop/memory_room.h"
 #include "desktop/qt_translations.h"
@@ -170,6 +171,16 @@ QList<Shown> CollectTexts() {
   AddMenu(shown, QStringLiteral("window menu"), dlg->SystemMenu());
   shown << Shown{QStringLiteral("hint, Big5 loaded"), corvane::LoadedEncodingHint(corvane::TextEncoding::Big5)};
   AddNotes(shown, *dlg);
+  // The book box's items, and the reading view with all its columns.
+  auto* books = dlg->findChild<QComboBox*>(QStringLiteral("IDC_BOOK"));
+  for (int i = 0; i < books->count(); ++i) shown << Shown{QStringLiteral("IDC_BOOK item"), books->itemText(i)};
+  dlg->OnReading();
+  shown << Shown{QStringLiteral("reading title"), dlg->Reading()->windowTitle()};
+  AddControls(shown, QStringLiteral("reading "), dlg->Reading());
+  for (const QString& heading : corvane::ReadingHeadings(dlg->Book(), true)) {
+    shown << Shown{QStringLiteral("reading heading"), heading};
+  }
+  dlg->Reading()->close();
 
   {
     CAboutDlg about;

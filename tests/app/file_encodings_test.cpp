@@ -77,6 +77,36 @@ class OpenDialogAnswer : public QObject {
 
 }  // namespace
 
+// Answers the next save dialog: notes the encodings offered and the one
+// chosen at first, picks another, types the path and presses Enter.
+class SaveDialogAnswer : public QObject {
+ public:
+  SaveDialogAnswer(QString file, QString encoding) : file_(std::move(file)), encoding_(std::move(encoding)) {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      timer_.stop();
+      if (auto* box = dialog->findChild<QComboBox*>(QStringLiteral("IDC_ENCODING"))) {
+        for (int i = 0; i < box->count(); ++i) offered << box->itemText(i);
+        first = box->currentText();
+        box->setCurrentText(encoding_);
+      }
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      name->setText(file_);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    timer_.start();
+  }
+  QStringList offered;
+  QString first;
+
+ private:
+  QString file_;
+  QString encoding_;
+  QTimer timer_;
+};
+
 class FileEncodingsTest : public QObject {
   Q_OBJECT
 
@@ -89,6 +119,7 @@ class FileEncodingsTest : public QObject {
   void openDialogEncodingIsUsed();
   void readAgainInAnotherEncodingIsUndone();
   void typedCharacterBig5LacksSavesAsUtf8();
+  void saveDialogOffersTheEncoding();
 
  private:
   std::unique_ptr<StateFolder> stateFolder_;
@@ -213,6 +244,41 @@ void FileEncodingsTest::typedCharacterBig5LacksSavesAsUtf8() {
   QCOMPARE(ReadFile(Path("out.txt")), QString::fromUtf8("無法開啟檔案，請確認路徑是否正確。\r\n这").toUtf8().toStdString());
   QVERIFY2(dlg->Hint->text().contains(QStringLiteral("Big5")) && dlg->Hint->text().contains(QStringLiteral("UTF-8")),
            qPrintable(dlg->Hint->text()));
+}
+
+void FileEncodingsTest::saveDialogOffersTheEncoding() {
+  auto dlg = OpenWindow();
+  // A new pane is GBK with CR LF; the dialog offers the others, UTF-8 too.
+  Type(dlg->HanziEdit, QString::fromUtf8("中文"));
+  QTest::keyClick(dlg->HanziEdit, Qt::Key_Return);
+  Type(dlg->HanziEdit, QString::fromUtf8("电报"));
+  {
+    SaveDialogAnswer answer(Path("utf8.txt"), QStringLiteral("UTF-8"));
+    dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
+    QCOMPARE(answer.offered, (QStringList{QStringLiteral("GBK/GB18030"), QStringLiteral("Big5"), QStringLiteral("Big5-HKSCS"),
+                                          QStringLiteral("UTF-8"), QStringLiteral("UTF-16")}));
+    QCOMPARE(answer.first, QStringLiteral("GBK/GB18030"));
+  }
+  QCOMPARE(ReadFile(Path("utf8.txt")), QString::fromUtf8("中文\r\n电报").toUtf8().toStdString());
+  // The pane's own encoding, as chosen at first, keeps its bytes.
+  {
+    SaveDialogAnswer answer(Path("gbk.txt"), QStringLiteral("GBK/GB18030"));
+    dlg->findChild<QPushButton*>(QStringLiteral("IDC_CODE_SAVE"))->click();
+  }
+  QCOMPARE(ReadFile(Path("gbk.txt")), std::string("0022 2429 \r\n7193 1032 "));
+  // A Big5 file is offered as Big5, and saved as UTF-16 with its mark.
+  WriteFile(Path("in.txt"), kBig5);
+  dlg->ChooseOpenPath = [&] { return Path("in.txt"); };
+  dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_LOAD"))->click();
+  {
+    SaveDialogAnswer answer(Path("utf16.txt"), QStringLiteral("UTF-16"));
+    dlg->findChild<QPushButton*>(QStringLiteral("IDC_HANZI_SAVE"))->click();
+    QCOMPARE(answer.first, QStringLiteral("Big5"));
+  }
+  const std::string utf16 = ReadFile(Path("utf16.txt"));
+  QVERIFY(utf16.starts_with("\xFF\xFE"));
+  QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.data() + 2), static_cast<qsizetype>(utf16.size() / 2 - 1)),
+           QString::fromUtf8("無法開啟檔案，請確認路徑是否正確。\r\n"));
 }
 
 QTEST_MAIN(FileEncodingsTest)

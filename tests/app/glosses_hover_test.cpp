@@ -29,6 +29,7 @@ class GlossesHoverTest : public QObject {
   void cleanup();
   void hover_data();
   void hover();
+  void codeHoverHasTheGlossesOfItsCharacters();
 
  private:
   std::unique_ptr<ShippedData> data_;
@@ -76,6 +77,23 @@ void GlossesHoverTest::hover() {
   } else {
     QVERIFY2(!tip.contains(QLatin1Char('"')) && !tip.contains(gloss.section(QLatin1Char(' '), 1)), qUtf8Printable(tip));
   }
+}
+
+void GlossesHoverTest::codeHoverHasTheGlossesOfItsCharacters() {
+  const bool english = corvane::InstalledLanguage() == corvane::Language::English;
+  auto dlg = OpenWindow();
+  dlg->CodeEdit->setFocus();
+  QInputMethodEvent typed;
+  typed.setCommitString(QStringLiteral("0262 0022 "));
+  QApplication::sendEvent(dlg->CodeEdit, &typed);
+  // Both books' characters for a code they read differently, one for a
+  // code they read alike: the lines hovering each character would add.
+  const QString differ = QString::fromUtf8("\n偷 tōu \"to steal, burglar, thief\"\n傔 qiàn \"servant\"");
+  const QString same = QString::fromUtf8("\n中 zhōng \"central; center, middle; in the midst of; hit (target); attain\"");
+  const QString first = Hover(dlg->CodeEdit, 1), second = Hover(dlg->CodeEdit, 6);
+  QCOMPARE(first.endsWith(differ), english);
+  QCOMPARE(second.endsWith(same), english);
+  QVERIFY2(english || (!first.contains(QLatin1Char('"')) && !second.contains(QLatin1Char('"'))), qUtf8Printable(first));
 }
 
 int main(int argc, char** argv) {

@@ -42,7 +42,7 @@ copies="$XDG_STATE_HOME/corvane"
 start() {
   (cd "$data" && exec "$brannic") >"$work/brannic.log" 2>&1 &
   pid=$!
-  window="$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Corvane$' | head -n1)"
+  window="$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Corvane( - .+)?$' | head -n1)"
   [ -n "$window" ] || fail "no window of brannic appeared"
   xdotool windowfocus --sync "$window"
 }
@@ -141,7 +141,7 @@ pid=
 start
 windows=
 for _ in $(seq 300); do
-  windows="$(xdotool search --onlyvisible --name '^Corvane$' 2>/dev/null)"
+  windows="$(xdotool search --onlyvisible --name '^Corvane( - .+)?$' 2>/dev/null)"
   [ "$(echo "$windows" | wc -w)" -eq 2 ] && break
   sleep 0.1
 done

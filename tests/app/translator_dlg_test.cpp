@@ -122,7 +122,7 @@ void TranslatorDlgTest::cleanup() {
 void TranslatorDlgTest::startsWithHanziPaneFocusedAndTabOrderOfTemplate() {
   auto dlg = OpenWindow();
   QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->HanziEdit));
-  QCOMPARE(dlg->windowTitle(), QStringLiteral("Corvane"));
+  QCOMPARE(dlg->windowTitle(), QStringLiteral("Corvane - 大陆码本"));
   // The template's size is the least; the window may grow from it.
   QCOMPARE(dlg->minimumSize(), dlg->size());
   QVERIFY(dlg->maximumSize().width() > dlg->width());
@@ -135,6 +135,8 @@ void TranslatorDlgTest::startsWithHanziPaneFocusedAndTabOrderOfTemplate() {
       QStringLiteral("IDC_HANZI_COPY"), QStringLiteral("IDC_HANZI_PRINT"), QStringLiteral("IDC_CODE_LOAD"),
       QStringLiteral("IDC_CODE_PASTE"), QStringLiteral("IDC_CODE_SAVE"),   QStringLiteral("IDC_CODE_COPY"),
       QStringLiteral("IDC_CODE_PRINT"), QStringLiteral("IDC_PRINT_BOTH"),  QStringLiteral("IDC_HELP_TEXT"),
+      // The row under the template's controls.
+      QStringLiteral("IDC_BOOK"),       QStringLiteral("IDC_READING"),
   };
   QStringList order;
   QWidget* w = dlg->HanziEdit;

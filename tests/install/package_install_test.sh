@@ -58,7 +58,7 @@ for f in /usr/bin/brannic /usr/bin/corvane-morse /usr/bin/telecode \
          /usr/share/icons/hicolor/scalable/apps/brannic.svg /usr/share/icons/hicolor/scalable/apps/corvane-morse.svg \
          /usr/share/icons/hicolor/48x48/apps/brannic.png /usr/share/icons/hicolor/48x48/apps/corvane-morse.png \
          /usr/share/doc/corvane/copyright /usr/share/doc/corvane/changelog.gz \
-         /usr/share/bash-completion/completions/telecode; do
+         /usr/share/bash-completion/completions/telecode /usr/share/bash-completion/completions/corvane-morse; do
   [ -f "$f" ] || fail "missing $f"
 done
 for table in telex.dat telex-tw.dat telex-books.tsv glosses-en.tsv HELP.TXT HELP-zh_TW.TXT HELP-en.TXT; do
@@ -156,7 +156,7 @@ first_shown() {
   local pid=$! seen=
   for _ in $(seq 100); do
     if DISPLAY=$display xdotool search --onlyvisible --name '^brannic$' > /dev/null 2>&1; then seen=box; break; fi
-    if DISPLAY=$display xdotool search --onlyvisible --name '^Corvane$' > /dev/null 2>&1; then seen=window; break; fi
+    if DISPLAY=$display xdotool search --onlyvisible --name '^Corvane( - .+)?$' > /dev/null 2>&1; then seen=window; break; fi
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done

@@ -40,7 +40,13 @@ expect() {
 }
 expect 'telecode --book ' mainland taiwan
 expect 'telecode --book t' taiwan
-expect 'telecode --charset ' utf-8 gbk gb18030 big5 big5-hkscs utf-16
+expect 'telecode --charset ' utf-8 gbk gb18030 big5 big5-hkscs utf-16 auto
+expect 'telecode --charset a' auto
+expect 'telecode --f' --field
+expect 'telecode --d' --delimiter
+expect 'telecode --delimiter t' tab
+expect 'telecode --field 2 --delimiter , e' encode
+expect 'telecode lookup --r' --readings
 expect 'telecode --charset big5' big5 big5-hkscs
 expect 'telecode ' encode decode lookup
 expect 'telecode --book taiwan d' decode

@@ -19,84 +19,9 @@
 #include <vector>
 
 #include "tests/files/special_nodes.h"
+#include "tests/telecode/run_telecode.h"
 
 namespace {
-
-const std::string kTable = CORVANE_DATA_DIR "/telex.dat";
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A scratch directory, removed with its files at the end of the test.
-class ScratchDir {
- public:
-  ScratchDir() {
-    char name[] = "/tmp/telecode-test-XXXXXX";
-    path_ = mkdtemp(name) ? name : "";
-  }
-  ~ScratchDir() {
-    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// Runs telecode with the given arguments, standard input and working
-// directory. The streams go through files so that no pipe can fill up.
-Result RunTelecode(const std::vector<std::string>& args, const std::string& input, const std::string& cwd = ".",
-                   std::string program = TELECODE_PATH) {
-  ScratchDir scratch;
-  const std::string in = scratch.Path() + "/in", out = scratch.Path() + "/out", err = scratch.Path() + "/err";
-  std::ofstream(in, std::ios::binary) << input;
-  std::vector<char*> argv;
-  argv.push_back(program.data());
-  std::vector<std::string> copies = args;
-  for (std::string& a : copies) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    const int fdIn = open(in.c_str(), O_RDONLY);
-    const int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fdIn < 0 || fdOut < 0 || fdErr < 0) _exit(126);
-    dup2(fdIn, 0);
-    dup2(fdOut, 1);
-    dup2(fdErr, 2);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  Result r;
-  int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.status = WEXITSTATUS(status);
-  r.out = ReadWhole(out);
-  r.err = ReadWhole(err);
-  return r;
-}
-
-std::string Gbk(const std::string& utf8) {
-  iconv_t cd = iconv_open("CP936", "UTF-8");
-  std::string in = utf8;
-  std::string out(in.size() * 2 + 4, '\0');
-  char* inp = in.data();
-  char* outp = out.data();
-  std::size_t inLeft = in.size(), outLeft = out.size();
-  if (iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1)) ADD_FAILURE() << utf8;
-  iconv_close(cd);
-  out.resize(out.size() - outLeft);
-  return out;
-}
 
 std::string CrLf(const std::string& s) {
   std::string out;
@@ -106,6 +31,11 @@ std::string CrLf(const std::string& s) {
   }
   return out;
 }
+
+// What a UTF-8 fault's message ends with when no charset was told.
+const std::string kTryAuto = "; if it is in another charset, try --charset auto";
+
+std::size_t LinesBefore(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
 
 // Codes and text that survive the round trip: no digits next to hanzi,
 // only punctuation the table holds.
@@ -198,17 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TableIsADirectory", {"--table", CORVANE_DATA_DIR, "decode"}, "0022 ", 1,
                     "telecode: cannot read table " CORVANE_DATA_DIR ": Is a directory\n"},
         FailureCase{"InvalidUtf8Byte", {"--table", kTable, "encode"}, "中文\xFF中", 1,
-                    "telecode: input is not valid UTF-8 at byte 6\n"},
+                    "telecode: input is not valid UTF-8 at line 1, column 3 (byte 6); if it is in another charset, try --charset auto\n"},
         FailureCase{"Utf8CutShortAtTheEnd", {"--table", kTable, "decode"}, "0022 \xE4\xB8", 1,
-                    "telecode: input is not valid UTF-8 at byte 5\n"},
+                    "telecode: input is not valid UTF-8 at line 1, column 6 (byte 5); if it is in another charset, try --charset auto\n"},
         FailureCase{"OverlongUtf8", {"--table", kTable, "encode"}, "a\xC0\xAF", 1,
-                    "telecode: input is not valid UTF-8 at byte 1\n"},
+                    "telecode: input is not valid UTF-8 at line 1, column 2 (byte 1); if it is in another charset, try --charset auto\n"},
         FailureCase{"Utf8Surrogate", {"--table", kTable, "encode"}, "ab\xED\xA0\x80", 1,
-                    "telecode: input is not valid UTF-8 at byte 2\n"},
+                    "telecode: input is not valid UTF-8 at line 1, column 3 (byte 2); if it is in another charset, try --charset auto\n"},
         FailureCase{"StrictRefusesACharacterCodePage936Lacks", {"--table", kTable, "--strict", "encode"},
-                    "电报\xF0\x9F\x98\x80", 1, "telecode: input has a character without a code page 936 form at byte 6\n"},
+                    "电报\xF0\x9F\x98\x80", 1, "telecode: input has a character without a code page 936 form at line 1, column 3 (byte 6)\n"},
         FailureCase{"StrictRefusesAFoldToo", {"--table", kTable, "--strict", "decode"}, "0022\xC2\xA0", 1,
-                    "telecode: input has a character without a code page 936 form at byte 4\n"},
+                    "telecode: input has a character without a code page 936 form at line 1, column 5 (byte 4)\n"},
         FailureCase{"MissingInputFile", {"--table", kTable, "encode", "/nonexistent/in.txt"}, "", 1,
                     "telecode: cannot read /nonexistent/in.txt: No such file or directory\n"},
         FailureCase{"InputIsADirectory", {"--table", kTable, "encode", CORVANE_DATA_DIR}, "", 1,
@@ -216,11 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"OutputInAMissingFolder", {"--table", kTable, "-o", "/nonexistent/out.txt", "encode"}, "中", 1,
                     "telecode: cannot write /nonexistent/out.txt: No such file or directory\n"},
         FailureCase{"InvalidGbkByte", {"--table", kTable, "--charset", "gbk", "encode"}, "\xD6\xD0\xFF", 1,
-                    "telecode: input is not valid GBK at byte 2\n"},
+                    "telecode: input is not valid GBK at line 1, column 2 (byte 2)\n"},
         FailureCase{"GbkLeadByteAtTheEnd", {"--table", kTable, "--charset", "gbk", "encode"}, "ab\xD6\xD0\xD6", 1,
-                    "telecode: input is not valid GBK at byte 4\n"},
+                    "telecode: input is not valid GBK at line 1, column 4 (byte 4)\n"},
         FailureCase{"GbkLeadByteBeforeLineBreak", {"--table", kTable, "--charset", "gbk", "encode"}, "\xD6\n", 1,
-                    "telecode: input is not valid GBK at byte 0\n"},
+                    "telecode: input is not valid GBK at line 1, column 1 (byte 0)\n"},
         FailureCase{"NoCommand", {"--table", kTable}, "", 2, "telecode: missing command"},
         FailureCase{"UnknownCommand", {"translate"}, "", 2, "telecode: unknown command 'translate'"},
         FailureCase{"UnknownCharset", {"--charset", "latin1", "encode"}, "", 2, "telecode: unknown charset 'latin1'"},
@@ -346,7 +276,8 @@ TEST(Telecode, HelpDocumentsCommandsAndOptions) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   for (const char* word : {"Usage: telecode", "encode", "decode", "--table FILE", "telex.dat", "--charset", "utf-8", "gbk",
-                           "--book BOOK", "mainland", "taiwan", "telex-tw.dat", "--output FILE", "--strict",
+                           "--book BOOK", "mainland", "taiwan", "telex-tw.dat", "--output FILE", "--strict", "--field N",
+                           "--delimiter C", "--readings", "auto", "line and the column",
                            "already written"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }
@@ -373,9 +304,9 @@ TEST(Telecode, FoldsOrReplacesCharactersCodePage936LacksAndSaysSoOnce) {
       {"no-break space and superscript fold", "中\xC2\xA0" "文²", "0022  2429 2", ""},
       {"full-width comma is held, not folded", "中，", "0022 9976 ", ""},
       {"emoji and hyphenation point become '?'", "a😀中‧", "a?0022 ?",
-       "telecode: 2 characters without a code page 936 form became '?', the first at byte 1\n"},
+       "telecode: 2 characters without a code page 936 form became '?', the first at line 1, column 2 (byte 1)\n"},
       {"one character", "中文😀", "0022 2429 ?",
-       "telecode: 1 character without a code page 936 form became '?', the first at byte 6\n"},
+       "telecode: 1 character without a code page 936 form became '?', the first at line 1, column 3 (byte 6)\n"},
   };
   for (const auto& c : cases) {
     const Result r = RunTelecode({"--table", kTable, "encode"}, c.input);
@@ -423,7 +354,8 @@ TEST(Telecode, AFailedRunLeavesTheOldOutputFileAsItWas) {
   input += "\xFF";
   const Result r = RunTelecode({"--table", kTable, "encode", "-o", out}, input);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "telecode: input is not valid UTF-8 at byte " + std::to_string(input.size() - 1) + "\n");
+  EXPECT_EQ(r.err, "telecode: input is not valid UTF-8 at line " + std::to_string(LinesBefore(input) + 1) +
+                       ", column 1 (byte " + std::to_string(input.size() - 1) + ")" + kTryAuto + "\n");
   EXPECT_EQ(ReadWhole(out), "old content");
   EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"out.txt"});
 }
@@ -438,7 +370,8 @@ TEST(Telecode, AnErrorPartWayLeavesTheOutputBeforeItOnStandardOutput) {
   }
   const Result r = RunTelecode({"--table", kTable, "encode"}, input + "\xC0\xAF" + kSentence);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "telecode: input is not valid UTF-8 at byte " + std::to_string(input.size()) + "\n");
+  EXPECT_EQ(r.err, "telecode: input is not valid UTF-8 at line " + std::to_string(LinesBefore(input) + 1) +
+                       ", column 1 (byte " + std::to_string(input.size()) + ")" + kTryAuto + "\n");
   EXPECT_GT(r.out.size(), 1u << 20);
   EXPECT_EQ(r.out, expected.substr(0, r.out.size()));
 }
@@ -684,20 +617,6 @@ TEST(Telecode, DecodesGbkWhereALaterCrLfDecidesTheFirstToken) {
 }
 
 // Bytes of UTF-8 text in another charset, as iconv writes them.
-std::string Iconv(const char* to, const std::string& utf8) {
-  iconv_t cd = iconv_open(to, "UTF-8");
-  std::string in = utf8;
-  std::string out(in.size() * 4 + 4, '\0');
-  char* inp = in.data();
-  char* outp = out.data();
-  std::size_t inLeft = in.size(), outLeft = out.size();
-  if (cd == reinterpret_cast<iconv_t>(-1) || iconv(cd, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1))
-    ADD_FAILURE() << to << ": " << utf8;
-  iconv_close(cd);
-  out.resize(out.size() - outLeft);
-  return out;
-}
-
 struct CharsetCase {
   const char* name;
   const char* charset;
@@ -763,12 +682,13 @@ TEST(OtherCharsets, StrictReportsTheFirstFaultWhateverTheThreadsAndTheInput) {
     std::string error;
   } cases[] = {
       {bullet + filler + "\xFF" + std::string(2u << 20, 'b'),
-       "input has a character without a code page 936 form at byte 0 of its UTF-8 form"},
+       "input has a character without a code page 936 form at line 1, column 1 (byte 0 of its UTF-8 form)"},
       {filler + bullet + "\xFF" + filler,
-       "input has a character without a code page 936 form at byte 70000 of its UTF-8 form"},
-      {"\xA4\xA4" + filler + "\xFF" + bullet, "input is not valid Big5 at byte 70002"},
+       "input has a character without a code page 936 form at line 1, column 70001 (byte 70000 of its UTF-8 form)"},
+      {"\xA4\xA4" + filler + "\xFF" + bullet, "input is not valid Big5 at line 1, column 70002 (byte 70002)"},
       {std::string(3u << 20, 'c') + bullet + "\xFF" + filler,
-       "input has a character without a code page 936 form at byte " + std::to_string(3u << 20) + " of its UTF-8 form"},
+       "input has a character without a code page 936 form at line 1, column " + std::to_string((3u << 20) + 1) +
+           " (byte " + std::to_string(3u << 20) + " of its UTF-8 form)"},
   };
   ScratchDir dir;
   const std::string in = dir.Path() + "/in.txt";
@@ -825,13 +745,13 @@ INSTANTIATE_TEST_SUITE_P(
     OtherCharsets, Failure,
     ::testing::Values(
         FailureCase{"InvalidBig5Byte", {"--table", kTable, "--charset", "big5", "encode"}, "\xA4\xA4\xFF", 1,
-                    "telecode: input is not valid Big5 at byte 2\n"},
+                    "telecode: input is not valid Big5 at line 1, column 2 (byte 2)\n"},
         FailureCase{"Gb18030CutShortAtTheEnd", {"--table", kTable, "--charset", "gb18030", "encode"},
-                    "\xD6\xD0\x81\x39\xEE", 1, "telecode: input is not valid GB18030 at byte 2\n"},
+                    "\xD6\xD0\x81\x39\xEE", 1, "telecode: input is not valid GB18030 at line 1, column 2 (byte 2)\n"},
         FailureCase{"Utf16OddByteAtTheEnd", {"--table", kTable, "--charset", "utf-16", "encode"},
-                    std::string("\xFF\xFE\x2D\x4E\x41", 5), 1, "telecode: input is not valid UTF-16 at byte 4\n"},
+                    std::string("\xFF\xFE\x2D\x4E\x41", 5), 1, "telecode: input is not valid UTF-16 at line 1, column 2 (byte 4)\n"},
         FailureCase{"Utf16LoneSurrogate", {"--table", kTable, "--charset", "utf-16", "encode"},
-                    std::string("\xFF\xFE\x00\xDC\x41\x00", 6), 1, "telecode: input is not valid UTF-16 at byte 2\n"}),
+                    std::string("\xFF\xFE\x00\xDC\x41\x00", 6), 1, "telecode: input is not valid UTF-16 at line 1, column 1 (byte 2)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 
@@ -883,21 +803,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xFF\xFE" + Iconv("UTF-16LE", "0262\n") + std::string("\x00\xDC", 2) + Iconv("UTF-16LE", "為\n"), 1,
                    "\xFF\xFE" + Iconv("UTF-16LE", "0262\t偷\t傔\tdifferent\n"),
                    "telecode: input is not valid UTF-16 at byte 12\n"},
-        LookupCase{"NeitherCodeNorOneCharacter", {"lookup", "中文", "0262", "262", "02620"}, "", 1,
-                   "0262\t偷\t傔\tdifferent\n",
-                   "telecode: '中文' is neither a four-digit code nor one character\n"
-                   "telecode: '262' is neither a four-digit code nor one character\n"
-                   "telecode: '02620' is neither a four-digit code nor one character\n"},
+        // A name is looked up character by character, codes pasted from a
+        // telegram code by code; digits that are no code are a mistake.
+        LookupCase{"SeveralCharactersCodesAndMistypedCodes", {"lookup", "陈大文", "0262 0052", "262", "0022 02620"}, "", 1,
+                   "陈\t7115\t7115\tvariant\n大\t1129\t1129\tsame\n文\t2429\t2429\tsame\n"
+                   "0262\t偷\t傔\tdifferent\n0052\t乱\t亂\tvariant\n",
+                   "telecode: '262' is neither four-digit codes nor characters\n"
+                   "telecode: '0022 02620' is neither four-digit codes nor characters\n"},
         // A long line with a terminal's escape sequences in it.
         LookupCase{"BadItemIsShownShortWithControlsEscaped", {"lookup"},
                    "\x1b[2J\x1b]0;x\x07\xC2\x9B" + Repeated("中", 3 * 100000) + "\n0262\n", 1,
                    "0262\t偷\t傔\tdifferent\n",
                    "telecode: '\\x1b[2J\\x1b]0;x\\x07\\xc2\\x9b" + Repeated("中", 3 * 29) +
-                       "...' is neither a four-digit code nor one character\n"},
+                       "...' is neither four-digit codes nor characters\n"},
         LookupCase{"BadGbkItemIsShownShortInGbk", {"--charset", "gbk", "lookup"},
                    "\xFF\t" + Gbk(Repeated("中", 3 * 50)) + "\n", 1, "",
                    "telecode: '\\xff\\x09" + Gbk(Repeated("中", 3 * 38)) +
-                       "...' is neither a four-digit code nor one character\n"}),
+                       "...' is neither four-digit codes nor characters\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Telecode, LookupWithoutItsFileSaysWhereItLooked) {

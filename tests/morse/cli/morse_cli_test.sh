@@ -34,6 +34,17 @@ out=$("$morse" --decode "$work/ru.wav" --alphabet cyrillic --quiet 2>&1)
 [ "$out" = "мир" ] || fail "--alphabet cyrillic gave '$out'"
 "$morse" --help | grep -q -- '--decode FILE' || fail "--help"
 
+# Every signal of the band: the sound written here and a real recording are
+# one station each, with all of their text. Their spurs (quantization, the
+# sender's distortion), keyed with them, were stations of their own, and a
+# sound that ends on its last mark lost that character.
+for case in "$work/cq.wav|cq cq de corvane 73" "$fixtures/machine-cq-18wpm.wav|cq cq de m0zjo m0zjo pse k"; do
+  file=${case%%|*} text=${case#*|}
+  out=$("$morse" --decode "$file" --all 2>"$work/err")
+  [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "--all on $file gave $(printf '%s\n' "$out" | wc -l) lines: $out"
+  case "$out" in *" WPM "*" dB: $text") ;; *) fail "--all on $file gave '$out' ($(cat "$work/err"))" ;; esac
+done
+
 # Silence has no Morse in it: status 1.
 "$morse" --wav "$work/quiet.wav" e >/dev/null 2>&1
 sox -n -r 8000 -c 1 -b 16 "$work/silence.wav" trim 0 2 2>/dev/null || cp /dev/null "$work/silence.wav"

@@ -481,10 +481,10 @@ void MorseDialogTest::focusStartsOnEnAndFollowsTemplateOrder() {
   dialog.show();
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   QCOMPARE(QApplication::focusWidget(), Button(dialog, "IDC_ENCODE"));
-  // The template's four first, then the sound's controls from top to bottom.
+  // The template's four first, the sound's controls from top to bottom, practice, then the band's button (its panel follows it).
   QList<QWidget*> order = {Button(dialog, "IDC_DECODE"), Plain(dialog), Morse(dialog)};
   for (const char* id : {"IDC_ALPHABET", "IDC_WPM", "IDC_FARNSWORTH", "IDC_TONE", "IDC_VOLUME", "IDC_PLAY",
-                         "IDC_SAVE_WAV", "IDC_OPEN_RECORDING", "IDC_LISTEN", "IDC_PRACTICE_OPEN", "IDC_ENCODE"})
+                         "IDC_SAVE_WAV", "IDC_OPEN_RECORDING", "IDC_LISTEN", "IDC_PRACTICE_OPEN", "IDC_BAND", "IDC_ENCODE"})
     order << dialog.findChild<QWidget*>(QLatin1String(id));
   for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -493,7 +493,7 @@ void MorseDialogTest::focusStartsOnEnAndFollowsTemplateOrder() {
              qPrintable(next->objectName()));
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  QCOMPARE(QApplication::focusWidget(), Button(dialog, "IDC_PRACTICE_OPEN"));
+  QCOMPARE(QApplication::focusWidget(), Button(dialog, "IDC_BAND"));
 }
 
 void MorseDialogTest::playWithoutASoundServerSaysSo() {

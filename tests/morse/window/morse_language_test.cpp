@@ -4,6 +4,7 @@
 // language, with LANG and LANGUAGE set before the application starts, and
 // names the language the window must then speak in CORVANE_EXPECTED_LANGUAGE
 // (Simplified, Traditional or English).
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QTableView>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -90,7 +92,11 @@ QList<Shown> CollectTexts() {
   QList<Shown> shown;
   MorseDialog dialog;
   shown << Shown{QStringLiteral("window title"), dialog.windowTitle()};
-  for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  QList<QWidget*> widgets = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  // The band's panel, hidden until asked for, with its own controls.
+  auto* band = dialog.findChild<QWidget*>(QStringLiteral("IDC_BAND_PANEL"));
+  if (band != nullptr) widgets << band->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
     const QString key = WidgetKey(w);
     if (auto* button = qobject_cast<QAbstractButton*>(w)) shown << Shown{key + QStringLiteral(" text"), button->text()};
     if (auto* label = qobject_cast<QLabel*>(w)) shown << Shown{key + QStringLiteral(" text"), label->text()};
@@ -102,6 +108,11 @@ QList<Shown> CollectTexts() {
     shown << Shown{key + QStringLiteral(" description"), w->accessibleDescription()};
   }
 
+  for (QAction* action : dialog.actions()) shown << Shown{action->objectName() + QStringLiteral(" text"), action->text()};
+  if (auto* list = dialog.findChild<QTableView*>(QStringLiteral("IDC_SIGNAL_LIST"))) {
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+      shown << Shown{QStringLiteral("IDC_SIGNAL_LIST column"), list->model()->headerData(c, Qt::Horizontal).toString()};
+  }
   // The practice window: its pages and every named control on them, with
   // the labels that name one.
   dialog.Practice()->OnOpen();

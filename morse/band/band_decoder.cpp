@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+#include "morse/band/band_decoder.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+// A channel starts this long before its signal was first heard, so that the
+// decoder meets the first mark after some noise.
+constexpr double kLeadSeconds = 2;
+constexpr std::uint64_t kClickHops = 2;
+// Longer than the channel's filters take to empty.
+constexpr double kFlushSeconds = 0.5;
+
+}  // namespace
+
+BandDecoder::Channel::Channel(double rate, unsigned seed) : filter(rate, seed), decoder(static_cast<int>(filter.Rate())) {
+  // The channel keeps the tone in place.
+  decoder.HoldPitch(filter.ToneHz());
+}
+
+BandDecoder::BandDecoder(int sampleRate, std::size_t waterfallRows)
+    : inputRate_(std::max(1, sampleRate)),
+      spectra_(sampleRate),
+      finder_(spectra_.BinHz(), spectra_.HopSeconds(), spectra_.LowestHz(), spectra_.HighestHz()),
+      waterfall_(spectra_.LowestHz(), spectra_.BinHz(),
+                 static_cast<std::size_t>((spectra_.HighestHz() - spectra_.LowestHz()) / spectra_.BinHz()) + 2,
+                 spectra_.HopSeconds(), waterfallRows) {}
+
+BandDecoder::~BandDecoder() = default;
+
+std::uint64_t BandDecoder::BlockStart(std::uint64_t hop) const {
+  // Hop h's samples are those nearest the middle of its frame; the first
+  // hop takes those before it too.
+  if (hop == 0) return 0;
+  const std::uint64_t h = spectra_.HopSamples(), w = spectra_.WindowSamples();
+  return hop * h + w / 2 - h / 2;
+}
+
+void BandDecoder::Feed(const float* samples, std::size_t n) {
+  fed_ += n;
+  decimated_.clear();
+  newSpectra_.clear();
+  spectra_.Feed(samples, n, decimated_, newSpectra_);
+  samples_.insert(samples_.end(), decimated_.begin(), decimated_.end());
+  // Hop by hop, so that what each channel is given depends on the sound
+  // alone, never on how it came in blocks.
+  for (const std::vector<float>& s : newSpectra_) {
+    waterfall_.Push(s);
+    finder_.Take(s);
+    Step();
+  }
+  // Samples no channel can still need.
+  const std::uint64_t keep = BlockStart(finder_.OldestHop());
+  while (sampleBase_ < keep && !samples_.empty()) {
+    samples_.pop_front();
+    ++sampleBase_;
+  }
+}
+
+void BandDecoder::Step() {
+  const std::vector<FoundSignal>& found = finder_.Signals();
+  while (signals_.size() < found.size()) {
+    const std::size_t i = signals_.size();
+    signals_.emplace_back();
+    auto channel = std::make_unique<Channel>(spectra_.Rate(), static_cast<unsigned>(i + 1));
+    const auto lead = static_cast<std::uint64_t>(kLeadSeconds / spectra_.HopSeconds());
+    channel->nextHop = std::max(finder_.OldestHop(), found[i].firstHop > lead ? found[i].firstHop - lead : 0);
+    channels_.push_back(std::move(channel));
+  }
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    if (!channels_[i]) continue;
+    // Some hops behind: the key clicks near a hop are judged from the hops
+    // either side.
+    Run(i, finder_.Hops() > kClickHops ? finder_.Hops() - kClickHops : 0, false);
+    if (!found[i].active) End(i);
+    Update(i);
+  }
+}
+
+void BandDecoder::Run(std::size_t index, std::uint64_t untilHop, bool tail) {
+  Channel& c = *channels_[index];
+  c.out.clear();
+  const std::uint64_t end = sampleBase_ + samples_.size();
+  std::vector<float> block;
+  auto process = [&](std::uint64_t hop, std::uint64_t from, std::uint64_t to) {
+    from = std::max(from, sampleBase_);
+    to = std::min(to, end);
+    if (from >= to) return;
+    block.assign(samples_.begin() + static_cast<std::ptrdiff_t>(from - sampleBase_),
+                 samples_.begin() + static_cast<std::ptrdiff_t>(to - sampleBase_));
+    const double pitch = finder_.PitchAt(index, hop);
+    const double noise = finder_.NoiseNear(pitch, hop) +
+                         finder_.ClicksNear(pitch, hop, 2 * ChannelFilter::kPassHz, finder_.Signals()[index].level);
+    c.filter.Process(block.data(), block.size(), pitch, noise, c.out);
+  };
+  for (; c.nextHop < untilHop; ++c.nextHop) process(c.nextHop, BlockStart(c.nextHop), BlockStart(c.nextHop + 1));
+  if (tail && untilHop > 0) {
+    process(untilHop - 1, BlockStart(untilHop), end);
+    // Silence through the channel's filters, so that the last of the sound
+    // comes out of them: a recording may end as its last mark does.
+    const double pitch = finder_.PitchAt(index, untilHop - 1);
+    block.assign(static_cast<std::size_t>(spectra_.Rate() * kFlushSeconds), 0.0f);
+    c.filter.Process(block.data(), block.size(), pitch, finder_.NoiseNear(pitch, untilHop - 1), c.out);
+  }
+  c.decoder.Feed(c.out.data(), c.out.size());
+}
+
+void BandDecoder::Update(std::size_t index) {
+  BandSignal& s = signals_[index];
+  const FoundSignal& f = finder_.Signals()[index];
+  const double hop = spectra_.HopSeconds();
+  s.pitchHz = f.pitchHz;
+  s.firstSeconds = static_cast<double>(f.firstHop) * hop;
+  s.lastSeconds = static_cast<double>(f.lastHop) * hop;
+  s.active = f.active;
+  if (!channels_[index]) return;
+  MorseDecoder& d = channels_[index]->decoder;
+  s.morse += d.TakeMorse();
+  s.wpm = d.Wpm();
+  s.snrDb = d.SnrDb();
+  s.heard = d.HeardMorse();
+}
+
+void BandDecoder::End(std::size_t index) {
+  channels_[index]->decoder.Finish();
+  Update(index);
+  channels_[index].reset();
+  signals_[index].active = false;
+}
+
+void BandDecoder::Finish() {
+  finder_.Finish();
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    if (!channels_[i]) continue;
+    Run(i, finder_.Hops(), true);
+    End(i);
+    Update(i);
+  }
+}
+
+}  // namespace corvane

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Corvane developers
+// The band in the Morse window: shown and hidden from its button and
+// Ctrl+B, remembered; a two-station recording read fills the signal list,
+// and choosing the second station (its mark on the waterfall, or its row)
+// makes the lines show its text; a row's text is copied.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "morse/window/band_part.h"
+#include "morse/bandview/band_panel.h"
+#include "morse/bandview/signal_list_model.h"
+#include "morse/bandview/waterfall_widget.h"
+#include "morse/window/morse_dialog.h"
+#include "morse/window/morse_sound.h"
+#include "tests/morse/two_signal_band.h"
+
+using namespace corvane;
+
+namespace {
+
+QString Plain(const MorseDialog& dialog) {
+  return dialog.findChild<QLineEdit*>(QStringLiteral("IDC_PLAIN_EDIT"))->text();
+}
+
+QString Station(int i) { return QString::fromLatin1(test::kTwoSignalStations[i].text); }
+
+}  // namespace
+
+class MorseBandWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).clear(); }
+  void bandShowsAndHidesAndIsRemembered();
+  void readingTwoStationsFillsTheListAndAClickFollowsTheSecond();
+};
+
+void MorseBandWindowTest::bandShowsAndHidesAndIsRemembered() {
+  int heightWithBand = 0;
+  {
+    MorseDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* panel = dialog.findChild<QWidget*>(QStringLiteral("IDC_BAND_PANEL"));
+    auto* button = dialog.findChild<QPushButton*>(QStringLiteral("IDC_BAND"));
+    QVERIFY(panel != nullptr && button != nullptr);
+    QVERIFY(!panel->isVisible());
+    const int before = dialog.height();
+
+    QTest::keyClick(&dialog, Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(panel->isVisible());
+    QVERIFY(button->isChecked());
+    QVERIFY(dialog.height() > before + 100);
+    // Below everything else, inside the window.
+    auto* status = dialog.findChild<QLabel*>(QStringLiteral("IDC_SOUND_STATUS"));
+    QVERIFY(panel->geometry().top() > status->geometry().bottom());
+    QVERIFY(dialog.rect().contains(panel->geometry()));
+
+    button->click();
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(dialog.height(), before);
+    button->click();
+    heightWithBand = dialog.height();
+    dialog.reject();
+  }
+  MorseDialog again;
+  again.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&again));
+  QVERIFY(again.findChild<QWidget*>(QStringLiteral("IDC_BAND_PANEL"))->isVisible());
+  QCOMPARE(again.height(), heightWithBand);
+}
+
+void MorseBandWindowTest::readingTwoStationsFillsTheListAndAClickFollowsTheSecond() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("band.wav"));
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const std::string wav = test::TwoSignalBandWav();
+    file.write(wav.data(), static_cast<qint64>(wav.size()));
+  }
+  MorseDialog dialog;
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  dialog.Band()->SetShown(true);
+  dialog.Sound()->ChooseRecordingPath = [path] { return path; };
+  dialog.findChild<QPushButton*>(QStringLiteral("IDC_OPEN_RECORDING"))->click();
+
+  BandPanel* panel = dialog.Band()->Panel();
+  const SignalListModel* model = panel->Model();
+  auto* status = dialog.findChild<QLabel*>(QStringLiteral("IDC_SOUND_STATUS"));
+  QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("录音已读完")), 60000);
+  // Both rows, each with its own text, once the band is read too.
+  QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() == 2 && model->TextAt(1) == Station(1), 60000);
+  QCOMPARE(model->TextAt(0), Station(0));
+  // Until a station is chosen, the lines show the main decode: the stronger.
+  QCOMPARE(Plain(dialog), Station(0));
+
+  WaterfallWidget* waterfall = panel->Waterfall();
+  QTest::mouseClick(waterfall, Qt::LeftButton, {},
+                    QPoint(waterfall->XForHz(test::kTwoSignalStations[1].hz), waterfall->height() / 2));
+  QCOMPARE(panel->Followed(), 1);
+  QCOMPARE(waterfall->Followed(), 1);
+  QCOMPARE(Plain(dialog), Station(1));
+  QCOMPARE(panel->List()->currentIndex().row(), 1);
+
+  // Its row's text to the clipboard.
+  dialog.findChild<QPushButton*>(QStringLiteral("IDC_COPY_SIGNAL"))->click();
+  QCOMPARE(QApplication::clipboard()->text(), Station(1));
+
+  // The first row, chosen in the list, is followed in turn.
+  panel->List()->setCurrentIndex(model->index(0, SignalListModel::kText));
+  QCOMPARE(waterfall->Followed(), 0);
+  QCOMPARE(Plain(dialog), Station(0));
+
+  // Hidden, the band lets the main decode's text show again.
+  panel->List()->setCurrentIndex(model->index(1, SignalListModel::kText));
+  QCOMPARE(Plain(dialog), Station(1));
+  dialog.Band()->SetShown(false);
+  QCOMPARE(Plain(dialog), Station(0));
+}
+
+QTEST_MAIN(MorseBandWindowTest)
+#include "morse_band_window_test.moc"
