@@ -853,6 +853,65 @@ and will be read again at the next start.</translation>
     </message>
 </context>
 <context>
+    <name>corvane::ListeningPanel</name>
+    <message>
+        <source>收听用的声音输入设备</source>
+        <translation>Sound input to listen to</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>输入电平</source>
+        <translation>Input level</translation>
+    </message>
+    <message>
+        <source>收听时声音输入的电平，满刻度以下 60 分贝到满刻度</source>
+        <translation>The sound input&apos;s level while listening, from 60 dB below full scale to full scale</translation>
+    </message>
+    <message>
+        <source>找到的信号</source>
+        <translation>Signal found</translation>
+    </message>
+    <message>
+        <source>（没有声音输入设备）</source>
+        <translation>(no sound input)</translation>
+    </message>
+    <message>
+        <source>尚未找到信号。</source>
+        <translation>No signal found yet.</translation>
+    </message>
+    <message>
+        <source>音调 %1 Hz</source>
+        <translation>pitch %1 Hz</translation>
+    </message>
+    <message>
+        <source>速度 %1 WPM</source>
+        <translation>speed %1 WPM</translation>
+    </message>
+    <message>
+        <source>速度未定</source>
+        <translation>speed not yet known</translation>
+    </message>
+    <message>
+        <source>信噪比 %1 dB（2500 Hz 内）</source>
+        <translation>SNR %1 dB (in 2,500 Hz)</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1，%2，%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>信噪比超过 %1 dB（2500 Hz 内）</source>
+        <translation>SNR over %1 dB (in 2,500 Hz)</translation>
+    </message>
+</context>
+<context>
     <name>corvane::MemoryRoom</name>
     <message>
         <source>文本大小：%1

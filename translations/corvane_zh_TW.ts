@@ -851,6 +851,65 @@
     </message>
 </context>
 <context>
+    <name>corvane::ListeningPanel</name>
+    <message>
+        <source>收听用的声音输入设备</source>
+        <translation>收聽用的聲音輸入裝置</translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>输入电平</source>
+        <translation>輸入電平</translation>
+    </message>
+    <message>
+        <source>收听时声音输入的电平，满刻度以下 60 分贝到满刻度</source>
+        <translation>收聽時聲音輸入的電平，滿刻度以下 60 分貝到滿刻度</translation>
+    </message>
+    <message>
+        <source>找到的信号</source>
+        <translation>找到的訊號</translation>
+    </message>
+    <message>
+        <source>（没有声音输入设备）</source>
+        <translation>（沒有聲音輸入裝置）</translation>
+    </message>
+    <message>
+        <source>尚未找到信号。</source>
+        <translation>尚未找到訊號。</translation>
+    </message>
+    <message>
+        <source>音调 %1 Hz</source>
+        <translation>音調 %1 Hz</translation>
+    </message>
+    <message>
+        <source>速度 %1 WPM</source>
+        <translation>速度 %1 WPM</translation>
+    </message>
+    <message>
+        <source>速度未定</source>
+        <translation>速度未定</translation>
+    </message>
+    <message>
+        <source>信噪比 %1 dB（2500 Hz 内）</source>
+        <translation>訊噪比 %1 dB（2500 Hz 內）</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1，%2，%3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>信噪比超过 %1 dB（2500 Hz 内）</source>
+        <translation>訊噪比超過 %1 dB（2500 Hz 內）</translation>
+    </message>
+</context>
+<context>
     <name>corvane::MemoryRoom</name>
     <message>
         <source>文本大小：%1

@@ -23,10 +23,11 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
+constexpr double kMostSnrDb = 60;
 
 constexpr const char* kHelp = R"(usage: %1$s                      open the window
        %1$s --wav OUT.wav [--wpm N] [--farnsworth N] [--tone HZ] [--rate HZ] TEXT...
-       %1$s --decode FILE [--all] [--waterfall OUT.png] [--alphabet NAME]
+       %1$s --decode FILE [--all] [--waterfall OUT.png] [--alphabet NAME] [--quiet]
 
   --wav OUT.wav      write TEXT (the arguments, joined by spaces) as Morse sound:
                      a WAV file, 16-bit PCM, mono
@@ -45,6 +46,8 @@ constexpr const char* kHelp = R"(usage: %1$s                      open the windo
                      PNG picture: frequency across, time downwards
   --alphabet NAME    how --decode reads letters: latin (default), cyrillic,
                      greek or wabun
+  --quiet            --decode leaves out the line on standard error that says
+                     the pitch, the speed and the signal over the noise found
   -h, --help         show this help and exit
 
 To send Chinese, translate it into telegraph codes with brannic or telecode
@@ -67,6 +70,7 @@ struct Request {
   KeyingSettings keying;
   bool farnsworthGiven = false;
   MorseAlphabet alphabet = MorseAlphabet::Latin;
+  bool quiet = false;
 };
 
 bool ParseNumber(const std::string& text, int min, int max, int* value) {
@@ -92,7 +96,7 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
       const std::size_t n = std::char_traits<char>::length(name);
       if (a.compare(0, n, name) == 0 && (a.size() == n || a[n] == '=')) return true;
     }
-    return a == "--help" || a == "-h" || a == "--all";
+    return a == "--help" || a == "-h" || a == "--all" || a == "--quiet";
   };
   if (args.empty() || !ours(args[0])) return std::nullopt;
 
@@ -105,6 +109,10 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
     }
     if (option == "--all") {
       r.all = true;
+      continue;
+    }
+    if (option == "--quiet") {
+      r.quiet = true;
       continue;
     }
     if (option.size() < 2 || option.compare(0, 2, "--") != 0 || !ours(option)) {
@@ -186,6 +194,13 @@ std::optional<int> RunMorseCommandLine(const std::string& program, const std::ve
     if (!decoder.HeardMorse()) {
       std::fprintf(err, "%s: no Morse code found in %s\n", name, r.decodePath.c_str());
       return kFailure;
+    }
+    // What was found, beside the text rather than in it. (Past 60 dB the
+    // figure says more of the file's rounding than of the signal.)
+    if (!r.quiet) {
+      const double snr = decoder.SnrDb();
+      std::fprintf(err, "%s: %s: pitch %.0f Hz, %.1f WPM, SNR %s%.0f dB in 2,500 Hz\n", name, r.decodePath.c_str(),
+                   decoder.PitchHz(), decoder.Wpm(), snr > kMostSnrDb ? "over " : "", std::min(snr, kMostSnrDb));
     }
     std::string text = DecodeMorse(morse, r.alphabet);
     while (!text.empty() && text.back() == ' ') text.pop_back();

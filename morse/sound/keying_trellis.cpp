@@ -117,14 +117,14 @@ void KeyingTrellis::SetTables(const Timing& timing) {
   const double charSpace = std::max(charGap - weight * dot, 1.5 * gap);
   t_.dotLo = frames(std::max(0.5 * dotMark, dotMark / reach));
   t_.dotHi = frames(std::min(2.0 * dotMark, dotMark * reach));
-  t_.dashLo = std::max(t_.dotLo + 1, frames(std::max(0.6 * dashMark, dashMark / reach)));
+  t_.dashLo = std::max(t_.dotLo + 1, frames(std::max(0.45 * dashMark, dashMark / reach)));
   t_.dashHi = frames(std::min(1.5 * dashMark, dashMark * reach));
   t_.gapLo = frames(std::max(0.4 * gap, gap / gapReach));
   t_.gapHi = frames(std::min(2.5 * gap, gap * gapReach));
   // A word space is 7/3 of a pattern gap, at even spacing or not: the two
   // part at their geometric mean.
   t_.word = std::max(frames(charSpace * std::sqrt(7.0 / 3)), frames(2.2 * gap));
-  t_.charLo = std::max(frames(1.7 * gap), frames(charSpace / gapReach));
+  t_.charLo = std::max(frames(1.2 * gap), frames(charSpace / gapReach));
   t_.charHi = std::max(t_.charLo, t_.word - 1);
   Lengths(dotMark, spread, t_.dotLo, t_.dotHi, t_.dotCost);
   Lengths(dashMark, spread, t_.dashLo, t_.dashHi, t_.dashCost);

@@ -48,12 +48,24 @@ constexpr double kCrash = 2, kNoiseSeconds = 2;
 // this far above the noise.
 constexpr double kSpeedJump = 0.4;
 constexpr double kClearSnr = 40;
+constexpr std::size_t kLeadMarks = 6;
 // A mark this many dashes long cannot be one at the speed followed.
 constexpr double kOverlong = 2;
 constexpr double kSlowerGaps = 1.5;  // dots
 // No step's evidence counts as if the noise were weaker than this against
 // the marks: real sound is never as clean as its noise alone says.
 constexpr double kMostSnr = 100;
+// Where marks keep their phase from one to the next (a transmitter's
+// oscillator runs on between them), each step is weighed against the phase
+// the steps within kReferenceDots either side foretell: some 3 dB better
+// than the envelope alone. That is judged from how well a mark's phase
+// follows from its neighbours' beyond kInnerDots (a cosine, followed over
+// some 500 marked windows): above kPhaseKept it is used, below kPhaseLost
+// no more (drift faster than the carrier is followed, chirp, keying that
+// starts each mark afresh).
+constexpr double kReferenceDots = 4, kInnerDots = 1.5;
+constexpr double kCoherenceFollow = 0.002;
+constexpr double kPhaseKept = 0.65, kPhaseLost = 0.5;
 // While closed, each frame counts this much for silence.
 constexpr double kClosedEvidence = 2;
 constexpr double kFramesADot = 10;
@@ -86,6 +98,7 @@ MorseDecoder::MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet
       tracker_(spectra_.BinHz(), static_cast<double>(spectra_.HopSamples()) / rate_) {
   stepLength_ = std::max(1, static_cast<int>(std::lround(rate_ * kStepSeconds)));
   stepSeconds_ = stepLength_ / rate_;
+  carrier_ = CarrierFollower(stepSeconds_);
   ring_.assign(512, {0, 0});
 }
 
@@ -209,11 +222,12 @@ void MorseDecoder::Mix(bool all) {
 
 void MorseDecoder::Step(std::complex<float> sum, double noise) {
   if (timed_) {
-    Stream(sum, noise);
+    Stream(sum, noise, pitch_);
     return;
   }
   firstSteps_.push_back(sum);
   firstNoise_.push_back(static_cast<float>(noise));
+  firstPitch_.push_back(static_cast<float>(pitch_));
   if (firstSteps_.size() < nextEstimate_) return;
   const TimingEstimate e = EstimateTiming(firstSteps_, stepSeconds_);
   // A weak signal gets more time: the estimate improves with every mark.
@@ -233,9 +247,10 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
   markLevel_ = e.markLevel;
   SetWindow();
   std::vector<std::complex<float>> first;
-  std::vector<float> noise;
+  std::vector<float> noise, pitches;
   first.swap(firstSteps_);
   noise.swap(firstNoise_);
+  pitches.swap(firstPitch_);
   // A first pass over the first seconds learns what the keying is like:
   // speed, weighting, spacing, how evenly it is keyed. The second starts
   // over with that known, so the first signs are decided as well as the
@@ -243,7 +258,7 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
   {
     MorseDecoder learner(*this);
     learner.learning_ = true;
-    for (std::size_t k = 0; k < first.size(); ++k) learner.Stream(first[k], noise[k]);
+    for (std::size_t k = 0; k < first.size(); ++k) learner.Stream(first[k], noise[k], pitches[k]);
     learner.TakeSigns(true);
     dot_ = learner.dot_;
     charGapDots_ = learner.charGapDots_;
@@ -254,7 +269,7 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
     gapCount_ = learner.gapCount_;
     SetWindow();
   }
-  for (std::size_t k = 0; k < first.size(); ++k) Stream(first[k], noise[k]);
+  for (std::size_t k = 0; k < first.size(); ++k) Stream(first[k], noise[k], pitches[k]);
 }
 
 int MorseDecoder::WindowFor() const {
@@ -287,13 +302,16 @@ KeyingTrellis::Timing MorseDecoder::TrellisTiming() const {
   return {dot, charGapDots_ * dot, std::sqrt(spreadPower_), weight_};
 }
 
-void MorseDecoder::Stream(std::complex<float> sum, double noise) {
+void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch) {
   const std::size_t size = ring_.size();
   windowSum_ += std::complex<double>(sum) - std::complex<double>(ring_[(ringPos_ + size - window_) % size]);
   ring_[ringPos_] = sum;
   ringPos_ = (ringPos_ + 1) % size;
   slicerSum_ += std::complex<double>(sum) - std::complex<double>(ring_[(ringPos_ + size - 1 - slicerWindow_) % size]);
-  if (++steps_ % 4096 == 0) SumWindows();  // rounding must not pile up
+  if (++steps_ % 4096 == 0) {  // rounding must not pile up
+    SumWindows();
+    referenceHalf_ = 0;
+  }
   const double r = std::abs(windowSum_) / window_;
   const double slicerLevel = std::abs(slicerSum_) / slicerWindow_;
   noiseLevel_ = noise;
@@ -326,18 +344,73 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise) {
   // Not through a crash of static (the noise near the tone jumps with it).
   if (open_ && !crash && snr > kClearSnr) FollowSpeed(slicerLevel > 0.5 * level);
 
-  double evidence;
+  // The envelope's evidence: tone against silence whatever the phase.
+  double envelope;
   if (open_) {
     const double s2 = std::max(variance, level * level / kMostSnr);
     // Through a crash the envelope counts at most as a mark's own level: the
     // crash's power says nothing of the tone.
-    evidence = (LogI0(2 * level * std::min(r, (crash ? 1 : 2) * level) / s2) - level * level / s2) / window_;
+    envelope = (LogI0(2 * level * std::min(r, (crash ? 1 : 2) * level) / s2) - level * level / s2) / window_;
   } else {
-    evidence = -kClosedEvidence / frameSteps_;
+    envelope = -kClosedEvidence / frameSteps_;
+  }
+  // Each step is weighed once the reference around it is known, kReferenceDots
+  // later.
+  const std::complex<float> z = carrier_.Take(sum, mixPitch, r > 0.5 * level);
+  const std::size_t newest = (ringPos_ + size - 1) % size;
+  steady_[newest] = z;
+  const int half = std::clamp(static_cast<int>(std::lround(kReferenceDots * dot_ / stepSeconds_)), 1,
+                              static_cast<int>(size / 2) - 2);
+  if (half != referenceHalf_) {
+    referenceHalf_ = half;
+    reference_ = 0;
+    for (int k = 0; k <= 2 * half; ++k) reference_ += std::complex<double>(steady_[(newest + size - k) % size]);
+  } else {
+    reference_ += std::complex<double>(z) - std::complex<double>(steady_[(newest + size - 2 * half - 1) % size]);
+  }
+  waiting_.push_back({z, level, noise / stepLength_, envelope, r * r - variance, open_ ? a : 0, open_, crash});
+  while (static_cast<int>(waiting_.size()) > half) {
+    Weigh(waiting_.front(), (newest + size - static_cast<std::size_t>(half)) % size, half);
+    waiting_.pop_front();
+  }
+}
+
+void MorseDecoder::Weigh(const Waiting& w, std::size_t at, int half) {
+  double evidence = w.envelope;
+  if (w.open) {
+    const std::size_t size = steady_.size();
+    const double level = w.level;
+    const double v = std::max(w.variance, level * level * window_ / kMostSnr);
+    // The step against a phase foretold by the steps around it: a von Mises
+    // prior about the reference's phase, as sure as the reference stands
+    // above its own noise.
+    const std::complex<double> ref = reference_ - std::complex<double>(w.z);
+    const double ref2 = std::norm(ref), n = 2.0 * half * v;
+    const double kappa = 2 * std::sqrt(ref2) * std::sqrt(std::max(0.0, ref2 - n)) / n;
+    std::complex<double> z(w.z);
+    if (w.crash && std::abs(z) > level) z *= level / std::abs(z);
+    const std::complex<double> u = 2 * level * z / v + (ref2 > 0 ? kappa * ref / std::sqrt(ref2) : 0.0);
+    const double phased = -level * level / v + LogI0(std::abs(u)) - LogI0(kappa);
+    // Whether marks keep their phase from one to the next: a window under a
+    // mark against the reference from beyond it, more than kInnerDots away.
+    std::complex<double> around = 0;
+    for (int k = -window_ / 2; k < window_ - window_ / 2; ++k) around += std::complex<double>(steady_[(at + size + k) % size]);
+    if (!w.crash && std::abs(around) / window_ > 0.5 * level) {
+      const int m = std::min(half - 1, static_cast<int>(std::lround(kInnerDots * dot_ / stepSeconds_)));
+      std::complex<double> outer = reference_;
+      for (int k = -m; k <= m; ++k) outer -= std::complex<double>(steady_[(at + size + k) % size]);
+      if (std::norm(outer) > 0) {
+        const double c = std::real(around * std::conj(outer)) / (std::abs(around) * std::abs(outer));
+        coherence_ += kCoherenceFollow * (c - coherence_);
+        ++coherenceSeen_;
+      }
+    }
+    if (coherenceSeen_ > 1 / kCoherenceFollow) phased_ = phased_ ? coherence_ > kPhaseLost : coherence_ > kPhaseKept;
+    if (phased_) evidence = phased;
   }
   frameSum_ += evidence;
-  framePower_ += r * r - variance;
-  frameLevel_ += open_ ? a : 0;
+  framePower_ += w.power;
+  frameLevel_ += w.tracked;
   if (++frameFill_ >= frameSteps_) {
     const std::size_t frame = (trellis_.Frames() + 1) % KeyingTrellis::kHistory;
     framePowers_[frame] = static_cast<float>(framePower_ / frameSteps_);
@@ -389,13 +462,14 @@ void MorseDecoder::FollowSpeed(bool down) {
     leadDot_ = 0;
     return;
   }
-  // Taken once a few more marks say the same.
+  // Taken once a few more marks say the same (hand keying's uneven marks
+  // say a new speed now and then for a mark or four).
   if (leadDot_ <= 0 || std::abs(dot - leadDot_) > 0.15 * leadDot_) {
     leadDot_ = dot;
     leadSince_ = markCount_;
     return;
   }
-  if (markCount_ < leadSince_ + 4) return;
+  if (markCount_ < leadSince_ + kLeadMarks) return;
   dot_ = std::clamp(dot, kShortestDot, kLongestDot);
   leadDot_ = 0;
   markCount_ = 0;
@@ -521,8 +595,8 @@ void MorseDecoder::Finish() {
     StartStreaming(EstimateTiming(firstSteps_, stepSeconds_));
   }
   // Silence long enough to end the last mark and its pattern.
-  const int steps = window_ + 2 * static_cast<int>(charGapDots_ * dot_ / stepSeconds_) + 4;
-  for (int i = 0; i < steps; ++i) Stream({0, 0}, noiseLevel_);
+  const int steps = window_ + referenceHalf_ + 2 * static_cast<int>(charGapDots_ * dot_ / stepSeconds_) + 4;
+  for (int i = 0; i < steps; ++i) Stream({0, 0}, noiseLevel_, pitch_);
   TakeSigns(true);
 }
 

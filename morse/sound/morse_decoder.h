@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "morse/codec/morse_alphabet.h"
+#include "morse/sound/carrier_follower.h"
 #include "morse/sound/decimator.h"
 #include "morse/sound/input_level.h"
 #include "morse/sound/keying_trellis.h"
@@ -37,7 +38,11 @@ namespace corvane {
 // signs in turn give the dot, the weighting, the gap between patterns and
 // how evenly the sender keys. A squelch holds the evidence at silence while
 // the marks' level hardly stands above the noise: noise alone, static and
-// the pauses between transmissions give no text.
+// the pauses between transmissions give no text. Where the marks keep their
+// phase from one to the next, as a transmitter's oscillator that runs on
+// between them gives, each step is weighed against the phase the marks
+// around it foretell instead (CarrierFollower holds the phase still): some
+// 3 dB better in noise.
 class MorseDecoder {
  public:
   // With an alphabet, a sign that only other alphabets have (---- reading
@@ -74,7 +79,9 @@ class MorseDecoder {
   void Mix(bool all);
   void Step(std::complex<float> sum, double noise);
   void StartStreaming(const TimingEstimate& e);
-  void Stream(std::complex<float> sum, double noise);
+  struct Waiting;
+  void Stream(std::complex<float> sum, double noise, double mixPitch);
+  void Weigh(const Waiting& w, std::size_t at, int half);
   void SetWindow();
   int WindowFor() const;
   void SumWindows();
@@ -120,6 +127,7 @@ class MorseDecoder {
   // Until the speed is known.
   std::vector<std::complex<float>> firstSteps_;
   std::vector<float> firstNoise_;
+  std::vector<float> firstPitch_;
   std::size_t nextEstimate_ = 0;
   bool timed_ = false;
 
@@ -147,6 +155,22 @@ class MorseDecoder {
   std::size_t spaceCount_ = 0;
   unsigned overlong_ = 0;  // of the last four marks, those far longer than a dash (a bit each)
   double heardSnr_ = 0;     // per window, while open
+  // The steps again, the phase held still across marks (carrier_), and
+  // their sum over the reference's span; each step waits until the
+  // reference around it is known.
+  struct Waiting {
+    std::complex<float> z;
+    double level, variance, envelope, power, tracked;
+    bool open, crash;
+  };
+  CarrierFollower carrier_{0.002};
+  std::vector<std::complex<float>> steady_ = std::vector<std::complex<float>>(512);  // indexed as ring_
+  std::complex<double> reference_{0, 0};
+  int referenceHalf_ = 0;
+  std::deque<Waiting> waiting_;
+  double coherence_ = 0;
+  std::size_t coherenceSeen_ = 0;
+  bool phased_ = false;
   int frameSteps_ = 1;
   int frameFill_ = 0;
   double frameSum_ = 0;

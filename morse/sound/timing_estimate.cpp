@@ -13,6 +13,7 @@ namespace corvane {
 namespace {
 double Clusters(std::vector<double> marks, double expected, bool needBoth);
 constexpr double kClearForWeight = 5;
+constexpr double kWeightFit = 0.12;
 }  // namespace
 
 double DotFromMarks(std::vector<double> marks, bool needBoth) {
@@ -167,10 +168,16 @@ TimingEstimate Settle(const std::vector<std::complex<float>>& steps, double step
   // Dots and dashes both lengthened by the weighting: the dot is half their
   // difference, the weighting what a dot runs over it.
   // (Heavy weighting only where the marks stand clear: in noise the
-  // clusters blur.)
+  // clusters blur. And only where the gaps within patterns are as much
+  // shorter as the dots are longer, together two dots: hand keying's
+  // uneven marks can pass for weighting, its gaps then do not fit.)
   double weight = 0;
   const double weighted = WeightedDotFromMarks(s.marks, &weight);
-  if (weighted > 0 && std::abs(weight) > 0.15 && (std::abs(weight) < 0.4 || s.markLevel > kClearForWeight * s.spaceLevel)) {
+  const bool fits = s.gaps.size() >= 2 &&
+                    std::abs(ClusterMedians(s.marks).first + ClusterMedians(s.gaps).first - 2 * weighted) <
+                        kWeightFit * 2 * weighted;
+  if (weighted > 0 && std::abs(weight) > 0.15 && fits &&
+      (std::abs(weight) < 0.4 || s.markLevel > kClearForWeight * s.spaceLevel)) {
     dot = weighted;
     e.weight = weight;
   }

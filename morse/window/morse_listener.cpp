@@ -7,6 +7,8 @@
 #include <QAudioSource>
 #include <QMediaDevices>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -37,10 +39,10 @@ std::optional<PcmUnpacker::Format> Unpacked(QAudioFormat::SampleFormat format) {
 
 }  // namespace
 
-bool MorseListener::Start() {
+bool MorseListener::Start(const QAudioDevice& chosen) {
   Stop();
   error_.clear();
-  const QAudioDevice device = QMediaDevices::defaultAudioInput();
+  const QAudioDevice device = chosen.isNull() ? QMediaDevices::defaultAudioInput() : chosen;
   if (device.isNull()) {
     error_ = tr("没有声音输入设备，无法收听。");
     return false;
@@ -97,6 +99,10 @@ void MorseListener::ReadSamples() {
   emit SamplesHeard(samples_, rate_);
   const std::string morse = decoder_->TakeMorse();
   if (!morse.empty()) emit MorseHeard(QString::fromStdString(morse));
+  float peak = 0;
+  for (float v : samples_) peak = std::max(peak, std::abs(v));
+  emit Level(peak);
+  emit Found(decoder_->PitchHz(), decoder_->Wpm(), decoder_->SnrDb());
 }
 
 }  // namespace corvane

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #pragma once
-// Reads Morse live from the default sound input: a QAudioSource pushes its
-// samples, in the format it says it gives and in deliveries of any size, to
-// a MorseDecoder, and the text comes out as it is heard.
+// Reads Morse live from a sound input (the default one unless told): a
+// QAudioSource pushes its samples, in the format it says it gives and in
+// deliveries of any size, to a MorseDecoder, and the text comes out as it is
+// heard, with the input's level and what the decoder found.
 
+#include <QAudioDevice>
 #include <QObject>
 #include <QString>
 
@@ -29,13 +31,17 @@ class MorseListener : public QObject {
   ~MorseListener() override;
 
   // False with error() set when there is no sound input or it refuses.
-  bool Start();
+  bool Start(const QAudioDevice& device = {});
   void Stop();
   bool Listening() const { return source_ != nullptr; }
   const QString& error() const { return error_; }
 
  signals:
   void MorseHeard(const QString& morse);
+  // The loudest sample of a delivery, 0..1.
+  void Level(double peak);
+  // Pitch, speed and the signal over the noise in 2,500 Hz, 0 until found.
+  void Found(double pitchHz, double wpm, double snrDb);
   // Each block of the input as it comes, for whatever else reads it.
   void SamplesHeard(const std::vector<float>& samples, int sampleRate);
   void Stopped();

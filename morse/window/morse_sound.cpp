@@ -153,6 +153,8 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
   QWidget::setTabOrder(play_, saveWav_);
   QWidget::setTabOrder(saveWav_, openRecording_);
   QWidget::setTabOrder(openRecording_, listen_);
+  panel_ = new ListeningPanel(window, units, top + 93);
+  QWidget::setTabOrder(listen_, panel_->First());
 
   auto remember = [this] {
     ReadSettings();
@@ -207,7 +209,13 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
     }
   });
   connect(listener_, &MorseListener::MorseHeard, this, &MorseSound::AppendMorse);
-  connect(listener_, &MorseListener::Stopped, this, [this] { SetButton(listen_, kListen); });
+  connect(listener_, &MorseListener::Stopped, this, [this] {
+    SetButton(listen_, kListen);
+    panel_->ShowLevel(0);
+  });
+  connect(listener_, &MorseListener::Level, panel_, &ListeningPanel::ShowLevel);
+  connect(listener_, &MorseListener::Found, panel_, &ListeningPanel::ShowFound);
+  connect(reader_, &RecordingReader::Found, panel_, &ListeningPanel::ShowFound);
   connect(reader_, &RecordingReader::Progress, this,
           [this](int percent) { SetStatus(tr("正在读取录音：%1%").arg(percent)); });
   connect(reader_, &RecordingReader::MorseRead, this, &MorseSound::AppendMorse);
@@ -245,6 +253,7 @@ MorseSound::~MorseSound() = default;
 void MorseSound::AddTo(AnchoredGeometry& geometry) {
   geometry.Add(lamp_, {1, 0, 0, 0});
   geometry.Add(status_, {0, 1, 0, 1});
+  panel_->AddTo(geometry);
 }
 
 void MorseSound::ReadSettings() {
@@ -358,6 +367,7 @@ void MorseSound::OnOpenRecording() {
   SetButton(openRecording_, kStopReading);
   SetBusy(true);
   SetStatus(tr("正在读取录音：%1%").arg(0));
+  panel_->ShowFound(0, 0, 0);
   reader_->Start(path);
   emit RecordingStarted(path);
 }
@@ -370,7 +380,8 @@ void MorseSound::OnListen() {
   }
   player_->Stop();
   heard_.clear();
-  if (!listener_->Start()) {
+  panel_->ShowFound(0, 0, 0);
+  if (!listener_->Start(panel_->Device())) {
     SetStatus(listener_->error());
     return;
   }

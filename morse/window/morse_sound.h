@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "morse/window/listening_panel.h"
 #include "morse/window/morse_settings.h"
 
 class QComboBox;
@@ -41,8 +42,8 @@ class MorseSound : public QObject {
   ~MorseSound() override;
 
   MorseAlphabet Alphabet() const { return settings_.alphabet; }
-  // The dialog units the controls take below top.
-  static constexpr int kHeight = 93;
+  // The dialog units the controls take below top, the listening row's too.
+  static constexpr int kHeight = 93 + ListeningPanel::kHeight;
 
   // The file dialogs, replaceable so that tests name the file; an empty
   // name cancels.
@@ -103,6 +104,7 @@ class MorseSound : public QObject {
   QPushButton* openRecording_;
   QPushButton* listen_;
   QLabel* status_;
+  ListeningPanel* panel_;
   MorsePlayer* player_;
   MorseListener* listener_;
   RecordingReader* reader_;

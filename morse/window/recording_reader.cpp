@@ -81,13 +81,17 @@ void RecordingReader::Run(std::string path) {
     const int percent = static_cast<int>(std::min<std::int64_t>(100, done * 100 / total));
     if (percent != lastPercent) {
       lastPercent = percent;
-      post([this, percent] { emit Progress(percent); });
+      post([this, percent, pitch = decoder.PitchHz(), wpm = decoder.Wpm(), snr = decoder.SnrDb()] {
+        emit Progress(percent);
+        emit Found(pitch, wpm, snr);
+      });
     }
   }
   const bool stopped = stop_;
   decoder.Finish();
   const std::string rest = decoder.TakeMorse();
   if (!rest.empty()) post([this, m = QString::fromStdString(rest)] { emit MorseRead(m); });
+  post([this, pitch = decoder.PitchHz(), wpm = decoder.Wpm(), snr = decoder.SnrDb()] { emit Found(pitch, wpm, snr); });
   finish(decoder.HeardMorse(), stopped, QString());
 }
 

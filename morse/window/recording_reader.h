@@ -29,6 +29,8 @@ class RecordingReader : public QObject {
 
  signals:
   void Progress(int percent);
+  // Pitch, speed and the signal over the noise in 2,500 Hz, 0 until found.
+  void Found(double pitchHz, double wpm, double snrDb);
   // Morse text read since the last signal, in the shape EncodeMorse writes.
   void MorseRead(const QString& morse);
   // error: the file could not be read (one line); heardMorse: any Morse at all.

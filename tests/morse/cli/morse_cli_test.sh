@@ -23,8 +23,14 @@ fail() {
 [ "$(head -c 4 "$work/cq.wav")" = RIFF ] || fail "--wav wrote no WAV file"
 out=$("$morse" --decode "$work/cq.wav" 2>"$work/err")
 [ "$out" = "cq cq de corvane 73" ] || fail "--decode gave '$out' ($(cat "$work/err"))"
+# Beside the text, one line says what was found; --quiet leaves it out.
+[ "$(wc -l <"$work/err")" -eq 1 ] &&
+  grep -Eq "^$name: $work/cq.wav: pitch 70[0-9] Hz, 2[45]\.[0-9] WPM, SNR (over )?[0-9]+ dB in 2,500 Hz\$" "$work/err" ||
+  fail "--decode said '$(cat "$work/err")'"
+out=$("$morse" --decode "$work/cq.wav" --quiet 2>"$work/err")
+[ "$out" = "cq cq de corvane 73" ] && [ ! -s "$work/err" ] || fail "--quiet gave '$out' and said '$(cat "$work/err")'"
 "$morse" --wav "$work/ru.wav" мир >/dev/null 2>&1 || fail "--wav of Cyrillic"
-out=$("$morse" --decode "$work/ru.wav" --alphabet cyrillic 2>&1)
+out=$("$morse" --decode "$work/ru.wav" --alphabet cyrillic --quiet 2>&1)
 [ "$out" = "мир" ] || fail "--alphabet cyrillic gave '$out'"
 "$morse" --help | grep -q -- '--decode FILE' || fail "--help"
 
@@ -88,7 +94,7 @@ check 2 "$name: cannot read $work/absurd.wav: its header claims a sample rate of
 
 # A damaged MP3: the decoding library's line for each damaged frame is
 # counted into one line, then the text.
-timeout 60 "$morse" --decode "$fixtures/damaged.mp3" >"$work/out" 2>"$work/err"
+timeout 60 "$morse" --decode "$fixtures/damaged.mp3" --quiet >"$work/out" 2>"$work/err"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "damaged MP3: $(wc -l <"$work/err") lines on standard error"
 grep -q "^$name: $fixtures/damaged.mp3 is damaged in places" "$work/err" || fail "damaged MP3 said '$(cat "$work/err")'"
 grep -q '^cq cq' "$work/out" || fail "damaged MP3 gave '$(cat "$work/out")'"

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "morse/sound/carrier_follower.h"
 #include "morse/sound/keying_trellis.h"
 #include "morse/sound/timing_estimate.h"
 
@@ -152,6 +155,36 @@ TEST(KeyingTrellisTest, DecisionsWaitUntilThePathsAgree) {
   EXPECT_EQ(given, 1u);
   EXPECT_EQ(trellis.Take(true).size(), 2u);
   EXPECT_TRUE(trellis.Take(true).empty());
+}
+
+// A tone 0.8 Hz above where the spectra say, which also wander 1.5 Hz from
+// hop to hop, and a steady drift: keyed on and off, its phase comes out held
+// still across the gaps (what the decoder weighs marks against).
+TEST(CarrierFollowerTest, HoldsTheTonesPhaseStillAcrossMarks) {
+  for (const double drift : {0.0, 3.0}) {  // Hz a second
+    const double step = 0.002;
+    corvane::CarrierFollower follower(step);
+    std::mt19937 random(5);
+    std::normal_distribution<double> wander(0, 1.5);
+    double tonePhase = 0, mixPhase = 0, mixPitch = 600;
+    std::vector<std::complex<float>> out;
+    for (int k = 0; k < 20000; ++k) {  // 40 s
+      const double t = k * step;
+      const double tone = 600.8 + drift * t;
+      if (k % 8 == 0) mixPitch = 600 + drift * t + wander(random);
+      tonePhase += 2 * std::numbers::pi * tone * step;
+      mixPhase += 2 * std::numbers::pi * mixPitch * step;
+      const bool down = (k / 30) % 3 != 2;  // two dots on, one off
+      const std::complex<float> z = down ? std::polar(1.0f, static_cast<float>(tonePhase - mixPhase)) : 0.0f;
+      out.push_back(follower.Take(z, mixPitch, down));
+    }
+    // Over the last 10 s, the phase turns less than a quarter turn in 0.5 s.
+    double worst = 0;
+    for (int k = 15030; k + 270 < 20000; k += 90)
+      if (std::abs(out[k]) > 0 && std::abs(out[k + 270]) > 0)
+        worst = std::max(worst, static_cast<double>(std::abs(std::arg(out[k + 270] * std::conj(out[k])))));
+    EXPECT_LT(worst, std::numbers::pi / 2) << drift;
+  }
 }
 
 }  // namespace

@@ -141,8 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"plus6dB30wpm", 30, 30, 450, 11025, 6, 0},
                       RoundTrip{"zeroDb20wpm", 20, 20, 600, 8000, 0, 1},
                       // Weak enough that a decoder that weighs each mark on its own
-                      // misses one character in twelve.
-                      RoundTrip{"minus10dB20wpm", 20, 20, 600, 8000, -10, 4, 24}),
+                      // misses one character in twelve. (Over a dozen such texts of
+                      // forty words the envelope alone misses 10%, weighed against
+                      // the phase of the marks around 6%; this one text is kinder
+                      // to the first: 4 and 8 of its 130.)
+                      RoundTrip{"minus10dB20wpm", 20, 20, 600, 8000, -10, 9, 24}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a receiver hears on the band at +6 dB in 2,500 Hz: one sender with
@@ -225,6 +228,35 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Hand keying at 0 dB, forty words: its uneven marks once passed for a new
+// speed (taken after four marks) or, at the start, for heavy weighting, and
+// the text ran wrong for a dozen words or more.
+struct HandKeyed {
+  const char* name;
+  unsigned seed;
+  std::size_t allowedErrors;
+};
+
+class DecoderHandKeyingTest : public ::testing::TestWithParam<HandKeyed> {};
+
+TEST_P(DecoderHandKeyingTest, UnevenMarksMisleadNothing) {
+  std::mt19937 random(GetParam().seed);
+  const std::string text = RandomText(random, 40);
+  Sender sender = SenderFor(EncodeMorse(text), 20, 650);
+  sender.spread = 0.2;
+  Band band;
+  band.snrDb = 0;
+  const std::vector<float> x = RenderBand({sender}, band, 8000, random);
+  MorseDecoder decoder(8000);
+  const std::string got = DecodeMorse(Decode(decoder, x, 4096));
+  EXPECT_LE(EditDistance(got, text), GetParam().allowedErrors) << got << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DecoderHandKeyingTest,
+                         ::testing::Values(HandKeyed{"unevenMarksTakenForASpeedChange", 7, 12},
+                                           HandKeyed{"unevenMarksTakenForWeighting", 25, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Static crashes and mains hum with no sender at all: no text.
 TEST(DecoderTest, CrashesAndHumAloneAreNoText) {

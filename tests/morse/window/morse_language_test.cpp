@@ -175,6 +175,11 @@ QList<Shown> CollectTexts() {
   shown << Shown{QStringLiteral("file error, no name"),
                  corvane::FileException(corvane::FileCause::FileNotFound, 0, QString()).ErrorMessage()};
 
+  // What the decoder found, as the listening row shows it.
+  shown << Shown{QStringLiteral("found, all"), corvane::ListeningPanel::FoundText(996, 18, 21)};
+  shown << Shown{QStringLiteral("found, speed not yet"), corvane::ListeningPanel::FoundText(996, 0, 0)};
+  shown << Shown{QStringLiteral("found, clean"), corvane::ListeningPanel::FoundText(996, 18, 70)};
+
   shown.removeIf([](const Shown& s) { return s.text.isEmpty(); });
   return shown;
 }

@@ -5,9 +5,14 @@
 // is recorded from the monitor and read back; what the test plays, morse
 // hears.
 
+#include <algorithm>
+
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QPushButton>
 #include <QSpinBox>
@@ -188,13 +193,25 @@ void MorseSoundTest::listenReadsTheSoundInput() {
   QTest::mouseClick(listen, Qt::LeftButton);
   QVERIFY2(listen->accessibleName() != QString::fromUtf8("收听"),
            qPrintable(Child<QLabel>(dialog, "IDC_SOUND_STATUS")->text()));
+  // The row beside it lists the server's input, chosen, and meters it.
+  auto* input = Child<QComboBox>(dialog, "IDC_INPUT_DEVICE");
+  QVERIFY(input->isEnabled() && input->count() >= 1);
+  auto* level = Child<QProgressBar>(dialog, "IDC_INPUT_LEVEL");
+  int loudest = 0;
+  connect(level, &QProgressBar::valueChanged, this, [&loudest](int v) { loudest = std::max(loudest, v); });
   QTest::qWait(500);
   QProcess player;
   player.start(QStringLiteral("paplay"), {QStringLiteral("--device=corvane"), sound});
   QVERIFY(player.waitForFinished(30000));
   QTest::qWait(1000);
+  // Pitch and speed as found while listening.
+  const QString found = Child<QLabel>(dialog, "IDC_DECODER_FOUND")->text();
+  QVERIFY2(QRegularExpression(QString::fromUtf8("^音调 (59[5-9]|60[0-5]) Hz，速度 2[45]\\.\\d WPM")).match(found).hasMatch(),
+           qPrintable(found));
+  QVERIFY2(loudest > 50, qPrintable(QString::number(loudest)));
   QTest::mouseClick(listen, Qt::LeftButton);
   QCOMPARE(listen->accessibleName(), QString::fromUtf8("收听"));
+  QCOMPARE(level->value(), 0);
   QCOMPARE(Child<QLineEdit>(dialog, "IDC_PLAIN_EDIT")->text().trimmed(), QStringLiteral("cq de corvane"));
 }
 
