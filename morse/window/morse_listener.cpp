@@ -39,7 +39,7 @@ std::optional<PcmUnpacker::Format> Unpacked(QAudioFormat::SampleFormat format) {
 
 }  // namespace
 
-bool MorseListener::Start(const QAudioDevice& chosen) {
+bool MorseListener::Start(const QAudioDevice& chosen, std::optional<MorseAlphabet> alphabet) {
   Stop();
   error_.clear();
   const QAudioDevice device = chosen.isNull() ? QMediaDevices::defaultAudioInput() : chosen;
@@ -69,7 +69,7 @@ bool MorseListener::Start(const QAudioDevice& chosen) {
     return false;
   }
   unpacker_.emplace(*unpacked, given.channelCount());
-  decoder_ = std::make_unique<MorseDecoder>(given.sampleRate());
+  decoder_ = std::make_unique<MorseDecoder>(given.sampleRate(), alphabet);
   rate_ = given.sampleRate();
   connect(input_, &QIODevice::readyRead, this, &MorseListener::ReadSamples);
   return true;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "morse/codec/morse_alphabet.h"
 #include "morse/sound/pcm_unpacker.h"
 
 class QAudioSource;
@@ -31,7 +32,8 @@ class MorseListener : public QObject {
   ~MorseListener() override;
 
   // False with error() set when there is no sound input or it refuses.
-  bool Start(const QAudioDevice& device = {});
+  // alphabet: as RecordingReader::Start.
+  bool Start(const QAudioDevice& device = {}, std::optional<MorseAlphabet> alphabet = std::nullopt);
   void Stop();
   bool Listening() const { return source_ != nullptr; }
   const QString& error() const { return error_; }

@@ -368,7 +368,7 @@ void MorseSound::OnOpenRecording() {
   SetBusy(true);
   SetStatus(tr("正在读取录音：%1%").arg(0));
   panel_->ShowFound(0, 0, 0);
-  reader_->Start(path);
+  reader_->Start(path, Alphabet());
   emit RecordingStarted(path);
 }
 
@@ -381,7 +381,7 @@ void MorseSound::OnListen() {
   player_->Stop();
   heard_.clear();
   panel_->ShowFound(0, 0, 0);
-  if (!listener_->Start(panel_->Device())) {
+  if (!listener_->Start(panel_->Device(), Alphabet())) {
     SetStatus(listener_->error());
     return;
   }

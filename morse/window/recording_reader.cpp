@@ -24,11 +24,11 @@ void RecordingReader::Join() {
   if (thread_.joinable()) thread_.join();
 }
 
-void RecordingReader::Start(const QString& path) {
+void RecordingReader::Start(const QString& path, std::optional<MorseAlphabet> alphabet) {
   stop_ = true;
   Join();
   stop_ = false;
-  thread_ = std::thread(&RecordingReader::Run, this, QFile::encodeName(path).toStdString());
+  thread_ = std::thread(&RecordingReader::Run, this, QFile::encodeName(path).toStdString(), alphabet);
 }
 
 void RecordingReader::Stop() { stop_ = true; }
@@ -52,7 +52,7 @@ QString RecordingReader::ErrorText(const AudioFileError& error, const QString& p
   return tr("无法读取录音 %1：%2").arg(path, QString::fromStdString(error.reason));
 }
 
-void RecordingReader::Run(std::string path) {
+void RecordingReader::Run(std::string path, std::optional<MorseAlphabet> alphabet) {
   // Everything reaches the window through its event loop, in order.
   auto post = [this](auto&& f) { QMetaObject::invokeMethod(this, std::forward<decltype(f)>(f), Qt::QueuedConnection); };
   auto finish = [this, post](bool heard, bool stopped, QString error) {
@@ -64,7 +64,7 @@ void RecordingReader::Run(std::string path) {
   AudioFileReader file;
   AudioFileError error;
   if (!file.Open(path, &error)) return finish(false, false, ErrorText(error, QFile::decodeName(path.c_str())));
-  MorseDecoder decoder(file.SampleRate());
+  MorseDecoder decoder(file.SampleRate(), alphabet);
   // A quarter of a second a block, so that text appears as it is read, and
   // a bounded number of samples, whatever rate the header claims.
   std::vector<float> block(std::clamp<std::size_t>(static_cast<std::size_t>(file.SampleRate()) / 4, 1024, 1 << 16));

@@ -9,7 +9,10 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
+
+#include "morse/codec/morse_alphabet.h"
 
 namespace corvane {
 
@@ -22,7 +25,9 @@ class RecordingReader : public QObject {
   explicit RecordingReader(QObject* parent = nullptr);
   ~RecordingReader() override;
 
-  void Start(const QString& path);
+  // alphabet: the one the window reads, so that signs only other alphabets
+  // have come out as unreadable, as on the command line.
+  void Start(const QString& path, std::optional<MorseAlphabet> alphabet = std::nullopt);
   // Asks the thread to end; Finished still follows.
   void Stop();
   bool Running() const { return thread_.joinable(); }
@@ -37,7 +42,7 @@ class RecordingReader : public QObject {
   void Finished(bool heardMorse, bool stopped, const QString& error);
 
  private:
-  void Run(std::string path);
+  void Run(std::string path, std::optional<MorseAlphabet> alphabet);
   // One line in the window's language.
   static QString ErrorText(const AudioFileError& error, const QString& path);
   void Join();

@@ -55,6 +55,7 @@ class MorseDialogTest : public QObject {
   void decodingFollowsTheChosenAlphabet();
   void playWithoutASoundServerSaysSo();
   void savedWavReadsBackAsTheText();
+  void recordingWasReadInEveryAlphabet();
   void recordingWithoutMorseOrUnreadableSaysSo_data();
   void recordingWithoutMorseOrUnreadableSaysSo();
   void recordingWithoutMorseBlankedBothLines_data();
@@ -537,6 +538,37 @@ void MorseDialogTest::savedWavReadsBackAsTheText() {
   QTRY_COMPARE_WITH_TIMEOUT(Status(dialog), QString::fromUtf8("录音已读完。"), 60000);
   QCOMPARE(Plain(dialog)->text().trimmed(), QStringLiteral("cq cq de corvane 73"));
   QCOMPARE(Button(dialog, "IDC_OPEN_RECORDING")->text(), QString::fromUtf8("打开录音"));
+}
+
+// A sign only another alphabet has (Cyrillic ш, ----, read as Latin) is one
+// unreadable mark, as on the command line, not a Latin guess; in its own
+// alphabet the recording reads whole.
+void MorseDialogTest::recordingWasReadInEveryAlphabet() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("shum.wav"));
+  auto* alphabet = [](MorseDialog& d) { return d.findChild<QComboBox*>(QStringLiteral("IDC_ALPHABET")); };
+  {
+    MorseDialog dialog;
+    alphabet(dialog)->setCurrentIndex(1);
+    Plain(dialog)->setText(QString::fromUtf8("шум шум шум"));
+    dialog.Sound()->ChooseWavPath = [&] { return path; };
+    QTest::mouseClick(Button(dialog, "IDC_SAVE_WAV"), Qt::LeftButton);
+    QCOMPARE(Status(dialog), QString::fromUtf8("已存为 %1。").arg(path));
+  }
+  for (const int index : {0, 1}) {
+    MorseDialog dialog;
+    alphabet(dialog)->setCurrentIndex(index);
+    dialog.Sound()->ChooseRecordingPath = [&] { return path; };
+    QTest::mouseClick(Button(dialog, "IDC_OPEN_RECORDING"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Status(dialog), QString::fromUtf8("录音已读完。"), 60000);
+    const QString morse = Morse(dialog)->text();
+    if (index == 0) {
+      QVERIFY2(!morse.contains(QStringLiteral("----")) && morse.count(QLatin1Char('*')) == 3, qPrintable(morse));
+    } else {
+      QCOMPARE(Plain(dialog)->text().trimmed(), QString::fromUtf8("шум шум шум"));
+    }
+  }
+  alphabet(*std::make_unique<MorseDialog>())->setCurrentIndex(0);
 }
 
 void MorseDialogTest::recordingWithoutMorseOrUnreadableSaysSo_data() {
