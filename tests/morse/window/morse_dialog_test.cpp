@@ -546,7 +546,7 @@ void MorseDialogTest::savedWavReadsBackAsTheText() {
 void MorseDialogTest::recordingWasReadInEveryAlphabet() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("shum.wav"));
-  auto* alphabet = [](MorseDialog& d) { return d.findChild<QComboBox*>(QStringLiteral("IDC_ALPHABET")); };
+  auto alphabet = [](MorseDialog& d) { return d.findChild<QComboBox*>(QStringLiteral("IDC_ALPHABET")); };
   {
     MorseDialog dialog;
     alphabet(dialog)->setCurrentIndex(1);
