@@ -198,11 +198,15 @@ bool PaneMirror::WritePatch(LiveTranslation::Patch patch, const Pump& pump, cons
     // A long translation goes in a block of lines at a time, with the
     // window's events handled between blocks. The user may edit the pane
     // meanwhile: that is noted as any change is, and wins afterwards.
+    // Where the lines go is taken before they are removed: the removal can
+    // take the first block with it, and its position then points elsewhere
+    // (a few characters into an earlier line).
+    const int start = first.position();
     writing_ = true;
-    pane_->PatchText(first.position(), last.isValid() ? last.position() : Length(), QString());
+    pane_->PatchText(start, last.isValid() ? last.position() : Length(), QString());
     writing_ = false;
     QTextCursor at(doc);
-    at.setPosition(first.position());
+    at.setPosition(start);
     std::size_t pos = 0;
     while (pos < length) {
       std::size_t end = length;

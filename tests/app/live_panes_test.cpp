@@ -42,6 +42,7 @@ class LivePanesTest : public QObject {
   void retranslatesFromTheCodePaneChangedLast();
   void longPasteShowsBusyHintBeforeItGoesIn();
   void hintShowsRisingPercentageDuringLongTranslation();
+  void longTranslationAfterOtherLinesWentInAFewCharactersEarly();
 
  private:
   std::unique_ptr<StateFolder> stateFolder_;
@@ -259,9 +260,6 @@ void LivePanesTest::hintShowsRisingPercentageDuringLongTranslation() {
   QString line;
   for (int i = 0; i < 30; ++i) line += QStringLiteral("0022 ");
   line += QLatin1Char('\n');
-  QString text;
-  while (text.size() < (1 << 19)) text += line;
-  QGuiApplication::clipboard()->setText(text);
   const QString busy = QString::fromUtf8("正在翻译，请稍候... ");
   QList<int> seen;
   // Reads the hint line whenever the translation lets events through.
@@ -273,13 +271,47 @@ void LivePanesTest::hintShowsRisingPercentageDuringLongTranslation() {
     if (seen.isEmpty() || seen.last() != percent) seen.append(percent);
   });
   sampler.start(0);
-  QTimer::singleShot(0, &dlg, [&] { dlg.findChild<QPushButton*>(QStringLiteral("IDC_CODE_PASTE"))->click(); });
-  QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 3 && dlg.Busy == 0 && !dlg.Hint->text().startsWith(busy), 120000);
+  // A fast build translates half a megabyte before three percentages show:
+  // the text grows until they do.
+  QString text;
+  for (int size = 1 << 19; seen.size() < 3 && size <= (1 << 23); size *= 4) {
+    seen.clear();
+    while (text.size() < size) text += line;
+    QGuiApplication::clipboard()->setText(text);
+    QTimer::singleShot(0, &dlg, [&] { dlg.findChild<QPushButton*>(QStringLiteral("IDC_CODE_PASTE"))->click(); });
+    QTRY_VERIFY_WITH_TIMEOUT(dlg.CodeEdit->Bytes().size() >= static_cast<std::size_t>(text.size()) && dlg.Busy == 0 &&
+                                 !dlg.Hint->text().startsWith(busy),
+                             120000);
+  }
+  QVERIFY2(seen.size() >= 3, qPrintable(QDebug::toString(seen)));
   corvane::SetProgressDelay(std::chrono::milliseconds(500));
   QVERIFY2(std::is_sorted(seen.begin(), seen.end()) && seen.first() >= 0 && seen.last() <= 100,
            qPrintable(QDebug::toString(seen)));
   const corvane::TelegraphTable table(SmallTable());
   QCOMPARE(dlg.HanziEdit->Bytes(), corvane::CodesToText(table, dlg.CodeEdit->Bytes()));
+}
+
+// A translation long enough to go in block by block, after lines the other
+// pane already holds: it went in two characters into an earlier line, so
+// the pane's lines no longer matched its codes.
+void LivePanesTest::longTranslationAfterOtherLinesWentInAFewCharactersEarly() {
+  CTranslatorDlg dlg;
+  dlg.OnInitDialog();
+  dlg.show();
+  QString line;
+  for (int i = 0; i < 30; ++i) line += QStringLiteral("0022 ");
+  line += QLatin1Char('\n');
+  QString text;
+  while (text.size() < (1 << 19)) text += line;
+  QGuiApplication::clipboard()->setText(text);
+  auto* paste = dlg.findChild<QPushButton*>(QStringLiteral("IDC_CODE_PASTE"));
+  const corvane::TelegraphTable table(SmallTable());
+  for (int round = 1; round <= 2; ++round) {
+    paste->click();
+    QTRY_COMPARE(dlg.Busy, 0);
+    QCOMPARE(dlg.CodeEdit->Bytes().size(), static_cast<std::size_t>(round * (text.size() + text.count(QLatin1Char('\n')))));
+    QCOMPARE(dlg.HanziEdit->Bytes(), corvane::CodesToText(table, dlg.CodeEdit->Bytes()));
+  }
 }
 
 QTEST_MAIN(LivePanesTest)
