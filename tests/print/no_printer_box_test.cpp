@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -48,7 +49,11 @@ class PdfSaver : public QObject {
         timer_.stop();
         folder = dialog->directory().absolutePath();
         offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        dialog->selectFile(target_);
+        // Typed into the name field, as a user does: selectFile() is undone
+        // when the folder's listing arrives, which on a fast run is later.
+        auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        QVERIFY(name);
+        name->setText(target_);
         static_cast<QDialog*>(dialog)->accept();  // as its Save button does
       }
     });
