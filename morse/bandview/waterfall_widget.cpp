@@ -62,8 +62,6 @@ double WaterfallWidget::LowestHz() const { return rows_ != nullptr ? rows_->Lowe
 
 double WaterfallWidget::HighestHz() const { return rows_ != nullptr ? rows_->HighestHz() : kHighestHz; }
 
-QRect WaterfallWidget::ScaleRect() const { return QRect(0, 0, width(), kScaleHeight); }
-
 QRect WaterfallWidget::WaterRect() const { return QRect(0, kScaleHeight, width(), std::max(0, height() - kScaleHeight)); }
 
 int WaterfallWidget::XForHz(double hz) const {

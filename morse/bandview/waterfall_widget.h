@@ -52,7 +52,6 @@ class WaterfallWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QRect ScaleRect() const;
   QRect WaterRect() const;
   double LowestHz() const;
   double HighestHz() const;

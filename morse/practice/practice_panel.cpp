@@ -175,11 +175,6 @@ PracticePanel::PracticePanel(PracticePlayer* player, ProgressStore* store, QWidg
 
 PracticePanel::~PracticePanel() = default;
 
-void PracticePanel::SetTone(double toneHz, double volume) {
-  keying_.toneHz = toneHz;
-  keying_.volume = volume;
-}
-
 void PracticePanel::ShowLesson() {
   const int lesson = lesson_->value();
   QString characters;

@@ -48,8 +48,6 @@ class PracticePanel : public QWidget {
   // The seed of the next round's material, for rounds that can be made
   // again; without one each round draws its own.
   void SetSeed(std::uint32_t seed) { seed_ = seed; }
-  // Tone and volume come from the window's sound settings.
-  void SetTone(double toneHz, double volume);
 
   // The text of the round being played or last played.
   const std::string& SentText() const { return sent_; }

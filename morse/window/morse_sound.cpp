@@ -165,7 +165,6 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
     } else {
       player_->ChangeTone(settings_.keying.toneHz, settings_.keying.volume);
     }
-    emit KeyingChanged();
   };
   // Named as their labels name them, short enough for the status line's two lines.
   for (auto [spin, name] : {std::pair{wpm_, tr("速度")}, std::pair{farnsworth_, tr("总速度")}, std::pair{tone_, tr("音调")}}) {

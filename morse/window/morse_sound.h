@@ -73,7 +73,7 @@ class MorseSound : public QObject {
   QString ProposedWavPath() const;
 
  signals:
-  void KeyingChanged();
+  void RecordingStarted(const QString& path);
 
  private:
   void ReadSettings();
@@ -84,11 +84,6 @@ class MorseSound : public QObject {
   void AppendMorse(const QString& morse);
   void SetBusy(bool busy);
   void ShowMorse(const QString& morse);
-
- signals:
-  void RecordingStarted(const QString& path);
-
- private:
 
   QWidget* window_;
   QLineEdit* plain_;
