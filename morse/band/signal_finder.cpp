@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "morse/sound/peak_centre.h"
+
 namespace corvane {
 
 namespace {
@@ -72,13 +74,6 @@ constexpr double kCrash = 2, kUsualCrashSeconds = 2;
 // leaving out 40 Hz about each signal; the lower quartile of bins whose
 // floor scatters by a fifth lies that far below their mean.
 constexpr double kNoiseInnerHz = 50, kNoiseOuterHz = 400, kSignalHz = 40, kNoiseQuartileBias = 1.15;
-
-double Interpolate(const std::vector<float>& p, std::size_t k) {
-  // The line's centre between bins: a parabola through the log powers.
-  const double a = std::log(p[k - 1] + 1e-30), b = std::log(p[k] + 1e-30), c = std::log(p[k + 1] + 1e-30);
-  const double d = a - 2 * b + c;
-  return static_cast<double>(k) + (d < 0 ? std::clamp(0.5 * (a - c) / d, -0.5, 0.5) : 0.0);
-}
 
 }  // namespace
 
@@ -310,7 +305,7 @@ void SignalFinder::Follow(Track& t, const std::vector<float>& power) {
     // flank of a neighbour, which must not draw the track onto it.
     const bool own = peak > lo && peak < hi && recent_[peak] > recent_[peak - 1] && recent_[peak] >= recent_[peak + 1];
     if (own && recent_[peak] > kClearPeak * floor_[peak]) {
-      const double hz = Interpolate(recent_, peak) * binHz_;
+      const double hz = PeakCentre(recent_, peak) * binHz_;
       t.pitch += std::clamp(kPull * (hz - t.pitch), -kMostStepHz, kMostStepHz);
     }
   }
@@ -342,7 +337,7 @@ void SignalFinder::Detect() {
     if (v <= kCandidate * floor_[k] || v < average_[k - 1] || v < average_[k - 2] || v <= average_[k + 1] ||
         v <= average_[k + 2])
       continue;
-    const double hz = Interpolate(average_, k) * binHz_;
+    const double hz = PeakCentre(average_, k) * binHz_;
     bool known = false;
     for (const Track& t : tracks_) known = known || std::abs(t.pitch - hz) < kSameHz;
     if (known) continue;

@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "morse/codec/morse_table.h"
+
 namespace corvane {
 namespace {
 
@@ -79,17 +81,6 @@ constexpr ProceduralSign kProceduralSigns[] = {
     {"VE", "...-."},
 };
 
-// MorseTable's rows, as decoding reads them.
-constexpr Sign kSeed[] = {
-    {U'a', ".-"},     {U'b', "-..."},   {U'c', "-.-."},   {U'd', "-.."},   {U'e', "."},     {U'f', "..-."},
-    {U'g', "--."},    {U'h', "...."},   {U'i', ".."},     {U'j', ".---"},  {U'k', "-.-"},   {U'l', ".-.."},
-    {U'm', "--"},     {U'n', "-."},     {U'o', "---"},    {U'p', ".--."},  {U'q', "--.-"},  {U'r', ".-."},
-    {U's', "..."},    {U't', "-"},      {U'u', "..-"},    {U'v', "...-"},  {U'w', ".--"},   {U'x', "-..-"},
-    {U'y', "-.--"},   {U'z', "--.."},   {U'1', ".----"},  {U'2', "..---"}, {U'3', "...--"}, {U'4', "....-"},
-    {U'5', "....."},  {U'6', "-...."},  {U'7', "--..."},  {U'8', "---.."}, {U'9', "----."}, {U'0', "-----"},
-    {U'.', ".-.-.-"}, {U',', "--..--"},
-};
-
 std::string Utf8(char32_t c) {
   std::string out;
   if (c < 0x80) {
@@ -150,16 +141,21 @@ DecodeMap MakeDecodeMap(MorseAlphabet alphabet) {
   auto add = [&m](const auto& signs) {
     for (const Sign& s : signs) m.emplace(s.pattern, Utf8(s.c));  // the first one given wins
   };
+  // MorseTable's rows: its letters, or its figures, '.' and ','.
+  auto addRows = [&m](bool letters) {
+    for (int row = 0; row < kMorseDecodableRows; ++row) {
+      const char c = MorseCharForRow(row);
+      if ((c >= 'a' && c <= 'z') == letters) m.emplace(MorseTable[row], std::string(1, c));
+    }
+  };
   switch (alphabet) {
-    case MorseAlphabet::Latin: add(kSeed); break;
+    case MorseAlphabet::Latin: addRows(true); break;
     case MorseAlphabet::Cyrillic: add(kCyrillic); break;
     case MorseAlphabet::Greek: add(kGreek); break;
     case MorseAlphabet::Wabun: add(kWabun); break;
   }
   // Figures and the international punctuation, where the alphabet left them.
-  for (const Sign& s : kSeed) {
-    if (s.c < U'a' || s.c > U'z') m.emplace(s.pattern, Utf8(s.c));
-  }
+  addRows(false);
   add(kInternational);
   for (const ProceduralSign& s : kProceduralSigns) m.emplace(s.pattern, "<" + std::string(s.letters) + ">");
   return m;

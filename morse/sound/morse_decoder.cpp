@@ -99,7 +99,6 @@ MorseDecoder::MorseDecoder(int sampleRate, std::optional<MorseAlphabet> alphabet
   stepLength_ = std::max(1, static_cast<int>(std::lround(rate_ * kStepSeconds)));
   stepSeconds_ = stepLength_ / rate_;
   carrier_ = CarrierFollower(stepSeconds_);
-  ring_.assign(512, {0, 0});
 }
 
 void MorseDecoder::Feed(const float* samples, std::size_t n) {

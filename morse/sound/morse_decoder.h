@@ -132,7 +132,8 @@ class MorseDecoder {
   bool timed_ = false;
 
   // Streaming: the envelope over a window of steps.
-  std::vector<std::complex<float>> ring_;
+  static constexpr std::size_t kRingSteps = 512;
+  std::vector<std::complex<float>> ring_ = std::vector<std::complex<float>>(kRingSteps);
   std::size_t ringPos_ = 0;
   std::complex<double> windowSum_{0, 0}, slicerSum_{0, 0};
   int window_ = 1, slicerWindow_ = 1;
@@ -164,7 +165,7 @@ class MorseDecoder {
     bool open, crash;
   };
   CarrierFollower carrier_{0.002};
-  std::vector<std::complex<float>> steady_ = std::vector<std::complex<float>>(512);  // indexed as ring_
+  std::vector<std::complex<float>> steady_ = std::vector<std::complex<float>>(kRingSteps);  // indexed as ring_
   std::complex<double> reference_{0, 0};
   int referenceHalf_ = 0;
   std::deque<Waiting> waiting_;

@@ -19,7 +19,6 @@ class PcmUnpacker {
   PcmUnpacker(Format format, int channels);
   // Appends the mono frames that these bytes complete (native byte order).
   void Take(const char* bytes, std::size_t n, std::vector<float>& mono);
-  std::size_t FrameBytes() const { return frameBytes_; }
 
  private:
   float Frame(const char* frame) const;

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "morse/sound/fft.h"
+#include "morse/sound/peak_centre.h"
 
 namespace corvane {
 
@@ -55,12 +56,7 @@ double PitchFinder::Pitch() const {
   if (top < 1e-12) return 0;
   // A noise bin averaged over k frames rarely passes 4 + 16/k times the median.
   if (power_[peak] < (4.0 + 16.0 / frames_) * median) return 0;
-  // The line's centre between bins: a parabola through the log powers.
-  const double a = std::log(power_[peak - 1] + 1e-30), b = std::log(power_[peak] + 1e-30),
-               c = std::log(power_[peak + 1] + 1e-30);
-  const double denominator = a - 2 * b + c;
-  const double offset = denominator < 0 ? std::clamp(0.5 * (a - c) / denominator, -0.5, 0.5) : 0.0;
-  return (static_cast<double>(peak) + offset) * binHz;
+  return PeakCentre(power_, peak) * binHz;
 }
 
 }  // namespace corvane

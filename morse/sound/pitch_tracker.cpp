@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "morse/sound/peak_centre.h"
 #include "morse/sound/pitch_finder.h"
 
 namespace corvane {
@@ -53,12 +54,7 @@ double PitchTracker::PeakNear(const std::vector<float>& power, double hz, double
   for (std::size_t k = lo; k <= hi; ++k)
     if (power[k] > power[peak]) peak = k;
   *peakPower = power[peak];
-  // The line's centre between bins: a parabola through the log powers.
-  const double a = std::log(power[peak - 1] + 1e-30), b = std::log(power[peak] + 1e-30),
-               c = std::log(power[peak + 1] + 1e-30);
-  const double d = a - 2 * b + c;
-  const double offset = d < 0 ? std::clamp(0.5 * (a - c) / d, -0.5, 0.5) : 0.0;
-  return (static_cast<double>(peak) + offset) * binHz_;
+  return PeakCentre(power, peak) * binHz_;
 }
 
 double PitchTracker::NoiseNear(const std::vector<float>& power, double hz) const {
