@@ -150,8 +150,6 @@ std::size_t TextLength(std::uint32_t word) {
   return packed[3];
 }
 
-constexpr std::uint32_t kLongMark = 0xFF;
-
 }  // namespace
 
 Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table, Ways ways) : table_(table), cp_(CodePage936::Get()) {
