@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "filter.h"
 
-#include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +22,8 @@
 #include "fused_translation.h"
 #include "gbk_check.h"
 #include "input_place.h"
-#include "removal_on_signal.h"
 #include "telecode/direct/utf8_codes.h"
+#include "temporary_file.h"
 #include "translate/byte_buffer.h"
 #include "translate/codes_to_text_stream.h"
 #include "translate/text_to_codes_stream.h"
@@ -138,17 +137,8 @@ class BreakTracker {
 // Copies the rest of `in` into an unnamed temporary file, noting its line
 // breaks, and gives the file read from its start; -1 with errno on failure.
 int SpoolRest(int in, BreakTracker& breaks, char* block, std::size_t size) {
-  const char* dir = std::getenv("TMPDIR");
-  if (dir == nullptr || *dir == '\0') dir = "/tmp";
-  int fd = ::open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    // Named only until it is unlinked, which no signal comes between.
-    const QuitSignalsHeld held;
-    std::string name = std::string(dir) + "/telecode-XXXXXX";
-    fd = ::mkstemp(name.data());
-    if (fd < 0) return -1;
-    ::unlink(name.c_str());
-  }
+  const int fd = OpenUnnamedTemporary();
+  if (fd < 0) return -1;
   for (;;) {
     ssize_t n = ::read(in, block, size);
     if (n < 0 && errno == EINTR) continue;
