@@ -2,18 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "charset_guess.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "encoding/legacy_detect.h"
 #include "encoding/text_format.h"
-#include "removal_on_signal.h"
+#include "temporary_file.h"
 #include "translate/ascii_run.h"
 
 namespace telecode {
@@ -38,17 +36,8 @@ ssize_t ReadAt(int fd, char* to, std::size_t size, off_t offset) {
 // The input copied into an unnamed temporary file, read from its start;
 // -1 with errno on failure.
 int CopyToTemporary(int in) {
-  const char* dir = std::getenv("TMPDIR");
-  if (dir == nullptr || *dir == '\0') dir = "/tmp";
-  int fd = ::open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    // Named only until it is unlinked, which no signal comes between.
-    const QuitSignalsHeld held;
-    std::string name = std::string(dir) + "/telecode-XXXXXX";
-    fd = ::mkstemp(name.data());
-    if (fd < 0) return -1;
-    ::unlink(name.c_str());
-  }
+  const int fd = OpenUnnamedTemporary();
+  if (fd < 0) return -1;
   std::vector<char> block(256 * 1024);
   for (;;) {
     const ssize_t n = ::read(in, block.data(), block.size());

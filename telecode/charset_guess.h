@@ -3,7 +3,7 @@
 #pragma once
 // --charset auto: the input's charset told as brannic tells a file's, by
 // its byte order mark, then UTF-8, then the legacy Chinese encoding whose
-// reading gives more of the books' characters (edge/legacy_detect.h).
+// reading gives more of the books' characters (encoding/legacy_detect.h).
 
 #include <optional>
 #include <string>

@@ -130,9 +130,7 @@ FilterResult RunFieldFilter(const Options& options, const corvane::TelegraphTabl
   const std::optional<corvane::TextEncoding> other =
       options.charset == Charset::Gbk ? std::nullopt : CharsetEncoding(options.charset);
   const bool utf8 = options.charset != Charset::Gbk;
-  const std::string otherName = !other                                      ? ""
-                                : *other == corvane::TextEncoding::Utf16Le ? "UTF-16"
-                                                                           : corvane::EncodingName(*other);
+  const std::string otherName = CharsetName(other);
   InputPlace place(in, other.value_or(utf8 ? corvane::TextEncoding::Utf8 : corvane::TextEncoding::Cp936));
   // Offsets of the parsed text: the input's, or its UTF-8 form's.
   const auto at = [&](std::uint64_t offset) { return other ? place.AtUtf8Form(offset) : place.At(offset); };
@@ -379,16 +377,7 @@ FilterResult RunFieldFilter(const Options& options, const corvane::TelegraphTabl
     if (!deliver()) return result;
     if (end) break;
   }
-  if (replaced > 0) {
-    result.warning = std::to_string(replaced) + (replaced == 1 ? " character" : " characters") +
-                     " without a code page 936 form became '?', the first" + at(firstReplaced);
-  }
-  if (toCharset.replaced() > 0) {
-    if (!result.warning.empty()) result.warning += "; ";
-    result.warning += std::to_string(toCharset.replaced()) +
-                      (toCharset.replaced() == 1 ? " character" : " characters") + " of the output without a " +
-                      otherName + " form became '?'";
-  }
+  result.warning = ReplacedWarning(replaced, replaced > 0 ? at(firstReplaced) : "", toCharset.replaced(), otherName);
   return result;
 }
 

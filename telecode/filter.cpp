@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvane developers
 #include "filter.h"
 
-#include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +22,8 @@
 #include "fused_translation.h"
 #include "gbk_check.h"
 #include "input_place.h"
-#include "removal_on_signal.h"
 #include "telecode/direct/utf8_codes.h"
+#include "temporary_file.h"
 #include "translate/byte_buffer.h"
 #include "translate/codes_to_text_stream.h"
 #include "translate/text_to_codes_stream.h"
@@ -138,17 +137,8 @@ class BreakTracker {
 // Copies the rest of `in` into an unnamed temporary file, noting its line
 // breaks, and gives the file read from its start; -1 with errno on failure.
 int SpoolRest(int in, BreakTracker& breaks, char* block, std::size_t size) {
-  const char* dir = std::getenv("TMPDIR");
-  if (dir == nullptr || *dir == '\0') dir = "/tmp";
-  int fd = ::open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    // Named only until it is unlinked, which no signal comes between.
-    const QuitSignalsHeld held;
-    std::string name = std::string(dir) + "/telecode-XXXXXX";
-    fd = ::mkstemp(name.data());
-    if (fd < 0) return -1;
-    ::unlink(name.c_str());
-  }
+  const int fd = OpenUnnamedTemporary();
+  if (fd < 0) return -1;
   for (;;) {
     ssize_t n = ::read(in, block, size);
     if (n < 0 && errno == EINTR) continue;
@@ -178,6 +168,26 @@ int SpoolRest(int in, BreakTracker& breaks, char* block, std::size_t size) {
 
 }  // namespace
 
+std::string CharsetName(const std::optional<corvane::TextEncoding>& other) {
+  if (!other) return "";
+  return *other == corvane::TextEncoding::Utf16Le ? "UTF-16" : corvane::EncodingName(*other);
+}
+
+std::string ReplacedWarning(std::uint64_t replaced, const std::string& firstAt, std::uint64_t outputReplaced,
+                            const std::string& otherName) {
+  std::string warning;
+  if (replaced > 0) {
+    warning = std::to_string(replaced) + (replaced == 1 ? " character" : " characters") +
+              " without a code page 936 form became '?', the first" + firstAt;
+  }
+  if (outputReplaced > 0) {
+    if (!warning.empty()) warning += "; ";
+    warning += std::to_string(outputReplaced) + (outputReplaced == 1 ? " character" : " characters") +
+               " of the output without a " + otherName + " form became '?'";
+  }
+  return warning;
+}
+
 FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& table, int in,
                        const std::string& inName, Output& out) {
   FilterResult result;
@@ -196,9 +206,7 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   InputPlace place(in, other.value_or(utf8 ? corvane::TextEncoding::Utf8 : corvane::TextEncoding::Cp936));
   const auto At = [&](std::uint64_t offset) { return place.At(offset); };
   const auto AtText = [&](std::uint64_t offset) { return other ? place.AtUtf8Form(offset) : place.At(offset); };
-  const std::string otherName = !other                                      ? ""
-                                : *other == corvane::TextEncoding::Utf16Le ? "UTF-16"
-                                                                           : corvane::EncodingName(*other);
+  const std::string otherName = CharsetName(other);
   corvane::CharsetToUtf8 fromCharset(other.value_or(corvane::TextEncoding::Utf8));
   corvane::Utf8ToCharset toCharset(other.value_or(corvane::TextEncoding::Utf8));
   corvane::ByteBuffer unicodeIn, charsetOut;
@@ -618,17 +626,8 @@ FilterResult RunFilter(const Options& options, const corvane::TelegraphTable& ta
   if (!result.ok) return result;
 
   const corvane::EncodeReport& report = fused ? stream->reader().report() : toCp936.report();
-  if (report.replaced > 0) {
-    result.warning = std::to_string(report.replaced) +
-                     (report.replaced == 1 ? " character" : " characters") +
-                     " without a code page 936 form became '?', the first" + AtText(report.firstReplaced);
-  }
-  if (toCharset.replaced() > 0) {
-    if (!result.warning.empty()) result.warning += "; ";
-    result.warning += std::to_string(toCharset.replaced()) +
-                      (toCharset.replaced() == 1 ? " character" : " characters") + " of the output without a " +
-                      otherName + " form became '?'";
-  }
+  result.warning = ReplacedWarning(report.replaced, report.replaced > 0 ? AtText(report.firstReplaced) : "",
+                                   toCharset.replaced(), otherName);
   return result;
 }
 

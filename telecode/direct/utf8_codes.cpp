@@ -150,8 +150,6 @@ std::size_t TextLength(std::uint32_t word) {
   return packed[3];
 }
 
-constexpr std::uint32_t kLongMark = 0xFF;
-
 }  // namespace
 
 Utf8CodeTables::Utf8CodeTables(const TelegraphTable& table, Ways ways) : table_(table), cp_(CodePage936::Get()) {
@@ -934,9 +932,9 @@ void Utf8CodesToText::EndToken(const unsigned char* begin, const unsigned char* 
   if (length >= 4) {
     const unsigned char d[4] = {static_cast<unsigned char>(fromEnd(4)), static_cast<unsigned char>(fromEnd(3)),
                                 static_cast<unsigned char>(fromEnd(2)), static_cast<unsigned char>(fromEnd(1))};
-    if (IsDigit(d[0]) && IsDigit(d[1]) && IsDigit(d[2]) && IsDigit(d[3]) &&
-        (length == 4 || !IsBlocking(static_cast<unsigned char>(fromEnd(5))))) {
-      value = (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
+    const std::uint32_t digits = FourBytes(d);
+    if (IsFourDigitsWord(digits) && (length == 4 || !IsBlocking(static_cast<unsigned char>(fromEnd(5))))) {
+      value = FourDigitsWordValue(digits);
       translated = tables_.TextFor(value) != 0;
     }
   }
