@@ -26,7 +26,6 @@ class BookChoice : public QObject {
   void Show(CodeBook book);
   // The book's name as the box and the window title give it.
   static QString Name(CodeBook book);
-  QComboBox* Box() const { return box_; }
   QLabel* Label() const { return label_; }
   QPushButton* ReadingButton() const { return reading_; }
   // Grows the window by the row and lays it out at the window's foot: the

@@ -162,21 +162,8 @@ bool WindowKeeping::Restore() {
   }
 
   const StateKeeper::Restored restored = keeper_->Restore([this](QDataStream& in) { return ReadKept(in); });
-  using What = StateKeeper::Found::What;
   for (const StateKeeper::Found& found : restored.problems) {
-    QString text;
-    switch (found.what) {
-      case What::Newer:
-        text = tr("上次关闭时保留的内容无法读取：它来自较新的版本，已移到\n%1").arg(found.path);
-        break;
-      case What::Damaged:
-        text = tr("上次关闭时保留的内容无法读取：它已损坏，已移到\n%1").arg(found.path);
-        break;
-      case What::TooBig:
-        text = tr("上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在\n%2\n下次启动时会再读取。")
-                   .arg(FormatBytes(static_cast<std::uint64_t>(found.size)), found.path);
-        break;
-    }
+    QString text = StateKeeper::FoundText(found);
     if (!restored.restored) text += QLatin1Char('\n') + tr("窗口从空白开始。");
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, window_);
     box.exec();

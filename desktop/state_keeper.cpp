@@ -201,6 +201,19 @@ QString StateKeeper::TroubleText(const Trouble& trouble) {
   return {};
 }
 
+QString StateKeeper::FoundText(const Found& found) {
+  switch (found.what) {
+    case Found::What::Newer:
+      return tr("上次关闭时保留的内容无法读取：它来自较新的版本，已移到\n%1").arg(found.path);
+    case Found::What::Damaged:
+      return tr("上次关闭时保留的内容无法读取：它已损坏，已移到\n%1").arg(found.path);
+    case Found::What::TooBig:
+      return tr("上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在\n%2\n下次启动时会再读取。")
+          .arg(FormatBytes(static_cast<std::uint64_t>(found.size)), found.path);
+  }
+  return {};
+}
+
 std::vector<std::string> StateKeeper::DeadCopies() {
   std::vector<std::string> dead;
   for (const KeepFolder::Entry& entry : folder_.List(prefix_, kCopy)) {

@@ -82,6 +82,8 @@ class StateKeeper : public QObject {
     QString path;   // where a Damaged or Newer copy was set aside, where a TooBig one stays
     qint64 size = 0;
   };
+  // What was found, for a box; the window adds how it starts.
+  static QString FoundText(const Found& found);
   // Puts a copy's payload into the window; false when it cannot be read
   // (the copy is then set aside). std::bad_alloc from it leaves the copy
   // where it is; the reader must then leave the window as it was.

@@ -155,26 +155,6 @@
         <translation>The text of both panes will not be kept. Before the window closes, it will ask whether to save it elsewhere.</translation>
     </message>
     <message>
-        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
-%1</source>
-        <translation>The text kept when the window last closed cannot be read: it comes from a newer version. It was moved to
-%1</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
-%1</source>
-        <translation>The text kept when the window last closed cannot be read: it is damaged. It was moved to
-%1</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
-%2
-下次启动时会再读取。</source>
-        <translation>The text kept when the window last closed is too large (%1) for the memory available; it was not read. It stays in
-%2
-and will be read again at the next start.</translation>
-    </message>
-    <message>
         <source>窗口从空白开始。</source>
         <translation>The window starts empty.</translation>
     </message>
@@ -794,26 +774,6 @@ and will be read again at the next start.</translation>
     <message>
         <source>All files(*.*)</source>
         <translation>All files (*.*)</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
-%1</source>
-        <translation>The text kept when the window last closed cannot be read: it comes from a newer version. It was moved to
-%1</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
-%1</source>
-        <translation>The text kept when the window last closed cannot be read: it is damaged. It was moved to
-%1</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
-%2
-下次启动时会再读取。</source>
-        <translation>The text kept when the window last closed is too large (%1) for the memory available; it was not read. It stays in
-%2
-and will be read again at the next start.</translation>
     </message>
     <message>
         <source>两行从空白开始。</source>
@@ -1773,6 +1733,26 @@ A new history starts empty.</translation>
     <message>
         <source>无法保留窗口的内容：%1</source>
         <translation>The window&apos;s text cannot be kept: %1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1</source>
+        <translation>The text kept when the window last closed cannot be read: it comes from a newer version. It was moved to
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1</source>
+        <translation>The text kept when the window last closed cannot be read: it is damaged. It was moved to
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
+%2
+下次启动时会再读取。</source>
+        <translation>The text kept when the window last closed is too large (%1) for the memory available; it was not read. It stays in
+%2
+and will be read again at the next start.</translation>
     </message>
 </context>
 <context>

@@ -154,26 +154,6 @@
         <translation>兩個視窗的內容不會保留。關閉視窗前，會先詢問是否另存。</translation>
     </message>
     <message>
-        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
-%1</source>
-        <translation>上次關閉時保留的內容無法讀取：它來自較新的版本，已移到
-%1</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
-%1</source>
-        <translation>上次關閉時保留的內容無法讀取：它已損壞，已移到
-%1</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
-%2
-下次启动时会再读取。</source>
-        <translation>上次關閉時保留的內容太大（%1），可用記憶體不夠，沒有讀取。它仍在
-%2
-下次啟動時會再讀取。</translation>
-    </message>
-    <message>
         <source>窗口从空白开始。</source>
         <translation>視窗從空白開始。</translation>
     </message>
@@ -792,26 +772,6 @@
     <message>
         <source>All files(*.*)</source>
         <translation>所有檔案(*.*)</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
-%1</source>
-        <translation>上次關閉時保留的內容無法讀取：它來自較新的版本，已移到
-%1</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
-%1</source>
-        <translation>上次關閉時保留的內容無法讀取：它已損壞，已移到
-%1</translation>
-    </message>
-    <message>
-        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
-%2
-下次启动时会再读取。</source>
-        <translation>上次關閉時保留的內容太大（%1），可用記憶體不夠，沒有讀取。它仍在
-%2
-下次啟動時會再讀取。</translation>
     </message>
     <message>
         <source>两行从空白开始。</source>
@@ -1770,6 +1730,26 @@
     <message>
         <source>无法保留窗口的内容：%1</source>
         <translation>無法保留視窗的內容：%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它来自较新的版本，已移到
+%1</source>
+        <translation>上次關閉時保留的內容無法讀取：它來自較新的版本，已移到
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容无法读取：它已损坏，已移到
+%1</source>
+        <translation>上次關閉時保留的內容無法讀取：它已損壞，已移到
+%1</translation>
+    </message>
+    <message>
+        <source>上次关闭时保留的内容太大（%1），可用内存不够，没有读取。它仍在
+%2
+下次启动时会再读取。</source>
+        <translation>上次關閉時保留的內容太大（%1），可用記憶體不夠，沒有讀取。它仍在
+%2
+下次啟動時會再讀取。</translation>
     </message>
 </context>
 <context>
