@@ -23,11 +23,12 @@ constexpr double kMostFirst = 15;
 constexpr int kEnoughMarks = 12;
 constexpr double kClearContrast = 3.0;
 // Trial passes (Try) run every kTryEvery from kTryFirst of steps until
-// the speed is judged or kTryLast, each on an estimate as clear as the
-// judgement's but from fewer marks; a sign they agree on is given once this
-// many dots of sound follow it.
+// the speed is judged or kTryLast, each on an estimate from fewer marks
+// than the judgement's and clearer (a weak signal waits for the judgement);
+// a sign they agree on is given once this many dots of sound follow it.
 constexpr double kTryFirst = 1, kTryEvery = 0.25, kTryLast = 6;
 constexpr int kTryMarks = 6;
+constexpr double kTryContrast = 4.5;
 constexpr double kTriedDots = 8;
 constexpr double kSureCharGap = 5, kSureWordGap = 1.8;
 constexpr int kFramesBeforeLock = 8;  // of PitchFinder's, some 2 s
@@ -257,7 +258,7 @@ void MorseDecoder::Try() {
     return;
   }
   const TimingEstimate e = EstimateTiming(firstSteps_, stepSeconds_);
-  if (!e.ok || e.marks < kTryMarks || e.markLevel <= kClearContrast * e.spaceLevel) {
+  if (!e.ok || e.marks < kTryMarks || e.markLevel <= kTryContrast * e.spaceLevel) {
     lastTried_.clear();
     return;
   }
@@ -288,6 +289,8 @@ void MorseDecoder::Try() {
     if (!signs[k].wordBefore) longestCharGap = std::max(longestCharGap, gapBefore(k));
   for (; triedGiven_ < agreed && signs[triedGiven_].end + settled <= trial.weighed_; ++triedGiven_) {
     const Tried& sign = signs[triedGiven_];
+    // A pattern that is no sign says the pass is unsure there.
+    if (!KeyingTrellis::IsSign(sign.pattern)) break;
     if (triedGiven_ > 0) {
       const double gap = gapBefore(triedGiven_);
       if (!sign.wordBefore && gap > kSureCharGap) break;
