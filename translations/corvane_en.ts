@@ -200,41 +200,6 @@
     </message>
 </context>
 <context>
-    <name>corvane::BookChoice</name>
-    <message>
-        <source>码本(&amp;B):</source>
-        <translation>Code &amp;book:</translation>
-    </message>
-    <message>
-        <source>码本</source>
-        <translation>Code book</translation>
-    </message>
-    <message>
-        <source>选择翻译所用的码本</source>
-        <translation>Chooses the code book the translation uses</translation>
-    </message>
-    <message>
-        <source>读法(&amp;R)...</source>
-        <translation>&amp;Reading...</translation>
-    </message>
-    <message>
-        <source>电报读法</source>
-        <translation>Telegram reading</translation>
-    </message>
-    <message>
-        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
-        <translation>Lists each character with its code, reading and meaning, to copy, save or print</translation>
-    </message>
-    <message>
-        <source>台湾码本</source>
-        <translation>Taiwan book</translation>
-    </message>
-    <message>
-        <source>大陆码本</source>
-        <translation>Mainland book</translation>
-    </message>
-</context>
-<context>
     <name>corvane::BandConditionsBox</name>
     <message>
         <source>波段条件(&amp;B)</source>
@@ -352,6 +317,41 @@
     <message>
         <source>显示或隐藏瀑布图和信号列表 (Ctrl+B)</source>
         <translation>Show or hide the waterfall and the signal list (Ctrl+B)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BookChoice</name>
+    <message>
+        <source>码本(&amp;B):</source>
+        <translation>Code &amp;book:</translation>
+    </message>
+    <message>
+        <source>码本</source>
+        <translation>Code book</translation>
+    </message>
+    <message>
+        <source>选择翻译所用的码本</source>
+        <translation>Chooses the code book the translation uses</translation>
+    </message>
+    <message>
+        <source>读法(&amp;R)...</source>
+        <translation>&amp;Reading...</translation>
+    </message>
+    <message>
+        <source>电报读法</source>
+        <translation>Telegram reading</translation>
+    </message>
+    <message>
+        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
+        <translation>Lists each character with its code, reading and meaning, to copy, save or print</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>Taiwan book</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>Mainland book</translation>
     </message>
 </context>
 <context>

@@ -199,41 +199,6 @@
     </message>
 </context>
 <context>
-    <name>corvane::BookChoice</name>
-    <message>
-        <source>码本(&amp;B):</source>
-        <translation>碼本(&amp;B):</translation>
-    </message>
-    <message>
-        <source>码本</source>
-        <translation>碼本</translation>
-    </message>
-    <message>
-        <source>选择翻译所用的码本</source>
-        <translation>選擇翻譯所用的碼本</translation>
-    </message>
-    <message>
-        <source>读法(&amp;R)...</source>
-        <translation>讀法(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>电报读法</source>
-        <translation>電報讀法</translation>
-    </message>
-    <message>
-        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
-        <translation>逐字列出電碼、漢字、讀音和釋義，可複製、存檔或列印</translation>
-    </message>
-    <message>
-        <source>台湾码本</source>
-        <translation>台灣碼本</translation>
-    </message>
-    <message>
-        <source>大陆码本</source>
-        <translation>大陸碼本</translation>
-    </message>
-</context>
-<context>
     <name>corvane::BandConditionsBox</name>
     <message>
         <source>波段条件(&amp;B)</source>
@@ -350,6 +315,41 @@
     <message>
         <source>显示或隐藏瀑布图和信号列表 (Ctrl+B)</source>
         <translation>顯示或隱藏瀑布圖和訊號列表 (Ctrl+B)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::BookChoice</name>
+    <message>
+        <source>码本(&amp;B):</source>
+        <translation>碼本(&amp;B):</translation>
+    </message>
+    <message>
+        <source>码本</source>
+        <translation>碼本</translation>
+    </message>
+    <message>
+        <source>选择翻译所用的码本</source>
+        <translation>選擇翻譯所用的碼本</translation>
+    </message>
+    <message>
+        <source>读法(&amp;R)...</source>
+        <translation>讀法(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>电报读法</source>
+        <translation>電報讀法</translation>
+    </message>
+    <message>
+        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
+        <translation>逐字列出電碼、漢字、讀音和釋義，可複製、存檔或列印</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>台灣碼本</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>大陸碼本</translation>
     </message>
 </context>
 <context>
