@@ -283,7 +283,9 @@ void MorseDecoder::Try() {
   // So few gaps cannot tell a word space from spacing stretched as
   // Farnsworth's: only a gap as short as even spacing has within a word, or
   // a word space well beyond the gaps within words, is sure.
-  auto gapBefore = [&](std::size_t k) { return static_cast<double>(signs[k].start - signs[k - 1].end) / dot; };
+  auto gapBefore = [&](std::size_t k) {
+    return (static_cast<double>(signs[k].start) - static_cast<double>(signs[k - 1].end)) / dot;
+  };
   double longestCharGap = 0;  // in dots
   for (std::size_t k = 1; k < triedGiven_; ++k)
     if (!signs[k].wordBefore) longestCharGap = std::max(longestCharGap, gapBefore(k));
