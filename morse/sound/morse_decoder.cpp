@@ -26,11 +26,12 @@ constexpr double kClearContrast = 3.0;
 // the speed is judged or kTryLast, each on an estimate from fewer marks
 // than the judgement's and clearer (a weak signal waits for the judgement);
 // a sign they agree on is given once this many dots of sound follow it.
-constexpr double kTryFirst = 1, kTryEvery = 0.25, kTryLast = 6;
+constexpr double kTryFirst = 1, kTryEvery = 0.25, kTryLast = 4;
 constexpr int kTryMarks = 6;
 constexpr double kTryContrast = 4.5;
 constexpr double kTriedDots = 8;
 constexpr double kSureCharGap = 5, kSureWordGap = 1.8;
+constexpr double kQuietBefore = 7;  // dots of sound before the first sign given
 constexpr int kFramesBeforeLock = 8;  // of PitchFinder's, some 2 s
 // Samples kept while no tone is found (the oldest go first).
 constexpr double kMostWaiting = 30;
@@ -239,7 +240,8 @@ void MorseDecoder::Step(std::complex<float> sum, double noise) {
   firstPitch_.push_back(static_cast<float>(pitch_));
   if (trying_ && firstSteps_.size() >= nextTry_) {
     Try();
-    nextTry_ = firstSteps_.size() + static_cast<std::size_t>(kTryEvery / stepSeconds_);
+    // Once text flows, half as often keeps each sign within a second of its end.
+    nextTry_ = firstSteps_.size() + static_cast<std::size_t>((triedGiven_ > 0 ? 2 : 1) * kTryEvery / stepSeconds_);
   }
   if (firstSteps_.size() < nextEstimate_) return;
   const TimingEstimate e = EstimateTiming(firstSteps_, stepSeconds_);
@@ -293,6 +295,9 @@ void MorseDecoder::Try() {
     const Tried& sign = signs[triedGiven_];
     // A pattern that is no sign says the pass is unsure there.
     if (!KeyingTrellis::IsSign(sign.pattern)) break;
+    // Sound that begins in the middle of the keying may have cut the first
+    // sign short: it waits for the judgement.
+    if (triedGiven_ == 0 && static_cast<double>(sign.start) < kQuietBefore * dot) break;
     if (triedGiven_ > 0) {
       const double gap = gapBefore(triedGiven_);
       if (!sign.wordBefore && gap > kSureCharGap) break;
