@@ -296,8 +296,11 @@ void MorseDecoder::Try() {
     // A pattern that is no sign says the pass is unsure there.
     if (!KeyingTrellis::IsSign(sign.pattern)) break;
     // Sound that begins in the middle of the keying may have cut the first
-    // sign short: it waits for the judgement.
-    if (triedGiven_ == 0 && static_cast<double>(sign.start) < kQuietBefore * dot) break;
+    // sign short: it waits for the judgement, and no more trials are needed.
+    if (triedGiven_ == 0 && static_cast<double>(sign.start) < kQuietBefore * dot) {
+      trying_ = false;
+      break;
+    }
     if (triedGiven_ > 0) {
       const double gap = gapBefore(triedGiven_);
       if (!sign.wordBefore && gap > kSureCharGap) break;
