@@ -45,9 +45,9 @@ namespace corvane {
 // 3 dB better in noise.
 //
 // Until the speed is judged for good, trial passes over the first seconds,
-// a quarter second apart, give the signs two of them in a row agree on: the
-// first text comes that much sooner, and the pass that follows gives only
-// what comes after them.
+// a quarter second apart (half a second once text flows), give the signs two
+// of them in a row agree on: the first text comes that much sooner, and the
+// pass that follows gives only what comes after them.
 class MorseDecoder {
  public:
   // With an alphabet, a sign that only other alphabets have (---- reading
