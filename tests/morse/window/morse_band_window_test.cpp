@@ -141,7 +141,8 @@ void MorseBandWindowTest::bandSaidWhyARecordingFailedInEnglish() {
   const QString said = QString::fromUtf8("%1 是文件夹，不是录音文件。").arg(dir.path());
   auto* band = dialog.findChild<QLabel*>(QStringLiteral("IDC_BAND_STATUS"));
   QTRY_COMPARE_WITH_TIMEOUT(band->text(), said, 20000);
-  QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("IDC_SOUND_STATUS"))->text().contains(said));
+  // The window's own reader runs on a thread of its own and may say it later.
+  QTRY_VERIFY_WITH_TIMEOUT(dialog.findChild<QLabel*>(QStringLiteral("IDC_SOUND_STATUS"))->text().contains(said), 20000);
 }
 
 QTEST_MAIN(MorseBandWindowTest)
