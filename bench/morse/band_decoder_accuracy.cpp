@@ -7,8 +7,10 @@
 // station; a station heard in two rows (it paused long enough to end)
 // counts both, in order. Beside each, the CER of the same station alone
 // over the same noise ("alone"): what the other stations cost.
-//   bench_band_decoder_accuracy [--seeds N] [--rate HZ] [--seconds S] [--only N] [--write DIR]
-// --write keeps each recording as DIR/band-N-SEED.wav with its texts beside.
+//   bench_band_decoder_accuracy [--seeds N] [--rate HZ] [--seconds S] [--only N] [--write DIR] [--texts 1]
+// --write keeps each recording as DIR/band-N-SEED.wav with its texts beside;
+// --texts prints, under each station that misses its goal, what was sent and
+// what its rows read.
 #include <sndfile.h>
 
 #include <chrono>
@@ -80,6 +82,7 @@ void Write(const std::string& dir, const std::string& name, const bench::BandRec
 
 int main(int argc, char* argv[]) {
   int seeds = 3, rate = 8000, only = 0;
+  bool texts = false;
   double seconds = 40;
   std::string write;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -89,8 +92,9 @@ int main(int argc, char* argv[]) {
     else if (a == "--seconds") seconds = std::atof(argv[i + 1]);
     else if (a == "--only") only = std::atoi(argv[i + 1]);
     else if (a == "--write") write = argv[i + 1];
+    else if (a == "--texts") texts = std::atoi(argv[i + 1]) != 0;
     else {
-      std::fprintf(stderr, "usage: %s [--seeds N] [--rate HZ] [--seconds S] [--only N] [--write DIR]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--seeds N] [--rate HZ] [--seconds S] [--only N] [--write DIR] [--texts 1]\n", argv[0]);
       return 2;
     }
   }
@@ -156,6 +160,7 @@ int main(int argc, char* argv[]) {
                     s.toneHz, nearest, s.snrDb, nearerDb, s.wpm, s.driftHz, s.fadeDb > 0 ? "10 dB" : "-",
                     matched[i].empty() ? "-" : std::to_string(static_cast<int>(foundHz)).c_str(), matched[i].size(),
                     100 * cer, 100 * alone);
+        if (texts && cer > goal) std::printf("|   sent: %s\n|   read: %s\n", s.text.c_str(), text.c_str());
       }
       // The pair 60 Hz apart: kept apart when each has a row of its own.
       ++pairs;
