@@ -67,6 +67,8 @@ constexpr double kFrameSeconds = 0.064, kClickMargin = 1;
 // the decoder takes them for no mark, and noise that jumps at every
 // neighbour's edge would keep it from following the signal through a fade.
 constexpr double kClickShare = 0.1;
+// What is left of the clicks of a neighbour taken out of the band.
+constexpr double kTakenOutShare = 0.1;
 // A hop whose bins stand this far over their floor, most of them, lies in
 // a crash of static.
 constexpr double kCrash = 2, kUsualCrashSeconds = 2;
@@ -136,7 +138,8 @@ double SignalFinder::NoiseNear(double hz, std::uint64_t hop) const {
   return floor * crashes_[static_cast<std::size_t>(hop - OldestHop())];
 }
 
-double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz, double level) const {
+double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz, double level,
+                                const std::vector<std::size_t>& takenOut) const {
   const std::uint64_t oldest = OldestHop(), newest = hops_ - 1;
   const std::uint64_t before = std::clamp(hop < 2 ? 0 : hop - 2, oldest, newest);
   const std::uint64_t after = std::clamp(hop + 2, oldest, newest);
@@ -149,13 +152,16 @@ double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz, do
   for (const Track& t : tracks_) {
     const double f = std::abs(t.pitch - hz);
     if (f < kSameHz || f > kEchoReachHz) continue;
+    const bool out =
+        t.signal >= 0 && std::find(takenOut.begin(), takenOut.end(), static_cast<std::size_t>(t.signal)) != takenOut.end();
+    const double share = out ? kTakenOutShare : 1;
     const double a = std::sqrt(PowerAt(Held(before), TrackPitchAt(t, before)));
     const double b = std::sqrt(PowerAt(Held(after), TrackPitchAt(t, after)));
     // As a tone's bin power, the pulse is (a - b)^2 (B / (2 pi f))^2: one
     // well below the signal's own level makes no mark of its own.
-    const double pulse = (a - b) * (a - b) * widthHz * widthHz / (4 * std::numbers::pi * std::numbers::pi * f * f);
+    const double pulse = share * (a - b) * (a - b) * widthHz * widthHz / (4 * std::numbers::pi * std::numbers::pi * f * f);
     if (pulse < kClickShare * level) continue;
-    sum += kClickMargin * perStep * (a - b) * (a - b) / (f * f);
+    sum += share * kClickMargin * perStep * (a - b) * (a - b) / (f * f);
   }
   return sum;
 }

@@ -59,7 +59,10 @@ class SignalFinder {
   // 1/f^2 about it: an edge of a tone of amplitude A, seen through a
   // channel B wide and f away, gives a pulse of some A B / (2 pi f) that
   // lasts some 1/B. Needs the two hops after `hop` (they are read when held).
-  double ClicksNear(double hz, std::uint64_t hop, double widthHz, double level) const;
+  // The signals `takenOut` (indices into Signals()) were taken out of the
+  // band before: what is left of their clicks brings a little.
+  double ClicksNear(double hz, std::uint64_t hop, double widthHz, double level,
+                    const std::vector<std::size_t>& takenOut = {}) const;
 
   static constexpr double kHistorySeconds = 10;
 
