@@ -16,7 +16,8 @@ constexpr std::uint64_t kClickHops = 2;
 constexpr double kFlushSeconds = 0.5;
 // A neighbour this much stronger (in power) and this near is taken out of
 // a signal's band before it is read.
-constexpr double kTakeOutStronger = 4, kTakeOutHz = 300;
+constexpr double kTakeOutStronger = 1, kTakeOutHz = 300;
+constexpr std::uint64_t kReplicaNoiseHops = 16;
 
 }  // namespace
 
@@ -109,7 +110,10 @@ void BandDecoder::Rebuild(std::size_t index, std::uint64_t untilHop) {
     block.assign(samples_.begin() + static_cast<std::ptrdiff_t>(from - sampleBase_),
                  samples_.begin() + static_cast<std::ptrdiff_t>(to - sampleBase_));
     const double pitch = finder_.PitchAt(index, c.replicaHop);
-    c.replica.Process(block.data(), block.size(), pitch, finder_.NoiseNear(pitch, c.replicaHop));
+    // The replica needs the noise only to tell a keyed channel from an
+    // empty one: now and then is enough.
+    if (c.replicaHop % kReplicaNoiseHops == 0 || c.replicaNoise < 0) c.replicaNoise = finder_.NoiseNear(pitch, c.replicaHop);
+    c.replica.Process(block.data(), block.size(), pitch, c.replicaNoise);
   }
 }
 

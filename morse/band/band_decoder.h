@@ -64,6 +64,7 @@ class BandDecoder {
     MorseDecoder decoder;
     ToneReplica replica;
     std::uint64_t nextHop = 0, replicaHop = 0;
+    double replicaNoise = -1;
     std::vector<float> out;
   };
   std::uint64_t BlockStart(std::uint64_t hop) const;

@@ -11,32 +11,44 @@ namespace corvane {
 namespace {
 
 constexpr int kFactor = 16;
-// The narrow channel: wide enough for the edges to pass in some 15 ms, so
-// that a short dot still reaches its level, narrow enough to leave out a
-// neighbour 60 Hz off.
-constexpr double kPassHz = 30, kTransitionHz = 20;
-// The edges are read from an envelope through a Hann window this long. A
-// mark is found where the envelope passes a quarter of its highest within
-// kLevelSeconds (a fade moves it less than that meanwhile); its edges are
-// where it passes half of the mark's own level. A channel whose level
-// stands less than kLeastLevel over its noise (in power) is taken as
-// unkeyed. A mark still going after kLongSeconds has its rise settled.
+// The channel: the band mixed down, brought to a sixteenth of its rate and
+// put through a Hann window this long, whose step response never
+// overshoots (a filtered edge passes half way exactly where the edge lies,
+// for marks and spaces down to half the window) and whose sidelobes leave
+// out a neighbour 60 Hz off. A mark is found where its envelope passes a
+// quarter of its highest within kLevelSeconds (a fade moves it less than
+// that meanwhile); its edges are where it passes half of the mark's own
+// level. A channel whose level stands less than kLeastLevel over its noise
+// (in power) is taken as unkeyed. A mark still going after kLongSeconds
+// has its rise settled.
 constexpr double kHannSeconds = 0.04;
 constexpr double kLevelSeconds = 0.25, kLeastLevel = 20, kLongSeconds = 0.2;
+// What the first low-pass keeps, and where it stops.
+constexpr double kKeepHz = 60;
 // Marks and spaces shorter than this are noise, not keying.
 constexpr double kShortestSeconds = 0.004;
 // The rise and fall put back at each edge.
 constexpr double kEdgeSeconds = 0.005;
-// Amplitude and phase are fitted over this either side of a sample.
+// Amplitude and phase are fitted over this either side of a sample, every
+// few channel samples.
 constexpr double kFitSeconds = 0.1;
+constexpr std::uint64_t kFitEvery = 4;
 
 std::vector<float> GentleTaps(double rate) {
-  const double keep = kPassHz + kTransitionHz / 2 + 10, stop = rate / kFactor - keep;
-  return LowPassTaps((keep + stop) / 2 / rate, LengthForTransition(stop - keep, rate));
+  const double stop = rate / kFactor - kKeepHz;
+  return LowPassTaps((kKeepHz + stop) / 2 / rate, LengthForTransition(stop - kKeepHz, rate));
 }
 
-std::vector<float> NarrowTaps(double rate) {
-  return LowPassTaps(kPassHz / (rate / kFactor), LengthForTransition(kTransitionHz, rate / kFactor));
+std::vector<float> HannTaps(double rate) {
+  const std::size_t taps = static_cast<std::size_t>(std::lround(kHannSeconds * rate)) | 1;
+  std::vector<float> hann;
+  double sum = 0;
+  for (std::size_t k = 0; k < taps; ++k) {
+    hann.push_back(static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(k + 1) / static_cast<double>(taps + 1))));
+    sum += hann.back();
+  }
+  for (float& t : hann) t = static_cast<float>(t / sum);
+  return hann;
 }
 
 // 0 before an edge, 1 after it, rising as a raised cosine over its width
@@ -52,35 +64,22 @@ double Rise(double x) {
 ToneReplica::ToneReplica(double bandRate, std::uint64_t first)
     : rate_(bandRate),
       first_(first),
+      hann_(HannTaps(bandRate / kFactor)),
       mix_(GentleTaps(bandRate), kFactor),
-      mixNarrow_(NarrowTaps(bandRate), 1),
+      mixHann_(hann_, 1),
       key_(GentleTaps(bandRate), kFactor),
-      keyNarrow_(NarrowTaps(bandRate), 1),
+      keyHann_(hann_, 1),
       bandBase_(first),
       replicaBase_(first) {
-  delay_ = static_cast<std::size_t>(std::lround(mix_.DelayInputs() + kFactor * mixNarrow_.DelayInputs()));
+  delay_ = static_cast<std::size_t>(std::lround(mix_.DelayInputs() + kFactor * mixHann_.DelayInputs()));
   level_ = static_cast<std::size_t>(kLevelSeconds * bandRate / kFactor);
-  const std::size_t taps = static_cast<std::size_t>(std::lround(kHannSeconds * bandRate / kFactor)) | 1;
-  double sum = 0;
-  for (std::size_t k = 0; k < taps; ++k) {
-    hann_.push_back(static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(k + 1) / static_cast<double>(taps + 1))));
-    sum += hann_.back();
-  }
-  double power = 0;
-  for (float& t : hann_) {
-    t = static_cast<float>(t / sum);
-    power += static_cast<double>(t) * t;
-  }
-  // The channel's noise through the first filter (some rate / 16 wide) and
-  // the window.
-  edgeNoise_ = static_cast<float>(power);
-  hannHistory_.assign(2 * taps, {0, 0});
-  edgeDelay_ = static_cast<std::size_t>(std::lround(mix_.DelayInputs() + kFactor * (static_cast<double>(taps) - 1) / 2));
   fit_ = static_cast<std::size_t>(kFitSeconds * bandRate / kFactor);
-}
-
-double ToneReplica::EdgeTime(std::uint64_t n) const {
-  return static_cast<double>(first_) + static_cast<double>(kFactor * n + kFactor - 1) - static_cast<double>(edgeDelay_);
+  for (std::size_t k = 0; k <= 2 * fit_; ++k) {
+    const double tau = static_cast<double>(k) - static_cast<double>(fit_);
+    fitWeights_.push_back(0.5 + 0.5 * std::cos(std::numbers::pi * tau / static_cast<double>(fit_ + 1)));
+  }
+  // Band noise of unit variance, mixed down, through the window.
+  for (float t : hann_) noisePerVariance_ += static_cast<double>(t) * t;
 }
 
 double ToneReplica::TimeOf(std::uint64_t n) const {
@@ -88,7 +87,6 @@ double ToneReplica::TimeOf(std::uint64_t n) const {
 }
 
 void ToneReplica::Process(const float* x, std::size_t n, double pitchHz, double noiseVariance) {
-  noise_ = static_cast<float>(std::max(0.0, noiseVariance) * 2 * kPassHz / rate_);
   noiseVariance_ = static_cast<float>(std::max(0.0, noiseVariance));
   const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi * pitchHz / rate_);
   for (std::size_t i = 0; i < n; ++i) {
@@ -96,16 +94,10 @@ void ToneReplica::Process(const float* x, std::size_t n, double pitchHz, double 
     band_.push_back({std::complex<float>(oscillator_), 0.0f});
     std::complex<float> out;
     if (mix_.Push(std::complex<float>(static_cast<double>(x[i]) * oscillator_), &out)) {
-      std::complex<float> narrow;
-      mixNarrow_.Push(out, &narrow);
-      channel_.push_back({narrow, 0.0f});
-      const std::size_t taps = hann_.size();
-      hannHistory_[hannAt_] = hannHistory_[hannAt_ + taps] = out;
-      hannAt_ = (hannAt_ + 1) % taps;
-      std::complex<float> e{0, 0};
-      for (std::size_t k = 0; k < taps; ++k) e += hann_[k] * hannHistory_[hannAt_ + k];
-      edge_.push_back(std::abs(e));
-
+      std::complex<float> y;
+      mixHann_.Push(out, &y);
+      channel_.push_back({y, 0.0f});
+      edge_.push_back(std::abs(y));
     }
   }
   pushed_ += n;
@@ -117,7 +109,7 @@ void ToneReplica::Process(const float* x, std::size_t n, double pitchHz, double 
 
 void ToneReplica::Finish() {
   // Enough silence for the last band sample to come out of every stage.
-  const std::size_t tail = 2 * delay_ + kFactor * (level_ + fit_ + 4);
+  const std::size_t tail = 2 * delay_ + kFactor * (level_ + fit_ + 2 * kFitEvery + 2 * hann_.size() + 4);
   const std::vector<float> silence(tail, 0.0f);
   Process(silence.data(), silence.size(), 0, 0);
 }
@@ -142,13 +134,13 @@ bool ToneReplica::Refine(std::uint64_t on, std::uint64_t off, bool longMark, dou
     while (k <= off && EdgeAt(k) < half) ++k;
     if (k > off || k == edgeBase_) return false;
     const float a = EdgeAt(k - 1), b = EdgeAt(k);
-    *up = EdgeTime(k - 1) + kFactor * (half - a) / std::max(b - a, 1e-12f);
+    *up = TimeOf(k - 1) + kFactor * (half - a) / std::max(b - a, 1e-12f);
     if (longMark) return true;
     const float low = static_cast<float>(peakDown / share / 2);
     std::uint64_t j = off;
     while (j > k && EdgeAt(j) < low) --j;
     const float c = EdgeAt(j), d = EdgeAt(j + 1);
-    *down = EdgeTime(j) + kFactor * (c - low) / std::max(c - d, 1e-12f);
+    *down = TimeOf(j) + kFactor * (c - low) / std::max(c - d, 1e-12f);
     const double length = std::clamp((*down - *up) / window, 0.0, 1.0);
     share = length + std::sin(std::numbers::pi * length) / std::numbers::pi;
     if (share < 0.5) return false;
@@ -169,13 +161,18 @@ void ToneReplica::AddEdge(double at, bool down) {
 
 void ToneReplica::FindEdges() {
   const std::uint64_t available = edgeBase_ + edge_.size();
-  const float gate = kLeastLevel * noiseVariance_ * edgeNoise_;
+  const float gate = static_cast<float>(kLeastLevel * noiseVariance_ * noisePerVariance_);
   const auto longest = static_cast<std::uint64_t>(kLongSeconds * rate_ / kFactor);
   for (; scanned_ + level_ < available; ++scanned_) {
     if (scanned_ == edgeBase_) continue;
-    float level = 0;
-    const std::uint64_t from = std::max<std::uint64_t>(edgeBase_, scanned_ > level_ ? scanned_ - level_ : 0);
-    for (std::uint64_t k = from; k <= scanned_ + level_; ++k) level = std::max(level, EdgeAt(k));
+    // The highest within level_ either side, as a falling run of the
+    // candidates.
+    for (; peaksNext_ <= scanned_ + level_; ++peaksNext_) {
+      while (!peaks_.empty() && EdgeAt(peaks_.back()) <= EdgeAt(peaksNext_)) peaks_.pop_back();
+      peaks_.push_back(peaksNext_);
+    }
+    while (peaks_.front() + level_ < scanned_) peaks_.pop_front();
+    const float level = EdgeAt(peaks_.front());
     const float e = EdgeAt(scanned_);
     const float threshold = level * level < gate ? INFINITY : level / 4;
     if (!down_) {
@@ -198,13 +195,13 @@ void ToneReplica::FindEdges() {
       if (!upSent_) AddEdge(up, true);
       if (markOpen_) AddEdge(down, false);
     } else if (markOpen_) {
-      AddEdge(EdgeTime(scanned_), false);
+      AddEdge(TimeOf(scanned_), false);
     }
   }
   // The keying is known up to where a mark still being read may start, or
   // the envelope's window before the scan, where one may end.
-  double safe = EdgeTime(scanned_ > 0 ? scanned_ - 1 : 0) - kHannSeconds * rate_;
-  if (down_ && !upSent_) safe = std::min(safe, EdgeTime(markFrom_ > 0 ? markFrom_ - 1 : 0));
+  double safe = TimeOf(scanned_ > 0 ? scanned_ - 1 : 0) - kHannSeconds * rate_;
+  if (down_ && !upSent_) safe = std::min(safe, TimeOf(markFrom_ > 0 ? markFrom_ - 1 : 0));
   safe_ = std::max(safe_, safe);
 }
 
@@ -226,9 +223,9 @@ void ToneReplica::RenderKeying() {
     band_[static_cast<std::size_t>(first_ + keyed_ - bandBase_)].key = static_cast<float>(k);
     std::complex<float> out;
     if (key_.Push(std::complex<float>(static_cast<float>(k), 0), &out)) {
-      std::complex<float> narrow;
-      keyNarrow_.Push(out, &narrow);
-      channel_[static_cast<std::size_t>(keyFilled_ - channelBase_)].m = narrow.real();
+      std::complex<float> m;
+      keyHann_.Push(out, &m);
+      channel_[static_cast<std::size_t>(keyFilled_ - channelBase_)].m = m.real();
       ++keyFilled_;
     }
     ++keyed_;
@@ -246,7 +243,7 @@ std::complex<float> ToneReplica::GainAt(std::uint64_t n) const {
   for (std::uint64_t k = from; k < to; ++k) {
     const Sample& s = channel_[static_cast<std::size_t>(k - channelBase_)];
     const double tau = static_cast<double>(k) - static_cast<double>(n);
-    const double w = 0.5 + 0.5 * std::cos(std::numbers::pi * tau / static_cast<double>(fit_ + 1));
+    const double w = fitWeights_[static_cast<std::size_t>(tau + static_cast<double>(fit_))];
     const double wm = w * s.m;
     s0 += wm * s.m;
     s1 += wm * s.m * tau;
@@ -261,30 +258,35 @@ std::complex<float> ToneReplica::GainAt(std::uint64_t n) const {
 }
 
 void ToneReplica::Rebuild() {
-  // Band sample b lies between channel samples n0 and n0 + 1, whose gains
-  // need the filtered keying up to fit_ past them.
+  // Band sample b lies between the fitted channel samples n0 and
+  // n0 + kFitEvery, whose fits need the filtered keying up to fit_ past
+  // them; under no mark there is nothing to fit.
   while (replicaBase_ + replica_.size() < first_ + keyed_) {
     const std::uint64_t b = replicaBase_ + replica_.size();
     const double pos = (static_cast<double>(b) - static_cast<double>(first_) - (kFactor - 1) + static_cast<double>(delay_)) / kFactor;
-    const auto n0 = static_cast<std::uint64_t>(std::max(0.0, std::floor(pos)));
-    if (n0 + 1 + fit_ >= keyFilled_) break;
-    if (!gained_ || gainAt_ != n0) {
-      gains_[0] = gained_ && gainAt_ + 1 == n0 ? gains_[1] : GainAt(n0);
-      gains_[1] = GainAt(n0 + 1);
-      gainAt_ = n0;
-      gained_ = true;
-    }
-    const float f = static_cast<float>(std::clamp(pos - static_cast<double>(n0), 0.0, 1.0));
-    const std::complex<float> g = gains_[0] + f * (gains_[1] - gains_[0]);
+    const auto n0 = static_cast<std::uint64_t>(std::max(0.0, std::floor(pos / kFitEvery))) * kFitEvery;
+    if (n0 + kFitEvery + fit_ >= keyFilled_) break;
     const BandSample& s = band_.front();
-    replica_.push_back(2 * s.key * (g * std::conj(s.turn)).real());
+    float value = 0;
+    if (s.key > 0) {
+      if (!gained_ || gainAt_ != n0) {
+        gains_[0] = gained_ && gainAt_ + kFitEvery == n0 ? gains_[1] : GainAt(n0);
+        gains_[1] = GainAt(n0 + kFitEvery);
+        gainAt_ = n0;
+        gained_ = true;
+      }
+      const float f = static_cast<float>(std::clamp((pos - static_cast<double>(n0)) / kFitEvery, 0.0, 1.0));
+      const std::complex<float> g = gains_[0] + f * (gains_[1] - gains_[0]);
+      value = 2 * s.key * (g * std::conj(s.turn)).real();
+    }
+    replica_.push_back(value);
     band_.pop_front();
     ++bandBase_;
   }
   // Channel samples no scan or fit still needs.
   const double pos = (static_cast<double>(replicaBase_ + replica_.size()) - static_cast<double>(first_) -
                       (kFactor - 1) + static_cast<double>(delay_)) / kFactor;
-  const auto needed = static_cast<std::uint64_t>(std::max(0.0, std::floor(pos) - static_cast<double>(fit_) - 1));
+  const auto needed = static_cast<std::uint64_t>(std::max(0.0, pos - static_cast<double>(fit_ + 2 * kFitEvery)));
   while (channelBase_ < needed && channelBase_ < keyFilled_ && !channel_.empty()) {
     channel_.pop_front();
     ++channelBase_;

@@ -20,13 +20,14 @@ namespace corvane {
 // them, but the strong one's own channel shows exactly when its key moved.
 //
 // The signal is mixed down at its pitch and cut to a narrow channel. Its
-// key is down where that channel's envelope stands over half its level
-// around (the filters are symmetric, so a filtered edge passes half way
-// where the edge itself lies); the edges are put back with a raised-cosine
-// rise of a few ms, as transmitters shape them. The keying through the very
-// same filters, fitted to the channel over a tenth of a second either side
-// (amplitude and phase, and how fast the phase turns), gives the tone's
-// amplitude and phase under each mark, fades and drift included.
+// key is down where that channel's envelope stands over half the mark's
+// level (the filters are symmetric and never overshoot, so a filtered edge
+// passes half way where the edge itself lies); the edges are put back with
+// a raised-cosine rise of a few ms, as transmitters shape them. The keying
+// through the very same filters, fitted to the channel over a tenth of a
+// second either side (amplitude and phase, and how fast the phase turns),
+// gives the tone's amplitude and phase under each mark, fades and drift
+// included.
 class ToneReplica {
  public:
   // `first` is the band sample the first Process call starts at.
@@ -61,7 +62,6 @@ class ToneReplica {
   double TimeOf(std::uint64_t n) const;
   void FindEdges();
   bool Refine(std::uint64_t on, std::uint64_t off, bool longMark, double* up, double* down) const;
-  double EdgeTime(std::uint64_t n) const;
   float EdgeAt(std::uint64_t n) const { return edge_[static_cast<std::size_t>(n - edgeBase_)]; }
   void AddEdge(double at, bool down);
   void RenderKeying();
@@ -70,13 +70,15 @@ class ToneReplica {
 
   double rate_;
   std::uint64_t first_;
+  std::vector<float> hann_;
   std::size_t delay_ = 0;            // band samples from an input to the channel sample that stands for it
   std::size_t level_ = 0, fit_ = 0;  // half-widths, in channel samples
+  std::vector<double> fitWeights_;
+  double noisePerVariance_ = 0;  // the channel's noise power for band noise of unit variance
   std::complex<double> oscillator_{1, 0};
-  ComplexDecimator mix_, mixNarrow_, key_, keyNarrow_;
+  ComplexDecimator mix_, mixHann_, key_, keyHann_;
   std::uint64_t pushed_ = 0;  // band samples mixed
   std::uint64_t keyed_ = 0;   // band samples whose keying went through the filters
-  float noise_ = 0;           // the channel's noise variance
   float noiseVariance_ = 0;   // the band's, per sample
 
   // Band samples from bandBase_ on, until rebuilt.
@@ -86,17 +88,13 @@ class ToneReplica {
   // from channelBase_ on; their keying is known before keyFilled_.
   std::deque<Sample> channel_;
   std::uint64_t channelBase_ = 0, keyFilled_ = 0;
-  // The envelope the edges are read from: the channel before its sharp
-  // filter, through a short Hann window instead, whose step response
-  // never overshoots, by number from edgeBase_ on.
-  std::vector<float> hann_;
-  std::vector<std::complex<float>> hannHistory_;
-  std::size_t hannAt_ = 0;
-  std::size_t edgeDelay_ = 0;
-  float edgeNoise_ = 0;
+  // The channel's envelope, which the edges are read from, by number from
+  // edgeBase_ on.
   std::deque<float> edge_;
   std::uint64_t edgeBase_ = 0;
   std::uint64_t scanned_ = 0;  // envelope samples looked at for edges
+  std::deque<std::uint64_t> peaks_;  // where the envelope may be highest ahead
+  std::uint64_t peaksNext_ = 0;
   std::deque<Edge> edges_;     // not yet rendered past
   bool down_ = false, upSent_ = false;
   bool markOpen_ = false;  // a mark's rise is among the edges, its fall not yet
