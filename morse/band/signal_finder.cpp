@@ -45,6 +45,12 @@ constexpr int kLeastSwitches = 3, kLeastRun = 3;
 constexpr double kEchoShare = 0.15;
 constexpr double kEchoReachHz = 400, kEchoStronger = 2, kFarEchoStronger = 1000;
 constexpr int kEchoQuiet = 2, kLeastQuietHops = 12;
+// A keyed signal's sidebands reach this far in the averages.
+// A candidate found only in the quiet average lies within echo reach of a
+// signal, and no more than 30 dB under it (in power): further down, it is
+// its echo in a clean sound (its quantization), or too weak to read
+// beside it.
+constexpr double kQuietShadowHz = 100, kQuietLeast = 1e-3;
 // The mean power of the louder of two noise bins, in floors.
 constexpr double kNoiseOfTwo = 1.4;
 // A candidate whose average has not stood clear for this long is dropped.
@@ -252,6 +258,7 @@ void SignalFinder::Take(const std::vector<float>& power) {
   for (Track& t : tracks_) Follow(t, power);
   Merge();
   ++hops_;
+  FollowQuiet(a);
   if (hops_ % 4 == 0) Detect();
   if (hops_ % kJudgeEvery == 0) {
     // The strongest first, so that an echo is judged against its source.
@@ -337,13 +344,52 @@ void SignalFinder::Follow(Track& t, const std::vector<float>& power) {
   }
 }
 
+void SignalFinder::FollowQuiet(float share) {
+  // The hop two back, where it lies two hops from every keyed moment of
+  // the signals around.
+  if (quiet_.empty()) quiet_ = average_;
+  if (history_.size() < 2 * kEchoQuiet + 1) return;
+  shadowed_.assign(quiet_.size(), 0);
+  const std::uint64_t now = hops_ - 1;
+  for (const Track& t : tracks_) {
+    if (t.signal < 0) continue;
+    const double threshold = std::max(kKeyed * FloorAt(t.pitch), std::sqrt(std::max(t.level, 0.0) * FloorAt(t.pitch)));
+    bool on = false;
+    for (std::uint64_t h = now - 2 * kEchoQuiet; h <= now && !on; ++h) on = PowerAt(Held(h), TrackPitchAt(t, h)) > threshold;
+    if (!on) continue;
+    const std::size_t from = static_cast<std::size_t>(std::max(0.0, (t.pitch - kQuietShadowHz) / binHz_));
+    const std::size_t to = std::min(quiet_.size() - 1, static_cast<std::size_t>((t.pitch + kQuietShadowHz) / binHz_));
+    for (std::size_t k = from; k <= to; ++k) shadowed_[k] = 1;
+  }
+  const std::vector<float>& power = Held(now - kEchoQuiet);
+  // Never above the average, which holds the spill as well: a bin rarely
+  // quiet keeps no peak a signal has since drifted away from.
+  for (std::size_t k = 0; k < quiet_.size(); ++k) {
+    if (!shadowed_[k]) quiet_[k] += share * (power[k] - quiet_[k]);
+    quiet_[k] = std::min(quiet_[k], average_[k]);
+  }
+}
+
 void SignalFinder::Detect() {
+  Detect(average_, false);
+  // A weak signal beside a strong one shows only while the strong one is
+  // quiet: its keying sidebands hide it the rest of the time.
+  Detect(quiet_, true);
+}
+
+void SignalFinder::Detect(const std::vector<float>& average, bool quiet) {
   for (std::size_t k = std::max<std::size_t>(lo_, 2); k <= hi_; ++k) {
-    const float v = average_[k];
-    if (v <= kCandidate * floor_[k] || v < average_[k - 1] || v < average_[k - 2] || v <= average_[k + 1] ||
-        v <= average_[k + 2])
+    const float v = average[k];
+    if (v <= kCandidate * floor_[k] || v < average[k - 1] || v < average[k - 2] || v <= average[k + 1] ||
+        v <= average[k + 2])
       continue;
-    const double hz = PeakCentre(average_, k) * binHz_;
+    const double hz = PeakCentre(average, k) * binHz_;
+    if (quiet) {
+      double strongest = 0;
+      for (const Track& t : tracks_)
+        if (t.signal >= 0 && std::abs(t.pitch - hz) < kEchoReachHz) strongest = std::max(strongest, t.level);
+      if (strongest == 0 || v < kQuietLeast * strongest) continue;
+    }
     bool known = false;
     for (const Track& t : tracks_) known = known || std::abs(t.pitch - hz) < kSameHz;
     if (known) continue;
