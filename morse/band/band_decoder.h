@@ -59,10 +59,10 @@ class BandDecoder {
 
  private:
   struct Channel {
-    Channel(double rate, unsigned seed, std::uint64_t first);
+    Channel(double rate, unsigned seed);
     ChannelFilter filter;
     MorseDecoder decoder;
-    ToneReplica replica;
+    std::unique_ptr<ToneReplica> replica;  // once a weaker neighbour needs it taken out
     std::uint64_t nextHop = 0, replicaHop = 0;
     double replicaNoise = -1;
     std::vector<float> out;
@@ -70,7 +70,8 @@ class BandDecoder {
   std::uint64_t BlockStart(std::uint64_t hop) const;
   void Step();
   void Rebuild(std::size_t index, std::uint64_t untilHop);
-  std::vector<std::size_t> TakenOut(std::size_t index) const;
+  // The neighbours taken out of a signal's band (those rebuilt so far).
+  std::vector<std::size_t> TakenOut(std::size_t index, bool rebuilt) const;
   void Run(std::size_t index, std::uint64_t untilHop, bool tail);
   void Update(std::size_t index);
   void End(std::size_t index);

@@ -67,7 +67,6 @@ ToneReplica::ToneReplica(double bandRate, std::uint64_t first)
       hann_(HannTaps(bandRate / kFactor)),
       mix_(GentleTaps(bandRate), kFactor),
       mixHann_(hann_, 1),
-      key_(GentleTaps(bandRate), kFactor),
       keyHann_(hann_, 1),
       bandBase_(first),
       replicaBase_(first) {
@@ -208,7 +207,20 @@ void ToneReplica::FindEdges() {
 void ToneReplica::RenderKeying() {
   const double half = kEdgeSeconds * rate_ / 2;
   const double known = safe_ - half;
-  while (static_cast<double>(first_ + keyed_) < known && first_ + keyed_ < bandBase_ + band_.size()) {
+  // The channel's j-th sample before the window stands for band sample
+  // kFactor j - lead; the keying there goes through the same window (the
+  // first low-pass passes the keying's edges as they are).
+  const std::int64_t lead = std::lround(mix_.DelayInputs()) - (kFactor - 1);
+  auto push = [&](float key) {
+    std::complex<float> m;
+    keyHann_.Push({key, 0}, &m);
+    channel_[static_cast<std::size_t>(keyFilled_ - channelBase_)].m = m.real();
+    ++keyFilled_;
+  };
+  // Those before the first band sample.
+  while (static_cast<std::int64_t>(kFactor * keyFilled_) < lead && keyFilled_ < channelBase_ + channel_.size()) push(0);
+  const std::uint64_t end = std::min(bandBase_ + band_.size(), static_cast<std::uint64_t>(std::max(0.0, std::ceil(known))));
+  for (; first_ + keyed_ < end; ++keyed_) {
     const double b = static_cast<double>(first_ + keyed_);
     while (!edges_.empty() && edges_.front().at + half < b) {
       keyState_ = edges_.front().down ? 1 : 0;
@@ -219,16 +231,10 @@ void ToneReplica::RenderKeying() {
       if (e.at - half > b) break;
       k += (e.down ? 1 : -1) * Rise((b - e.at) / (2 * half));
     }
-    k = std::clamp(k, 0.0, 1.0);
-    band_[static_cast<std::size_t>(first_ + keyed_ - bandBase_)].key = static_cast<float>(k);
-    std::complex<float> out;
-    if (key_.Push(std::complex<float>(static_cast<float>(k), 0), &out)) {
-      std::complex<float> m;
-      keyHann_.Push(out, &m);
-      channel_[static_cast<std::size_t>(keyFilled_ - channelBase_)].m = m.real();
-      ++keyFilled_;
-    }
-    ++keyed_;
+    const auto key = static_cast<float>(std::clamp(k, 0.0, 1.0));
+    band_[static_cast<std::size_t>(first_ + keyed_ - bandBase_)].key = key;
+    const std::int64_t at = static_cast<std::int64_t>(keyed_) + lead;
+    if (at >= 0 && at % kFactor == 0) push(key);
   }
 }
 

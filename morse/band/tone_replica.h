@@ -37,6 +37,7 @@ class ToneReplica {
   void Process(const float* x, std::size_t n, double pitchHz, double noiseVariance);
   // End of input: silence pushed through, every sample made known.
   void Finish();
+  std::uint64_t First() const { return first_; }
   // The replica is known for band samples before Ready().
   std::uint64_t Ready() const { return replicaBase_ + replica_.size(); }
   // 0 before it started.
@@ -76,7 +77,7 @@ class ToneReplica {
   std::vector<double> fitWeights_;
   double noisePerVariance_ = 0;  // the channel's noise power for band noise of unit variance
   std::complex<double> oscillator_{1, 0};
-  ComplexDecimator mix_, mixHann_, key_, keyHann_;
+  ComplexDecimator mix_, mixHann_, keyHann_;
   std::uint64_t pushed_ = 0;  // band samples mixed
   std::uint64_t keyed_ = 0;   // band samples whose keying went through the filters
   float noiseVariance_ = 0;   // the band's, per sample
