@@ -45,12 +45,13 @@ constexpr int kLeastSwitches = 3, kLeastRun = 3;
 constexpr double kEchoShare = 0.15;
 constexpr double kEchoReachHz = 400, kEchoStronger = 2, kFarEchoStronger = 1000;
 constexpr int kEchoQuiet = 2, kLeastQuietHops = 12;
-// A keyed signal's sidebands reach this far in the averages.
-// A candidate found only in the quiet average lies within echo reach of a
-// signal, and no more than 30 dB under it (in power): further down, it is
-// its echo in a clean sound (its quantization), or too weak to read
-// beside it.
-constexpr double kQuietShadowHz = 100, kQuietLeast = 1e-3;
+// A keyed signal's sidebands reach this far in the averages. A candidate
+// found only in the quiet average lies within kQuietNearHz of a signal,
+// well inside its reach (at the edge of it, the step from bins left alone
+// to bins followed makes a peak of its own), and no more than 30 dB under
+// the signals within echo reach (in power): further down, it is their echo
+// in a clean sound (its quantization), or too weak to read beside them.
+constexpr double kQuietShadowHz = 150, kQuietNearHz = 100, kQuietLeast = 1e-3;
 // The mean power of the louder of two noise bins, in floors.
 constexpr double kNoiseOfTwo = 1.4;
 // A candidate whose average has not stood clear for this long is dropped.
@@ -386,9 +387,13 @@ void SignalFinder::Detect(const std::vector<float>& average, bool quiet) {
     const double hz = PeakCentre(average, k) * binHz_;
     if (quiet) {
       double strongest = 0;
-      for (const Track& t : tracks_)
-        if (t.signal >= 0 && std::abs(t.pitch - hz) < kEchoReachHz) strongest = std::max(strongest, t.level);
-      if (strongest == 0 || v < kQuietLeast * strongest) continue;
+      bool near = false;
+      for (const Track& t : tracks_) {
+        if (t.signal < 0) continue;
+        if (std::abs(t.pitch - hz) < kEchoReachHz) strongest = std::max(strongest, t.level);
+        near = near || std::abs(t.pitch - hz) < kQuietNearHz;
+      }
+      if (!near || v < kQuietLeast * strongest) continue;
     }
     bool known = false;
     for (const Track& t : tracks_) known = known || std::abs(t.pitch - hz) < kSameHz;
