@@ -14,8 +14,10 @@ constexpr double kLeadSeconds = 2;
 constexpr std::uint64_t kClickHops = 2;
 // Longer than the channel's filters take to empty.
 constexpr double kFlushSeconds = 0.5;
-// A neighbour this much stronger (in power) and this near is taken out of
-// a signal's band before it is read.
+// A neighbour stronger than a signal (in power, by this factor) and this
+// near is taken out of the signal's band before it is read: that far off,
+// the keying sidebands of one even a little stronger still reach into a
+// weak signal's channel.
 constexpr double kTakeOutStronger = 1, kTakeOutHz = 300;
 constexpr std::uint64_t kReplicaNoiseHops = 16;
 constexpr double kReplicaWarmSeconds = 1;
@@ -138,7 +140,8 @@ std::vector<std::size_t> BandDecoder::TakenOut(std::size_t index, bool rebuilt) 
   const std::vector<FoundSignal>& found = finder_.Signals();
   std::vector<std::size_t> out;
   for (std::size_t k = 0; k < channels_.size(); ++k)
-    if (k != index && channels_[k] && (!rebuilt || channels_[k]->replica) && found[k].level > kTakeOutStronger * found[index].level &&
+    if (k != index && channels_[k] && (!rebuilt || channels_[k]->replica) &&
+        found[k].level > kTakeOutStronger * found[index].level &&
         std::abs(found[k].pitchHz - found[index].pitchHz) < kTakeOutHz)
       out.push_back(k);
   return out;

@@ -44,7 +44,8 @@ std::vector<float> HannTaps(double rate) {
   std::vector<float> hann;
   double sum = 0;
   for (std::size_t k = 0; k < taps; ++k) {
-    hann.push_back(static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(k + 1) / static_cast<double>(taps + 1))));
+    const double phase = static_cast<double>(k + 1) / static_cast<double>(taps + 1);
+    hann.push_back(static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * phase)));
     sum += hann.back();
   }
   for (float& t : hann) t = static_cast<float>(t / sum);
@@ -219,7 +220,8 @@ void ToneReplica::RenderKeying() {
   };
   // Those before the first band sample.
   while (static_cast<std::int64_t>(kFactor * keyFilled_) < lead && keyFilled_ < channelBase_ + channel_.size()) push(0);
-  const std::uint64_t end = std::min(bandBase_ + band_.size(), static_cast<std::uint64_t>(std::max(0.0, std::ceil(known))));
+  const std::uint64_t end =
+      std::min(bandBase_ + band_.size(), static_cast<std::uint64_t>(std::max(0.0, std::ceil(known))));
   for (; first_ + keyed_ < end; ++keyed_) {
     const double b = static_cast<double>(first_ + keyed_);
     while (!edges_.empty() && edges_.front().at + half < b) {
@@ -269,7 +271,8 @@ void ToneReplica::Rebuild() {
   // them; under no mark there is nothing to fit.
   while (replicaBase_ + replica_.size() < first_ + keyed_) {
     const std::uint64_t b = replicaBase_ + replica_.size();
-    const double pos = (static_cast<double>(b) - static_cast<double>(first_) - (kFactor - 1) + static_cast<double>(delay_)) / kFactor;
+    const double pos =
+        (static_cast<double>(b) - static_cast<double>(first_) - (kFactor - 1) + static_cast<double>(delay_)) / kFactor;
     const auto n0 = static_cast<std::uint64_t>(std::max(0.0, std::floor(pos / kFitEvery))) * kFitEvery;
     if (n0 + kFitEvery + fit_ >= keyFilled_) break;
     const BandSample& s = band_.front();
