@@ -192,7 +192,10 @@ void BandDecoder::Update(std::size_t index) {
   MorseDecoder& d = channels_[index]->decoder;
   s.morse += d.TakeMorse();
   s.wpm = d.Wpm();
-  s.snrDb = d.SnrDb();
+  // The strongest seen: a fading station is known by its peaks, and the
+  // estimate of the last seconds may lie in a fade, or be gone at the end.
+  const double snr = d.SnrDb();
+  if (snr != 0) s.snrDb = s.heard && d.HeardMorse() && s.snrDb != 0 ? std::max(s.snrDb, snr) : snr;
   s.heard = d.HeardMorse();
 }
 
