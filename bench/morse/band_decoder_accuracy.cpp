@@ -6,12 +6,16 @@
 // whose pitch (anywhere along its drift) lies within 20 Hz, one row to a
 // station; a station heard in two rows (it paused long enough to end)
 // counts both, in order. Beside each, the CER of the same station alone
-// over the same noise ("alone"): what the other stations cost.
-//   bench_band_decoder_accuracy [--seeds N] [--rate HZ] [--seconds S] [--only N] [--write DIR]
-// --write keeps each recording as DIR/band-N-SEED.wav with its texts beside.
+// over the same noise ("alone"): what the other stations cost, and the SNR
+// its (last) row reads against the one it was made with.
+//   bench_band_decoder_accuracy [--seeds N] [--rate HZ] [--seconds S] [--only N] [--write DIR] [--texts 1]
+// --write keeps each recording as DIR/band-N-SEED.wav with its texts beside;
+// --texts prints, under each station that misses its goal, what was sent and
+// what its rows read.
 #include <sndfile.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +84,7 @@ void Write(const std::string& dir, const std::string& name, const bench::BandRec
 
 int main(int argc, char* argv[]) {
   int seeds = 3, rate = 8000, only = 0;
+  bool texts = false;
   double seconds = 40;
   std::string write;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -89,16 +94,19 @@ int main(int argc, char* argv[]) {
     else if (a == "--seconds") seconds = std::atof(argv[i + 1]);
     else if (a == "--only") only = std::atoi(argv[i + 1]);
     else if (a == "--write") write = argv[i + 1];
+    else if (a == "--texts") texts = std::atoi(argv[i + 1]) != 0;
     else {
-      std::fprintf(stderr, "usage: %s [--seeds N] [--rate HZ] [--seconds S] [--only N] [--write DIR]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--seeds N] [--rate HZ] [--seconds S] [--only N] [--write DIR] [--texts 1]\n", argv[0]);
       return 2;
     }
   }
   Tally strong, weak;  // +6 dB and more; below
   int ghosts = 0, ghostsWithText = 0, pairs = 0, pairsApart = 0;
+  int snrRows = 0, snrOff = 0;
+  double snrError = 0, snrSquares = 0;
   double sound = 0, work = 0;
-  std::printf("| N | seed | station Hz | nearest Hz | its dB | nearer's dB | WPM | drift | fade | found Hz | rows | CER %% | alone CER %% |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+  std::printf("| N | seed | station Hz | nearest Hz | its dB | nearer's dB | WPM | drift | fade | found Hz | rows | read dB | CER %% | alone CER %% |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (int count : {2, 4, 8, 12}) {
     if (only != 0 && count != only) continue;
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -121,7 +129,7 @@ int main(int argc, char* argv[]) {
         } else {
           ++ghosts;
           ghostsWithText += !bench::ToText(rows[k].morse).empty();
-          std::printf("| %d | %d | ghost | | | | | | | %.0f | | %s |\n", count, seed, rows[k].pitchHz,
+          std::printf("| %d | %d | ghost | | | | | | | %.0f | | | %s |\n", count, seed, rows[k].pitchHz,
                       bench::ToText(rows[k].morse).substr(0, 30).c_str());
         }
       }
@@ -152,10 +160,18 @@ int main(int argc, char* argv[]) {
         t.within += cer <= goal;
         t.alone += alone;
         t.aloneWithin += alone <= goal;
-        std::printf("| %d | %d | %.0f | %.0f | %.1f | %.1f | %.0f | %+.0f | %s | %s | %zu | %.1f | %.1f |\n", count, seed,
-                    s.toneHz, nearest, s.snrDb, nearerDb, s.wpm, s.driftHz, s.fadeDb > 0 ? "10 dB" : "-",
+        const double readDb = matched[i].empty() ? 0 : rows[matched[i].back()].snrDb;
+        if (!matched[i].empty()) {
+          ++snrRows;
+          snrError += readDb - s.snrDb;
+          snrSquares += (readDb - s.snrDb) * (readDb - s.snrDb);
+          snrOff += std::abs(readDb - s.snrDb) > 3;
+        }
+        std::printf("| %d | %d | %.0f | %.0f | %.1f | %.1f | %.0f | %+.0f | %s | %s | %zu | %+.1f | %.1f | %.1f |\n", count,
+                    seed, s.toneHz, nearest, s.snrDb, nearerDb, s.wpm, s.driftHz, s.fadeDb > 0 ? "10 dB" : "-",
                     matched[i].empty() ? "-" : std::to_string(static_cast<int>(foundHz)).c_str(), matched[i].size(),
-                    100 * cer, 100 * alone);
+                    readDb, 100 * cer, 100 * alone);
+        if (texts && cer > goal) std::printf("|   sent: %s\n|   read: %s\n", s.text.c_str(), text.c_str());
       }
       // The pair 60 Hz apart: kept apart when each has a row of its own.
       ++pairs;
@@ -176,5 +192,8 @@ int main(int argc, char* argv[]) {
   line("0 to +6 dB", weak, 0.05);
   std::printf("ghost rows %d (%d with text); pairs 60 Hz apart kept apart %d of %d; %.0fx real time on one core\n", ghosts,
               ghostsWithText, pairsApart, pairs, sound / work);
+  if (snrRows > 0)
+    std::printf("SNR read: mean error %+.1f dB, rms %.1f dB, %d of %d more than 3 dB off\n", snrError / snrRows,
+                std::sqrt(snrSquares / snrRows), snrOff, snrRows);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "morse/band/band_spectra.h"
 #include "morse/band/channel_filter.h"
 #include "morse/band/signal_finder.h"
+#include "morse/band/tone_replica.h"
 #include "morse/band/waterfall_rows.h"
 #include "morse/sound/morse_decoder.h"
 
@@ -36,8 +37,11 @@ struct BandSignal {
 // (SignalFinder). Each signal found gets a channel of its own
 // (ChannelFilter) that follows its pitch, from a little before it was first
 // heard (the band's samples wait some seconds for that), and a MorseDecoder
-// that reads it with its own speed and levels. A signal ends some seconds
-// after it was last keyed; its row stays, with all of its text.
+// that reads it with its own speed and levels. Each signal is also rebuilt
+// (ToneReplica) and taken out of the band its much weaker neighbours are
+// read from, since its keying sidebands reach into their channels. A signal
+// ends some seconds after it was last keyed; its row stays, with all of
+// its text.
 class BandDecoder {
  public:
   explicit BandDecoder(int sampleRate, std::size_t waterfallRows = 1024);
@@ -58,11 +62,16 @@ class BandDecoder {
     Channel(double rate, unsigned seed);
     ChannelFilter filter;
     MorseDecoder decoder;
-    std::uint64_t nextHop = 0;
+    std::unique_ptr<ToneReplica> replica;  // once a weaker neighbour needs it taken out
+    std::uint64_t nextHop = 0, replicaHop = 0;
+    double replicaNoise = -1;
     std::vector<float> out;
   };
   std::uint64_t BlockStart(std::uint64_t hop) const;
   void Step();
+  void Rebuild(std::size_t index, std::uint64_t untilHop);
+  // The neighbours taken out of a signal's band (those rebuilt so far).
+  std::vector<std::size_t> TakenOut(std::size_t index, bool rebuilt) const;
   void Run(std::size_t index, std::uint64_t untilHop, bool tail);
   void Update(std::size_t index);
   void End(std::size_t index);

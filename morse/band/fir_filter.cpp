@@ -32,6 +32,7 @@ std::size_t LengthForTransition(double widthHz, double rate) {
 
 ComplexDecimator::ComplexDecimator(std::vector<float> taps, int factor)
     : taps_(std::move(taps)), history_(2 * taps_.size()), factor_(std::max(1, factor)) {
+  for (float t : taps_) gain_ += t;
   // Newest last in the window, as the taps run.
   std::reverse(taps_.begin(), taps_.end());
 }
@@ -40,8 +41,15 @@ bool ComplexDecimator::Push(std::complex<float> x, std::complex<float>* out) {
   const std::size_t n = taps_.size();
   history_[at_] = history_[at_ + n] = x;
   at_ = (at_ + 1) % n;
+  same_ = x == last_ ? same_ + 1 : 1;
+  last_ = x;
   if (++phase_ < factor_) return false;
   phase_ = 0;
+  // A window of one value (a key held up or down) needs no sum.
+  if (same_ >= n) {
+    *out = gain_ * x;
+    return true;
+  }
   // The window of the last n inputs, oldest first, starts at at_.
   const std::complex<float>* w = history_.data() + at_;
   float re = 0, im = 0;

@@ -31,6 +31,9 @@ class ComplexDecimator {
   std::size_t at_ = 0;
   int factor_ = 1;
   int phase_ = 0;
+  std::complex<float> last_{0, 0};
+  std::size_t same_ = 0;  // inputs in a row equal to last_, the latest
+  float gain_ = 0;        // the taps' sum
 };
 
 // Raises the rate of complex samples by `factor` (zeros between, then the

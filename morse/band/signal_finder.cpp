@@ -45,6 +45,13 @@ constexpr int kLeastSwitches = 3, kLeastRun = 3;
 constexpr double kEchoShare = 0.15;
 constexpr double kEchoReachHz = 400, kEchoStronger = 2, kFarEchoStronger = 1000;
 constexpr int kEchoQuiet = 2, kLeastQuietHops = 12;
+// A keyed signal's sidebands reach this far in the averages. A candidate
+// found only in the quiet average lies within kQuietNearHz of a signal,
+// well inside its reach (at the edge of it, the step from bins left alone
+// to bins followed makes a peak of its own), and no more than 30 dB under
+// the signals within echo reach (in power): further down, it is their echo
+// in a clean sound (its quantization), or too weak to read beside them.
+constexpr double kQuietShadowHz = 150, kQuietNearHz = 100, kQuietLeast = 1e-3;
 // The mean power of the louder of two noise bins, in floors.
 constexpr double kNoiseOfTwo = 1.4;
 // A candidate whose average has not stood clear for this long is dropped.
@@ -67,6 +74,8 @@ constexpr double kFrameSeconds = 0.064, kClickMargin = 1;
 // the decoder takes them for no mark, and noise that jumps at every
 // neighbour's edge would keep it from following the signal through a fade.
 constexpr double kClickShare = 0.1;
+// What is left of the clicks of a neighbour taken out of the band.
+constexpr double kTakenOutShare = 0.1;
 // A hop whose bins stand this far over their floor, most of them, lies in
 // a crash of static.
 constexpr double kCrash = 2, kUsualCrashSeconds = 2;
@@ -136,7 +145,8 @@ double SignalFinder::NoiseNear(double hz, std::uint64_t hop) const {
   return floor * crashes_[static_cast<std::size_t>(hop - OldestHop())];
 }
 
-double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz, double level) const {
+double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz, double level,
+                                const std::vector<std::size_t>& takenOut) const {
   const std::uint64_t oldest = OldestHop(), newest = hops_ - 1;
   const std::uint64_t before = std::clamp(hop < 2 ? 0 : hop - 2, oldest, newest);
   const std::uint64_t after = std::clamp(hop + 2, oldest, newest);
@@ -149,13 +159,16 @@ double SignalFinder::ClicksNear(double hz, std::uint64_t hop, double widthHz, do
   for (const Track& t : tracks_) {
     const double f = std::abs(t.pitch - hz);
     if (f < kSameHz || f > kEchoReachHz) continue;
+    const bool out =
+        t.signal >= 0 && std::find(takenOut.begin(), takenOut.end(), static_cast<std::size_t>(t.signal)) != takenOut.end();
+    const double share = out ? kTakenOutShare : 1;
     const double a = std::sqrt(PowerAt(Held(before), TrackPitchAt(t, before)));
     const double b = std::sqrt(PowerAt(Held(after), TrackPitchAt(t, after)));
     // As a tone's bin power, the pulse is (a - b)^2 (B / (2 pi f))^2: one
     // well below the signal's own level makes no mark of its own.
-    const double pulse = (a - b) * (a - b) * widthHz * widthHz / (4 * std::numbers::pi * std::numbers::pi * f * f);
+    const double pulse = share * (a - b) * (a - b) * widthHz * widthHz / (4 * std::numbers::pi * std::numbers::pi * f * f);
     if (pulse < kClickShare * level) continue;
-    sum += kClickMargin * perStep * (a - b) * (a - b) / (f * f);
+    sum += share * kClickMargin * perStep * (a - b) * (a - b) / (f * f);
   }
   return sum;
 }
@@ -246,6 +259,7 @@ void SignalFinder::Take(const std::vector<float>& power) {
   for (Track& t : tracks_) Follow(t, power);
   Merge();
   ++hops_;
+  FollowQuiet(a);
   if (hops_ % 4 == 0) Detect();
   if (hops_ % kJudgeEvery == 0) {
     // The strongest first, so that an echo is judged against its source.
@@ -331,13 +345,56 @@ void SignalFinder::Follow(Track& t, const std::vector<float>& power) {
   }
 }
 
+void SignalFinder::FollowQuiet(float share) {
+  // The hop two back, where it lies two hops from every keyed moment of
+  // the signals around.
+  if (quiet_.empty()) quiet_ = average_;
+  if (history_.size() < 2 * kEchoQuiet + 1) return;
+  shadowed_.assign(quiet_.size(), 0);
+  const std::uint64_t now = hops_ - 1;
+  for (const Track& t : tracks_) {
+    if (t.signal < 0) continue;
+    const double threshold = std::max(kKeyed * FloorAt(t.pitch), std::sqrt(std::max(t.level, 0.0) * FloorAt(t.pitch)));
+    bool on = false;
+    for (std::uint64_t h = now - 2 * kEchoQuiet; h <= now && !on; ++h) on = PowerAt(Held(h), TrackPitchAt(t, h)) > threshold;
+    if (!on) continue;
+    const std::size_t from = static_cast<std::size_t>(std::max(0.0, (t.pitch - kQuietShadowHz) / binHz_));
+    const std::size_t to = std::min(quiet_.size() - 1, static_cast<std::size_t>((t.pitch + kQuietShadowHz) / binHz_));
+    for (std::size_t k = from; k <= to; ++k) shadowed_[k] = 1;
+  }
+  const std::vector<float>& power = Held(now - kEchoQuiet);
+  // Never above the average, which holds the spill as well: a bin rarely
+  // quiet keeps no peak a signal has since drifted away from.
+  for (std::size_t k = 0; k < quiet_.size(); ++k) {
+    if (!shadowed_[k]) quiet_[k] += share * (power[k] - quiet_[k]);
+    quiet_[k] = std::min(quiet_[k], average_[k]);
+  }
+}
+
 void SignalFinder::Detect() {
+  Detect(average_, false);
+  // A weak signal beside a strong one shows only while the strong one is
+  // quiet: its keying sidebands hide it the rest of the time.
+  Detect(quiet_, true);
+}
+
+void SignalFinder::Detect(const std::vector<float>& average, bool quiet) {
   for (std::size_t k = std::max<std::size_t>(lo_, 2); k <= hi_; ++k) {
-    const float v = average_[k];
-    if (v <= kCandidate * floor_[k] || v < average_[k - 1] || v < average_[k - 2] || v <= average_[k + 1] ||
-        v <= average_[k + 2])
+    const float v = average[k];
+    if (v <= kCandidate * floor_[k] || v < average[k - 1] || v < average[k - 2] || v <= average[k + 1] ||
+        v <= average[k + 2])
       continue;
-    const double hz = PeakCentre(average_, k) * binHz_;
+    const double hz = PeakCentre(average, k) * binHz_;
+    if (quiet) {
+      double strongest = 0;
+      bool near = false;
+      for (const Track& t : tracks_) {
+        if (t.signal < 0) continue;
+        if (std::abs(t.pitch - hz) < kEchoReachHz) strongest = std::max(strongest, t.level);
+        near = near || std::abs(t.pitch - hz) < kQuietNearHz;
+      }
+      if (!near || v < kQuietLeast * strongest) continue;
+    }
     bool known = false;
     for (const Track& t : tracks_) known = known || std::abs(t.pitch - hz) < kSameHz;
     if (known) continue;

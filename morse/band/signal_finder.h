@@ -23,7 +23,9 @@ struct FoundSignal {
 // each.
 //
 // A tone whose averaged power stands clear of the noise floor becomes a
-// candidate. It is taken for a signal once its key-down power stands well
+// candidate; so does one that stands clear in the average over the moments
+// the signals around it are unkeyed, where a weak signal beside a strong
+// one shows through its keying sidebands. It is taken for a signal once its key-down power stands well
 // above the noise, it is keyed (on and off, unlike a carrier or a whistle),
 // and it is no echo of a stronger one: a strong signal's key clicks,
 // keying sidebands and harmonics come and go with its own keying, so a
@@ -59,7 +61,10 @@ class SignalFinder {
   // 1/f^2 about it: an edge of a tone of amplitude A, seen through a
   // channel B wide and f away, gives a pulse of some A B / (2 pi f) that
   // lasts some 1/B. Needs the two hops after `hop` (they are read when held).
-  double ClicksNear(double hz, std::uint64_t hop, double widthHz, double level) const;
+  // The signals `takenOut` (indices into Signals()) were taken out of the
+  // band before: what is left of their clicks brings a little.
+  double ClicksNear(double hz, std::uint64_t hop, double widthHz, double level,
+                    const std::vector<std::size_t>& takenOut = {}) const;
 
   static constexpr double kHistorySeconds = 10;
 
@@ -85,7 +90,9 @@ class SignalFinder {
   float CrashOf(const std::vector<float>& power);
   void Follow(Track& t, const std::vector<float>& power);
   void Merge();
+  void FollowQuiet(float share);
   void Detect();
+  void Detect(const std::vector<float>& average, bool quiet);
   bool Measure(Track& t);
   void Judge(Track& t);
   bool EchoOf(const Track& weak, const Track& strong, double floor, std::uint64_t from) const;
@@ -99,6 +106,8 @@ class SignalFinder {
   std::deque<float> crashes_;  // by held hop: how far a crash raised the noise (1: none)
   double usualCrash_ = 0;      // what CrashOf sees of noise alone
   std::vector<float> floor_, average_, recent_;
+  std::vector<float> quiet_;      // the average over the hops no signal near is keyed
+  std::vector<char> shadowed_;
   std::vector<float> quartile_;             // of average_ near each bin
   std::vector<float> least_;                // this part's least of recent_, by bin
   std::deque<std::vector<float>> leasts_;   // the parts before

@@ -139,6 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"oneStrongSignal", {{1500, 30, 30}}},
         BandCase{"sixtyHzApart", {{1000, 10, 20, 0, "qrl? de pa3xyz"}, {1060, 10, 28, 0.4, "test ok5abc ok5abc"}}},
         BandCase{"strongBesideWeak", {{1200, 20, 25, 0, "cq test w1aw"}, {1320, 7, 18, 0.6, "tu 5nn 14 bk"}}},
+        // 60 Hz from one 17 dB stronger, the weak one is heard only where
+        // the strong one pauses, and each edge of the strong one's keying
+        // brings as much into its channel as one of its own dots.
+        BandCase{"weakSixtyHzBesideStrong",
+                 {{1000, 20, 22, 0, "cq test de dl1abc dl1abc test"}, {1060, 3, 26, 0, "tu 5nn 14 de ok5abc"}}},
         BandCase{"fiveAcrossTheBand",
                  {{400, 12, 15, 0, "cq dx de ja1xyz"},
                   {900, 8, 24, 0.3, "r 599 599 tu"},
