@@ -70,7 +70,9 @@ constexpr double kPhaseKept = 0.65, kPhaseLost = 0.5;
 constexpr double kClosedEvidence = 2;
 constexpr double kFramesADot = 10;
 constexpr double kFollow = 0.2;  // how fast the dot and the gaps follow the decided signs
-constexpr double kWeightFollow = 0.1;
+// The weighting is learnt fast from the first seconds, then slowly: a
+// sender keeps it, and signs misread for a while must not teach it.
+constexpr double kWeightFollow = 0.1, kWeightKept = 0.03;
 constexpr double kLevelFollow = 0.05;
 constexpr double kSpreadFollow = 0.02;
 constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
@@ -264,6 +266,7 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
     weight_ = learner.weight_;
     levelRatio_ = learner.levelRatio_;
     spreadPower_ = learner.spreadPower_;
+    dashSpreadPower_ = learner.dashSpreadPower_;
     recentGaps_ = learner.recentGaps_;
     gapCount_ = learner.gapCount_;
     SetWindow();
@@ -298,7 +301,7 @@ void MorseDecoder::SumWindows() {
 
 KeyingTrellis::Timing MorseDecoder::TrellisTiming() const {
   const double dot = dot_ / stepSeconds_ / frameSteps_;
-  return {dot, charGapDots_ * dot, std::sqrt(spreadPower_), weight_};
+  return {dot, charGapDots_ * dot, std::sqrt(spreadPower_), weight_, std::sqrt(dashSpreadPower_)};
 }
 
 void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch) {
@@ -515,29 +518,32 @@ void MorseDecoder::LearnFrom(const KeyingTrellis::Sign& sign) {
   const double seen = span * frameSeconds / (units + weight_);
   dot_ = std::clamp(dot_ + kFollow * (seen - dot_), kShortestDot, kLongestDot);
   const double dot = dot_ / frameSeconds;
-  // Weighting: how much longer the marks run and shorter the gaps than due.
-  double off = 0;
-  int count = 0;
-  for (std::size_t i = 0; i < sign.marks.size(); ++i) {
-    const auto [start, length] = sign.marks[i];
-    off += length / dot - (sign.pattern[i] == '-' ? 3 : 1);
-    ++count;
-    if (i + 1 < sign.marks.size()) {
-      off += 1 - static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length)) / dot;
-      ++count;
+  // Weighting: how much longer the marks run and shorter the gaps than due,
+  // the two weighed alike. A dot misjudged moves both the same way and
+  // cancels; marks alone (a pattern of one) would take it for weighting.
+  if (sign.marks.size() > 1) {
+    double longer = 0, shorter = 0;
+    for (std::size_t i = 0; i < sign.marks.size(); ++i) {
+      const auto [start, length] = sign.marks[i];
+      longer += length / dot - (sign.pattern[i] == '-' ? 3 : 1);
+      if (i + 1 < sign.marks.size())
+        shorter += 1 - static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length)) / dot;
     }
+    const double off = 0.5 * (longer / static_cast<double>(sign.marks.size()) + shorter / static_cast<double>(sign.marks.size() - 1));
+    weight_ = std::clamp(weight_ + (learning_ ? kWeightFollow : kWeightKept) * (off - weight_), -0.6, 0.7);
   }
-  weight_ = std::clamp(weight_ + kWeightFollow * (off / count - weight_), -0.6, 0.7);
-  // How evenly the sender keys: hand keying spreads lengths, a machine's
-  // only by what noise blurs at the edges.
+  // How evenly the sender keys, as a part of each length: hand keying
+  // stretches dots and dashes alike, a machine's keying only by what noise
+  // blurs at the edges, which is a smaller part of a dash.
   for (std::size_t i = 0; i < sign.marks.size(); ++i) {
     const auto [start, length] = sign.marks[i];
-    const double due = (sign.pattern[i] == '-' ? 3 : 1) + weight_;
-    const double d = std::log(length / (dot * due));
-    spreadPower_ += kSpreadFollow * (d * d - spreadPower_);
+    const bool dash = sign.pattern[i] == '-';
+    const double d = length / (dot * ((dash ? 3 : 1) + weight_)) - 1;
+    double& power = dash ? dashSpreadPower_ : spreadPower_;
+    power += kSpreadFollow * (d * d - power);
     if (i + 1 < sign.marks.size()) {
       const double gap = static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length));
-      const double g = std::log(std::max(gap, 0.5) / (dot * std::max(0.3, 1 - weight_)));
+      const double g = std::max(gap, 0.5) / (dot * std::max(0.3, 1 - weight_)) - 1;
       spreadPower_ += kSpreadFollow * (g * g - spreadPower_);
     }
   }

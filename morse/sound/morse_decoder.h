@@ -141,7 +141,8 @@ class MorseDecoder {
   double dot_ = 0.06;
   double charGapDots_ = 3;  // the gap between patterns, in dots
   double weight_ = 0;       // dots each mark runs long
-  double spreadPower_ = 0.15 * 0.15;
+  double spreadPower_ = 0.15 * 0.15;      // of dots and gaps, as a part of their length
+  double dashSpreadPower_ = 0.15 * 0.15;  // of dashes
   double markLevel_ = 0;    // of the envelope under marks
   double noiseLevel_ = 0;   // per-sample variance near the tone
   double noiseSlow_ = 0;    // the same over the last seconds, crashes left out
