@@ -38,7 +38,7 @@ constexpr double kSlicerDots = 0.25;
 constexpr double kLevelSeconds = 0.15;
 // The squelch opens when the marks' level stands this far above the noise
 // (power, within the window) and closes below the second.
-constexpr double kOpen = 5, kClose = 3.5;
+constexpr double kOpen = 4, kClose = 3.5;
 constexpr double kSquelchSeconds = 1;
 // A step whose noise stands this far above the noise of the last seconds
 // lies in a crash of static.
