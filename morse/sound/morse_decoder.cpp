@@ -36,6 +36,9 @@ constexpr double kSlicerDots = 0.25;
 // The marks' level follows fading this fast; down through a fade more
 // slowly, from steps only a little above the noise.
 constexpr double kLevelSeconds = 0.15;
+// ...and down at full speed only where the marks stand this far above the
+// noise (power, within the window), at most this many times slower below.
+constexpr double kSteadySnr = 50, kSlowest = 0.25;
 // The squelch opens when the marks' level stands this far above the noise
 // (power, within the window) and closes below the second.
 constexpr double kOpen = 4, kClose = 3.5;
@@ -323,8 +326,11 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch
   const double floor = std::sqrt(variance);
 
   // The marks' level: up at once, down through fading from steps that
-  // stand clear of the noise.
+  // stand clear of the noise. In weak signals each window's level is mostly
+  // noise: it goes down the more slowly the weaker they are (upwards at full
+  // speed, so that the marks are met at once after a fade).
   const double follow = stepSeconds_ / kLevelSeconds;
+  const double steady = follow * (snrSlow_ > 0 ? std::clamp(std::sqrt(snrSlow_ / kSteadySnr), kSlowest, 1.0) : 1.0);
   double& a = markLevel_;
   // A crash of static: the noise near the tone jumps, and the levels hold.
   // (One far below the marks' level, as the keying's own sidebands in a
@@ -334,9 +340,9 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch
   if (!crash) noiseSlow_ = noiseSlow_ > 0 ? noiseSlow_ + stepSeconds_ / kNoiseSeconds * (noise - noiseSlow_) : noise;
   if (crash) {
   } else if (r > 0.5 * a) {
-    a += follow * (std::min(r, 2 * a + floor) - a);
+    a += (r > a ? follow : steady) * (std::min(r, 2 * a + floor) - a);
   } else if (r > std::max(0.25 * a, 3 * floor)) {
-    a += 0.5 * follow * (r - a);
+    a += 0.5 * steady * (r - a);
   }
   // The tracked level sits below the marks' own: noise in the gaps pulls
   // it down. The decided marks say by how much (LearnFrom).
