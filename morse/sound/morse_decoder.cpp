@@ -543,18 +543,19 @@ void MorseDecoder::LearnFrom(const KeyingTrellis::Sign& sign) {
     const double off = 0.5 * (longer / static_cast<double>(sign.marks.size()) + shorter / static_cast<double>(sign.marks.size() - 1));
     weight_ = std::clamp(weight_ + (learning_ ? kWeightFollow : kWeightKept) * (off - weight_), -0.6, 0.7);
   }
-  // How evenly the sender keys, as a part of each length: hand keying
-  // stretches dots and dashes alike, a machine's keying only by what noise
-  // blurs at the edges, which is a smaller part of a dash.
+  // How evenly the sender keys (the logarithm's spread, so that marks that
+  // noise breaks short count fully): hand keying stretches dots and dashes
+  // alike, a machine's keying only by what noise blurs at the edges, which
+  // is a smaller part of a dash.
   for (std::size_t i = 0; i < sign.marks.size(); ++i) {
     const auto [start, length] = sign.marks[i];
     const bool dash = sign.pattern[i] == '-';
-    const double d = length / (dot * ((dash ? 3 : 1) + weight_)) - 1;
+    const double d = std::log(length / (dot * ((dash ? 3 : 1) + weight_)));
     double& power = dash ? dashSpreadPower_ : spreadPower_;
     power += kSpreadFollow * (d * d - power);
     if (i + 1 < sign.marks.size()) {
       const double gap = static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length));
-      const double g = std::max(gap, 0.5) / (dot * std::max(0.3, 1 - weight_)) - 1;
+      const double g = std::log(std::max(gap, 0.5) / (dot * std::max(0.3, 1 - weight_)));
       spreadPower_ += kSpreadFollow * (g * g - spreadPower_);
     }
   }

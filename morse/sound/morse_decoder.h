@@ -141,7 +141,7 @@ class MorseDecoder {
   double dot_ = 0.06;
   double charGapDots_ = 3;  // the gap between patterns, in dots
   double weight_ = 0;       // dots each mark runs long
-  double spreadPower_ = 0.15 * 0.15;      // of dots and gaps, as a part of their length
+  double spreadPower_ = 0.15 * 0.15;      // of the logarithm of dots' and gaps' lengths
   double dashSpreadPower_ = 0.15 * 0.15;  // of dashes
   double markLevel_ = 0;    // of the envelope under marks
   double noiseLevel_ = 0;   // per-sample variance near the tone
