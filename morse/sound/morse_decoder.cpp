@@ -62,10 +62,8 @@ constexpr double kMostSnr = 100;
 // oscillator runs on between them), each step is weighed against the phase
 // the steps within kReferenceDots either side foretell: some 3 dB better
 // than the envelope alone. That is judged from how well a mark's phase
-// follows from its neighbours' beyond kInnerDots (their correlation, with
-// what the noise adds to each one's power taken out, so that weak marks
-// that keep their phase show it as well as strong ones; followed over some
-// 500 marked windows): above kPhaseKept it is used, below kPhaseLost
+// follows from its neighbours' beyond kInnerDots (a cosine, followed over
+// some 500 marked windows): above kPhaseKept it is used, below kPhaseLost
 // no more (drift faster than the carrier is followed, chirp, keying that
 // starts each mark afresh).
 constexpr double kReferenceDots = 4, kInnerDots = 1.5;
@@ -409,14 +407,11 @@ void MorseDecoder::Weigh(const Waiting& w, std::size_t at, int half) {
       const int m = std::min(half - 1, static_cast<int>(std::lround(kInnerDots * dot_ / stepSeconds_)));
       std::complex<double> outer = reference_;
       for (int k = -m; k <= m; ++k) outer -= std::complex<double>(steady_[(at + size + k) % size]);
-      const double aroundNoise = window_ * w.variance, outerNoise = 2.0 * (half - m) * w.variance;
-      coherenceCross_ += kCoherenceFollow * (std::real(around * std::conj(outer)) - coherenceCross_);
-      coherenceAround_ += kCoherenceFollow * (std::norm(around) - aroundNoise - coherenceAround_);
-      coherenceOuter_ += kCoherenceFollow * (std::norm(outer) - outerNoise - coherenceOuter_);
-      ++coherenceSeen_;
-      coherence_ = coherenceAround_ > 0 && coherenceOuter_ > 0
-                       ? coherenceCross_ / std::sqrt(coherenceAround_ * coherenceOuter_)
-                       : 0;
+      if (std::norm(outer) > 0) {
+        const double c = std::real(around * std::conj(outer)) / (std::abs(around) * std::abs(outer));
+        coherence_ += kCoherenceFollow * (c - coherence_);
+        ++coherenceSeen_;
+      }
     }
     if (coherenceSeen_ > 1 / kCoherenceFollow) phased_ = phased_ ? coherence_ > kPhaseLost : coherence_ > kPhaseKept;
     if (phased_) evidence = phased;

@@ -171,7 +171,6 @@ class MorseDecoder {
   int referenceHalf_ = 0;
   std::deque<Waiting> waiting_;
   double coherence_ = 0;
-  double coherenceCross_ = 0, coherenceAround_ = 0, coherenceOuter_ = 0;  // followed, as coherence_ is made of
   std::size_t coherenceSeen_ = 0;
   bool phased_ = false;
   int frameSteps_ = 1;
