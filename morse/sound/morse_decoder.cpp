@@ -325,10 +325,12 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch
 
   // The marks' level: up at once, down through fading from steps that
   // stand clear of the noise. In weak signals each window's level is mostly
-  // noise: it goes down the more slowly the weaker they are (upwards at full
-  // speed, so that the marks are met at once after a fade).
+  // noise: where the marks keep their phase (a steady carrier, not noise
+  // that the squelch must shut out), it goes down the more slowly the
+  // weaker they are (upwards at full speed, so that the marks are met at
+  // once after a fade).
   const double follow = stepSeconds_ / kLevelSeconds;
-  const double steady = follow * (snrSlow_ > 0 ? std::clamp(std::sqrt(snrSlow_ / kSteadySnr), kSlowest, 1.0) : 1.0);
+  const double steady = follow * (phased_ && snrSlow_ > 0 ? std::clamp(std::sqrt(snrSlow_ / kSteadySnr), kSlowest, 1.0) : 1.0);
   double& a = markLevel_;
   // A crash of static: the noise near the tone jumps, and the levels hold.
   // (One far below the marks' level, as the keying's own sidebands in a
