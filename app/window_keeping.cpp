@@ -22,22 +22,11 @@
 #include "app/pane_edit.h"
 #include "app/pane_memory.h"
 #include "app/pane_snapshot.h"
+#include "desktop/close_unkept_box.h"
 #include "desktop/memory_room.h"
 #include "desktop/quit_signals.h"
 
 namespace corvane {
-
-namespace {
-
-QPushButton* AddButton(QMessageBox& box, const QString& text, QMessageBox::ButtonRole role, const char* id,
-                       const QString& name) {
-  QPushButton* button = box.addButton(text, role);
-  button->setObjectName(QString::fromUtf8(id));
-  button->setAccessibleName(name);
-  return button;
-}
-
-}  // namespace
 
 WindowKeeping::WindowKeeping(QWidget* window, Pane* hanzi, Pane* code, KeptWindow& kept)
     : window_(window), hanzi_(hanzi), code_(code), kept_(kept) {}
@@ -76,7 +65,7 @@ bool WindowKeeping::MayRemoveOthers(int others) {
                      others),
                   QMessageBox::Cancel, window_);
   box.setObjectName(QStringLiteral("IDD_REMOVE_KEPT"));
-  QPushButton* remove = AddButton(box, tr("删除(&D)"), QMessageBox::DestructiveRole, "IDC_REMOVE_KEPT",
+  QPushButton* remove = AddBoxButton(box, tr("删除(&D)"), QMessageBox::DestructiveRole, "IDC_REMOVE_KEPT",
                                   tr("删除保留的内容"));
   box.setDefaultButton(QMessageBox::Cancel);
   box.exec();
@@ -212,20 +201,16 @@ bool WindowKeeping::MayClose() {
 }
 
 bool WindowKeeping::MayCloseUnkept() {
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                  tr("两个窗口的内容没有保留下来，关闭后将会丢失。"), QMessageBox::NoButton, window_);
-  box.setObjectName(QStringLiteral("IDD_CLOSE_UNKEPT"));
-  box.setInformativeText(StateKeeper::TroubleText(keeper_->Problem()));
-  QPushButton* keepOpen = AddButton(box, tr("不关闭(&K)"), QMessageBox::RejectRole, "IDC_KEEP_OPEN", tr("不关闭窗口"));
-  QPushButton* save = AddButton(box, tr("另存为(&S)..."), QMessageBox::AcceptRole, "IDC_SAVE_ELSEWHERE",
-                                tr("把两个窗口的内容另存为文件"));
-  QPushButton* close = AddButton(box, tr("仍然关闭(&C)"), QMessageBox::DestructiveRole, "IDC_CLOSE_ANYWAY",
-                                 tr("不保留内容，仍然关闭窗口"));
-  box.setDefaultButton(keepOpen);
-  box.setEscapeButton(keepOpen);
-  box.exec();
-  if (box.clickedButton() == close) return true;
-  return box.clickedButton() == save && SavePanesElsewhere();
+  switch (AskCloseUnkept(window_, QCoreApplication::applicationName(), tr("两个窗口的内容没有保留下来，关闭后将会丢失。"),
+                         StateKeeper::TroubleText(keeper_->Problem()), tr("把两个窗口的内容另存为文件"))) {
+    case UnkeptChoice::CloseAnyway:
+      return true;
+    case UnkeptChoice::SaveElsewhere:
+      return SavePanesElsewhere();
+    case UnkeptChoice::KeepOpen:
+      break;
+  }
+  return false;
 }
 
 bool WindowKeeping::SavePanesElsewhere() {

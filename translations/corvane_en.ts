@@ -163,28 +163,8 @@
         <translation>The text of both panes could not be kept; closing will lose it.</translation>
     </message>
     <message>
-        <source>不关闭(&amp;K)</source>
-        <translation>&amp;Keep open</translation>
-    </message>
-    <message>
-        <source>不关闭窗口</source>
-        <translation>Keep the window open</translation>
-    </message>
-    <message>
-        <source>另存为(&amp;S)...</source>
-        <translation>&amp;Save as...</translation>
-    </message>
-    <message>
         <source>把两个窗口的内容另存为文件</source>
         <translation>Save the text of both panes to files</translation>
-    </message>
-    <message>
-        <source>仍然关闭(&amp;C)</source>
-        <translation>&amp;Close anyway</translation>
-    </message>
-    <message>
-        <source>不保留内容，仍然关闭窗口</source>
-        <translation>Close the window anyway, without keeping the text</translation>
     </message>
     <message>
         <source>保存汉字码窗口的内容</source>
@@ -197,41 +177,6 @@
     <message>
         <source>Corvane - %1</source>
         <translation>Corvane - %1</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::BookChoice</name>
-    <message>
-        <source>码本(&amp;B):</source>
-        <translation>Code &amp;book:</translation>
-    </message>
-    <message>
-        <source>码本</source>
-        <translation>Code book</translation>
-    </message>
-    <message>
-        <source>选择翻译所用的码本</source>
-        <translation>Chooses the code book the translation uses</translation>
-    </message>
-    <message>
-        <source>读法(&amp;R)...</source>
-        <translation>&amp;Reading...</translation>
-    </message>
-    <message>
-        <source>电报读法</source>
-        <translation>Telegram reading</translation>
-    </message>
-    <message>
-        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
-        <translation>Lists each character with its code, reading and meaning, to copy, save or print</translation>
-    </message>
-    <message>
-        <source>台湾码本</source>
-        <translation>Taiwan book</translation>
-    </message>
-    <message>
-        <source>大陆码本</source>
-        <translation>Mainland book</translation>
     </message>
 </context>
 <context>
@@ -355,6 +300,41 @@
     </message>
 </context>
 <context>
+    <name>corvane::BookChoice</name>
+    <message>
+        <source>码本(&amp;B):</source>
+        <translation>Code &amp;book:</translation>
+    </message>
+    <message>
+        <source>码本</source>
+        <translation>Code book</translation>
+    </message>
+    <message>
+        <source>选择翻译所用的码本</source>
+        <translation>Chooses the code book the translation uses</translation>
+    </message>
+    <message>
+        <source>读法(&amp;R)...</source>
+        <translation>&amp;Reading...</translation>
+    </message>
+    <message>
+        <source>电报读法</source>
+        <translation>Telegram reading</translation>
+    </message>
+    <message>
+        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
+        <translation>Lists each character with its code, reading and meaning, to copy, save or print</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>Taiwan book</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>Mainland book</translation>
+    </message>
+</context>
+<context>
     <name>corvane::BookNotes</name>
     <message>
         <source>大陆码本</source>
@@ -419,6 +399,29 @@
     <message>
         <source>数字紧接着电码 %1，译回时整串都当作数字，%1 不会译回汉字</source>
         <translation>digits run into the code %1: translated back, the whole run stays digits and %1 gives no character</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CloseUnkeptBox</name>
+    <message>
+        <source>不关闭(&amp;K)</source>
+        <translation>&amp;Keep open</translation>
+    </message>
+    <message>
+        <source>不关闭窗口</source>
+        <translation>Keep the window open</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;S)...</source>
+        <translation>&amp;Save as...</translation>
+    </message>
+    <message>
+        <source>仍然关闭(&amp;C)</source>
+        <translation>&amp;Close anyway</translation>
+    </message>
+    <message>
+        <source>不保留内容，仍然关闭窗口</source>
+        <translation>Close the window anyway, without keeping the text</translation>
     </message>
 </context>
 <context>
@@ -788,28 +791,8 @@
         <translation>The text of both lines could not be kept; closing will lose it.</translation>
     </message>
     <message>
-        <source>不关闭(&amp;K)</source>
-        <translation>&amp;Keep open</translation>
-    </message>
-    <message>
-        <source>不关闭窗口</source>
-        <translation>Keep the window open</translation>
-    </message>
-    <message>
-        <source>另存为(&amp;S)...</source>
-        <translation>&amp;Save as...</translation>
-    </message>
-    <message>
         <source>把两行的内容另存为文件</source>
         <translation>Save the text of both lines to a file</translation>
-    </message>
-    <message>
-        <source>仍然关闭(&amp;C)</source>
-        <translation>&amp;Close anyway</translation>
-    </message>
-    <message>
-        <source>不保留内容，仍然关闭窗口</source>
-        <translation>Close the window anyway, without keeping the text</translation>
     </message>
 </context>
 <context>

@@ -162,28 +162,8 @@
         <translation>兩個視窗的內容沒有保留下來，關閉後將會遺失。</translation>
     </message>
     <message>
-        <source>不关闭(&amp;K)</source>
-        <translation>不關閉(&amp;K)</translation>
-    </message>
-    <message>
-        <source>不关闭窗口</source>
-        <translation>不關閉視窗</translation>
-    </message>
-    <message>
-        <source>另存为(&amp;S)...</source>
-        <translation>另存新檔(&amp;S)...</translation>
-    </message>
-    <message>
         <source>把两个窗口的内容另存为文件</source>
         <translation>把兩個視窗的內容另存為檔案</translation>
-    </message>
-    <message>
-        <source>仍然关闭(&amp;C)</source>
-        <translation>仍然關閉(&amp;C)</translation>
-    </message>
-    <message>
-        <source>不保留内容，仍然关闭窗口</source>
-        <translation>不保留內容，仍然關閉視窗</translation>
     </message>
     <message>
         <source>保存汉字码窗口的内容</source>
@@ -196,41 +176,6 @@
     <message>
         <source>Corvane - %1</source>
         <translation>Corvane - %1</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::BookChoice</name>
-    <message>
-        <source>码本(&amp;B):</source>
-        <translation>碼本(&amp;B):</translation>
-    </message>
-    <message>
-        <source>码本</source>
-        <translation>碼本</translation>
-    </message>
-    <message>
-        <source>选择翻译所用的码本</source>
-        <translation>選擇翻譯所用的碼本</translation>
-    </message>
-    <message>
-        <source>读法(&amp;R)...</source>
-        <translation>讀法(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>电报读法</source>
-        <translation>電報讀法</translation>
-    </message>
-    <message>
-        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
-        <translation>逐字列出電碼、漢字、讀音和釋義，可複製、存檔或列印</translation>
-    </message>
-    <message>
-        <source>台湾码本</source>
-        <translation>台灣碼本</translation>
-    </message>
-    <message>
-        <source>大陆码本</source>
-        <translation>大陸碼本</translation>
     </message>
 </context>
 <context>
@@ -353,6 +298,41 @@
     </message>
 </context>
 <context>
+    <name>corvane::BookChoice</name>
+    <message>
+        <source>码本(&amp;B):</source>
+        <translation>碼本(&amp;B):</translation>
+    </message>
+    <message>
+        <source>码本</source>
+        <translation>碼本</translation>
+    </message>
+    <message>
+        <source>选择翻译所用的码本</source>
+        <translation>選擇翻譯所用的碼本</translation>
+    </message>
+    <message>
+        <source>读法(&amp;R)...</source>
+        <translation>讀法(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>电报读法</source>
+        <translation>電報讀法</translation>
+    </message>
+    <message>
+        <source>逐字列出电码、汉字、读音和释义，可复制、存盘或打印</source>
+        <translation>逐字列出電碼、漢字、讀音和釋義，可複製、存檔或列印</translation>
+    </message>
+    <message>
+        <source>台湾码本</source>
+        <translation>台灣碼本</translation>
+    </message>
+    <message>
+        <source>大陆码本</source>
+        <translation>大陸碼本</translation>
+    </message>
+</context>
+<context>
     <name>corvane::BookNotes</name>
     <message>
         <source>大陆码本</source>
@@ -417,6 +397,29 @@
     <message>
         <source>数字紧接着电码 %1，译回时整串都当作数字，%1 不会译回汉字</source>
         <translation>數字緊接著電碼 %1，譯回時整串都當作數字，%1 不會譯回漢字</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CloseUnkeptBox</name>
+    <message>
+        <source>不关闭(&amp;K)</source>
+        <translation>不關閉(&amp;K)</translation>
+    </message>
+    <message>
+        <source>不关闭窗口</source>
+        <translation>不關閉視窗</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;S)...</source>
+        <translation>另存新檔(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>仍然关闭(&amp;C)</source>
+        <translation>仍然關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>不保留内容，仍然关闭窗口</source>
+        <translation>不保留內容，仍然關閉視窗</translation>
     </message>
 </context>
 <context>
@@ -786,28 +789,8 @@
         <translation>兩行的內容沒有保留下來，關閉後將會遺失。</translation>
     </message>
     <message>
-        <source>不关闭(&amp;K)</source>
-        <translation>不關閉(&amp;K)</translation>
-    </message>
-    <message>
-        <source>不关闭窗口</source>
-        <translation>不關閉視窗</translation>
-    </message>
-    <message>
-        <source>另存为(&amp;S)...</source>
-        <translation>另存新檔(&amp;S)...</translation>
-    </message>
-    <message>
         <source>把两行的内容另存为文件</source>
         <translation>把兩行的內容另存為檔案</translation>
-    </message>
-    <message>
-        <source>仍然关闭(&amp;C)</source>
-        <translation>仍然關閉(&amp;C)</translation>
-    </message>
-    <message>
-        <source>不保留内容，仍然关闭窗口</source>
-        <translation>不保留內容，仍然關閉視窗</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "morse/bandview/recording_error_text.h"
 #include "morse/sound/audio_file.h"
 
 namespace corvane {
@@ -56,8 +57,8 @@ void BandReader::Run(std::string path, std::uint64_t reading) {
     });
   };
   AudioFileReader file;
-  std::string error;
-  if (!file.Open(path, &error)) return finish(QString::fromStdString(error));
+  AudioFileError error;
+  if (!file.Open(path, &error)) return finish(RecordingErrorText(error, QFile::decodeName(path.c_str())));
   BandDecoder band(file.SampleRate());
   std::uint64_t sent = 0;
   auto snapshot = [&band, &sent, post, this] {

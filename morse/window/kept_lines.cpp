@@ -11,10 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSessionManager>
 #include <QStandardPaths>
 
+#include "desktop/close_unkept_box.h"
 #include "desktop/memory_room.h"
 #include "desktop/quit_signals.h"
 #include "desktop/state_keeper.h"
@@ -23,18 +23,6 @@
 #include "morse/window/kept_lines_payload.h"
 
 namespace corvane {
-
-namespace {
-
-QPushButton* AddButton(QMessageBox& box, const QString& text, QMessageBox::ButtonRole role, const char* id,
-                       const QString& name) {
-  QPushButton* button = box.addButton(text, role);
-  button->setObjectName(QString::fromUtf8(id));
-  button->setAccessibleName(name);
-  return button;
-}
-
-}  // namespace
 
 KeptLines::KeptLines(QDialog* dialog, QLineEdit* plain, QLineEdit* morse)
     : QObject(dialog),
@@ -128,20 +116,16 @@ bool KeptLines::Unkept() const {
 }
 
 bool KeptLines::Ask() {
-  QMessageBox box(QMessageBox::Warning, dialog_->windowTitle(), tr("两行的内容没有保留下来，关闭后将会丢失。"),
-                  QMessageBox::NoButton, dialog_);
-  box.setObjectName(QStringLiteral("IDD_CLOSE_UNKEPT"));
-  box.setInformativeText(StateKeeper::TroubleText(keeper_->Problem()));
-  QPushButton* keepOpen = AddButton(box, tr("不关闭(&K)"), QMessageBox::RejectRole, "IDC_KEEP_OPEN", tr("不关闭窗口"));
-  QPushButton* save = AddButton(box, tr("另存为(&S)..."), QMessageBox::AcceptRole, "IDC_SAVE_ELSEWHERE",
-                                tr("把两行的内容另存为文件"));
-  QPushButton* close = AddButton(box, tr("仍然关闭(&C)"), QMessageBox::DestructiveRole, "IDC_CLOSE_ANYWAY",
-                                 tr("不保留内容，仍然关闭窗口"));
-  box.setDefaultButton(keepOpen);
-  box.setEscapeButton(keepOpen);
-  box.exec();
-  if (box.clickedButton() == close) return true;
-  return box.clickedButton() == save && SaveElsewhere();
+  switch (AskCloseUnkept(dialog_, dialog_->windowTitle(), tr("两行的内容没有保留下来，关闭后将会丢失。"),
+                         StateKeeper::TroubleText(keeper_->Problem()), tr("把两行的内容另存为文件"))) {
+    case UnkeptChoice::CloseAnyway:
+      return true;
+    case UnkeptChoice::SaveElsewhere:
+      return SaveElsewhere();
+    case UnkeptChoice::KeepOpen:
+      break;
+  }
+  return false;
 }
 
 bool KeptLines::SaveElsewhere() {

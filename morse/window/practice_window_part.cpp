@@ -21,7 +21,10 @@ PracticeWindowPart::PracticeWindowPart(QWidget* window, MorseSound* sound, const
   open_->setAutoDefault(false);
   open_->setDefault(false);
   open_->setGeometry(units.ToPixels(QRect(12, top - 3, 56, 13)));
-  if (QWidget* listen = window->findChild<QWidget*>(QStringLiteral("IDC_LISTEN"))) QWidget::setTabOrder(listen, open_);
+  // After the listening row, which lies between «收听» and this button.
+  QWidget* before = window->findChild<QWidget*>(QStringLiteral("IDC_INPUT_DEVICE"));
+  if (before == nullptr) before = window->findChild<QWidget*>(QStringLiteral("IDC_LISTEN"));
+  if (before != nullptr) QWidget::setTabOrder(before, open_);
 
   auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), window);
   connect(shortcut, &QShortcut::activated, this, &PracticeWindowPart::OnOpen);

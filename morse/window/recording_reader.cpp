@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "morse/bandview/recording_error_text.h"
 #include "morse/sound/audio_file.h"
 #include "morse/sound/morse_decoder.h"
 
@@ -33,25 +34,6 @@ void RecordingReader::Start(const QString& path, std::optional<MorseAlphabet> al
 
 void RecordingReader::Stop() { stop_ = true; }
 
-QString RecordingReader::ErrorText(const AudioFileError& error, const QString& path) {
-  switch (error.kind) {
-    case AudioFileError::Kind::Folder:
-      return tr("%1 是文件夹，不是录音文件。").arg(path);
-    case AudioFileError::Kind::NotAFile:
-      return tr("%1 不是普通文件（是命名管道、设备或套接字），没有读取。").arg(path);
-    case AudioFileError::Kind::NoAudio:
-      return tr("录音 %1 里没有声音。").arg(path);
-    case AudioFileError::Kind::RateOutOfRange:
-      return tr("录音 %1 的文件头声称采样率为 %2 Hz；能读的采样率是 1 Hz 到 4 MHz。").arg(path).arg(error.claimed);
-    case AudioFileError::Kind::System:
-      return tr("无法读取录音 %1：%2").arg(path, qt_error_string(error.systemError));
-    case AudioFileError::Kind::Format:
-    case AudioFileError::Kind::None:
-      break;
-  }
-  return tr("无法读取录音 %1：%2").arg(path, QString::fromStdString(error.reason));
-}
-
 void RecordingReader::Run(std::string path, std::optional<MorseAlphabet> alphabet) {
   // Everything reaches the window through its event loop, in order.
   auto post = [this](auto&& f) { QMetaObject::invokeMethod(this, std::forward<decltype(f)>(f), Qt::QueuedConnection); };
@@ -63,7 +45,7 @@ void RecordingReader::Run(std::string path, std::optional<MorseAlphabet> alphabe
   };
   AudioFileReader file;
   AudioFileError error;
-  if (!file.Open(path, &error)) return finish(false, false, ErrorText(error, QFile::decodeName(path.c_str())));
+  if (!file.Open(path, &error)) return finish(false, false, RecordingErrorText(error, QFile::decodeName(path.c_str())));
   MorseDecoder decoder(file.SampleRate(), alphabet);
   // A quarter of a second a block, so that text appears as it is read, and
   // a bounded number of samples, whatever rate the header claims.

@@ -16,7 +16,6 @@
 
 namespace corvane {
 
-struct AudioFileError;
 
 class RecordingReader : public QObject {
   Q_OBJECT
@@ -43,8 +42,6 @@ class RecordingReader : public QObject {
 
  private:
   void Run(std::string path, std::optional<MorseAlphabet> alphabet);
-  // One line in the window's language.
-  static QString ErrorText(const AudioFileError& error, const QString& path);
   void Join();
 
   std::thread thread_;

@@ -42,6 +42,7 @@ class MorseBandWindowTest : public QObject {
   void init() { QSettings(QStringLiteral("Corvane"), QStringLiteral("morse")).clear(); }
   void bandShowsAndHidesAndIsRemembered();
   void readingTwoStationsFillsTheListAndAClickFollowsTheSecond();
+  void bandSaidWhyARecordingFailedInEnglish();
 };
 
 void MorseBandWindowTest::bandShowsAndHidesAndIsRemembered() {
@@ -127,6 +128,20 @@ void MorseBandWindowTest::readingTwoStationsFillsTheListAndAClickFollowsTheSecon
   QCOMPARE(Plain(dialog), Station(1));
   dialog.Band()->SetShown(false);
   QCOMPARE(Plain(dialog), Station(0));
+}
+
+// The band reads the recording the window reads, and says why it could not
+// in the window's words, not the sound library's.
+void MorseBandWindowTest::bandSaidWhyARecordingFailedInEnglish() {
+  QTemporaryDir dir;
+  MorseDialog dialog;
+  dialog.Band()->SetShown(true);
+  dialog.Sound()->ChooseRecordingPath = [&dir] { return dir.path(); };
+  dialog.findChild<QPushButton*>(QStringLiteral("IDC_OPEN_RECORDING"))->click();
+  const QString said = QString::fromUtf8("%1 是文件夹，不是录音文件。").arg(dir.path());
+  auto* band = dialog.findChild<QLabel*>(QStringLiteral("IDC_BAND_STATUS"));
+  QTRY_COMPARE_WITH_TIMEOUT(band->text(), said, 20000);
+  QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("IDC_SOUND_STATUS"))->text().contains(said));
 }
 
 QTEST_MAIN(MorseBandWindowTest)

@@ -72,6 +72,7 @@ class MorseDialogTest : public QObject {
   void escapeAndCloseBoxEndTheDialog_data();
   void escapeAndCloseBoxEndTheDialog();
   void focusStartsOnEnAndFollowsTemplateOrder();
+  void inputListCameAfterTheBandInTabOrder();
 
  private:
   std::unique_ptr<StateFolder> stateFolder_;
@@ -495,6 +496,22 @@ void MorseDialogTest::focusStartsOnEnAndFollowsTemplateOrder() {
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   QCOMPARE(QApplication::focusWidget(), Button(dialog, "IDC_BAND"));
+}
+
+// With a sound input the list of inputs takes the focus: it sits under
+// «收听», above the practice and band buttons, and Tab must go there first.
+void MorseDialogTest::inputListCameAfterTheBandInTabOrder() {
+  MorseDialog dialog;
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  dialog.findChild<QWidget*>(QStringLiteral("IDC_INPUT_DEVICE"))->setEnabled(true);
+  Button(dialog, "IDC_BAND")->click();
+  Button(dialog, "IDC_LISTEN")->setFocus();
+  for (const char* id : {"IDC_INPUT_DEVICE", "IDC_PRACTICE_OPEN", "IDC_BAND", "IDC_WATERFALL", "IDC_SIGNAL_LIST"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(id));
+  }
+  Button(dialog, "IDC_BAND")->click();  // remembered otherwise
 }
 
 void MorseDialogTest::playWithoutASoundServerSaysSo() {
