@@ -288,7 +288,12 @@ void MorseDecoder::SetWindow() {
   slicerWindow_ = std::clamp(static_cast<int>(std::lround(kSlicerDots * dot_ / stepSeconds_)), 1, window_);
   windowDot_ = dot_;
   SumWindows();
-  frameSteps_ = std::max(1, static_cast<int>(std::lround(dot_ / stepSeconds_ / kFramesADot)));
+  // The frames keep their length until the dot has moved well away from
+  // it: signs decided over frames of the old length are learnt from in the
+  // new one, and a dot at the rounding's edge would flip it to and fro.
+  const double perFrame = dot_ / stepSeconds_ / kFramesADot;
+  if (perFrame < 0.7 * frameSteps_ || perFrame > 1.4 * frameSteps_)
+    frameSteps_ = std::max(1, static_cast<int>(std::lround(perFrame)));
   // Noise's blips are shorter than any mark or gap, even weighted.
   slicer_.SetHold(std::max(1, static_cast<int>(std::lround(0.3 * dot_ / stepSeconds_))));
 }
