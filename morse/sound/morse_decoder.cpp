@@ -39,6 +39,9 @@ constexpr double kLevelSeconds = 0.15;
 // ...and down at full speed only where the marks stand this far above the
 // noise (power, within the window), at most this many times slower below.
 constexpr double kSteadySnr = 50, kSlowest = 0.25;
+// Keying is taken to go on this many dots after the last mark (more than a
+// word space).
+constexpr double kKeyingDots = 10;
 // The squelch opens when the marks' level stands this far above the noise
 // (power, within the window) and closes below the second.
 constexpr double kOpen = 4, kClose = 3.5;
@@ -62,11 +65,13 @@ constexpr double kMostSnr = 100;
 // oscillator runs on between them), each step is weighed against the phase
 // the steps within kReferenceDots either side foretell: some 3 dB better
 // than the envelope alone. That is judged from how well a mark's phase
-// follows from its neighbours' beyond kInnerDots (a cosine, followed over
-// some 500 marked windows): above kPhaseKept it is used, below kPhaseLost
+// follows from its neighbours' beyond kInnerDots (their correlation, with
+// what the noise adds to each one's power taken out, so that weak marks
+// that keep their phase show it as well as strong ones; followed over some
+// 500 marked windows): above kPhaseKept it is used, below kPhaseLost
 // no more (drift faster than the carrier is followed, chirp, keying that
 // starts each mark afresh).
-constexpr double kReferenceDots = 4, kInnerDots = 1.5;
+constexpr double kReferenceDots = 4, kInnerDots = 2.5;
 constexpr double kCoherenceFollow = 0.002;
 constexpr double kPhaseKept = 0.65, kPhaseLost = 0.5;
 // While closed, each frame counts this much for silence.
@@ -330,12 +335,13 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch
 
   // The marks' level: up at once, down through fading from steps that
   // stand clear of the noise. In weak signals each window's level is mostly
-  // noise: where the marks keep their phase (a steady carrier, not noise
-  // that the squelch must shut out), it goes down the more slowly the
-  // weaker they are (upwards at full speed, so that the marks are met at
-  // once after a fade).
+  // noise: while marks that keep their phase keep coming (a steady carrier
+  // keyed, not noise nor a pause that the squelch must shut out), it goes
+  // down the more slowly the weaker they are (upwards at full speed, so
+  // that the marks are met at once after a fade).
   const double follow = stepSeconds_ / kLevelSeconds;
-  const double steady = follow * (phased_ && snrSlow_ > 0 ? std::clamp(std::sqrt(snrSlow_ / kSteadySnr), kSlowest, 1.0) : 1.0);
+  const bool keying = phased_ && steps_ < markSeen_ + static_cast<std::size_t>(kKeyingDots * dot_ / stepSeconds_);
+  const double steady = follow * (keying && snrSlow_ > 0 ? std::clamp(std::sqrt(snrSlow_ / kSteadySnr), kSlowest, 1.0) : 1.0);
   double& a = markLevel_;
   // A crash of static: the noise near the tone jumps, and the levels hold.
   // (One far below the marks' level, as the keying's own sidebands in a
@@ -414,11 +420,15 @@ void MorseDecoder::Weigh(const Waiting& w, std::size_t at, int half) {
       const int m = std::min(half - 1, static_cast<int>(std::lround(kInnerDots * dot_ / stepSeconds_)));
       std::complex<double> outer = reference_;
       for (int k = -m; k <= m; ++k) outer -= std::complex<double>(steady_[(at + size + k) % size]);
-      if (std::norm(outer) > 0) {
-        const double c = std::real(around * std::conj(outer)) / (std::abs(around) * std::abs(outer));
-        coherence_ += kCoherenceFollow * (c - coherence_);
-        ++coherenceSeen_;
-      }
+      markSeen_ = steps_;
+      const double aroundNoise = window_ * w.variance, outerNoise = 2.0 * (half - m) * w.variance;
+      coherenceCross_ += kCoherenceFollow * (std::real(around * std::conj(outer)) - coherenceCross_);
+      coherenceAround_ += kCoherenceFollow * (std::norm(around) - aroundNoise - coherenceAround_);
+      coherenceOuter_ += kCoherenceFollow * (std::norm(outer) - outerNoise - coherenceOuter_);
+      ++coherenceSeen_;
+      coherence_ = coherenceAround_ > 0 && coherenceOuter_ > 0
+                       ? coherenceCross_ / std::sqrt(coherenceAround_ * coherenceOuter_)
+                       : 0;
     }
     if (coherenceSeen_ > 1 / kCoherenceFollow) phased_ = phased_ ? coherence_ > kPhaseLost : coherence_ > kPhaseKept;
     if (phased_) evidence = phased;

@@ -171,7 +171,9 @@ class MorseDecoder {
   int referenceHalf_ = 0;
   std::deque<Waiting> waiting_;
   double coherence_ = 0;
+  double coherenceCross_ = 0, coherenceAround_ = 0, coherenceOuter_ = 0;  // followed, as coherence_ is made of
   std::size_t coherenceSeen_ = 0;
+  std::size_t markSeen_ = 0;  // the step of the last mark weighed for it
   bool phased_ = false;
   int frameSteps_ = 1;
   int frameFill_ = 0;
