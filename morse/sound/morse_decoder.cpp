@@ -22,6 +22,16 @@ constexpr double kFirstSeconds = 3;
 constexpr double kMostFirst = 15;
 constexpr int kEnoughMarks = 12;
 constexpr double kClearContrast = 3.0;
+// Trial passes (Try) run every kTryEvery from kTryFirst of steps until
+// the speed is judged or kTryLast, each on an estimate from fewer marks
+// than the judgement's and clearer (a weak signal waits for the judgement);
+// a sign they agree on is given once this many dots of sound follow it.
+constexpr double kTryFirst = 1, kTryEvery = 0.25, kTryLast = 4;
+constexpr int kTryMarks = 6;
+constexpr double kTryContrast = 4.5;
+constexpr double kTriedDots = 8;
+constexpr double kSureCharGap = 5, kSureWordGap = 1.8;
+constexpr double kQuietBefore = 7;  // dots of sound before the first sign given
 constexpr int kFramesBeforeLock = 8;  // of PitchFinder's, some 2 s
 // Samples kept while no tone is found (the oldest go first).
 constexpr double kMostWaiting = 30;
@@ -181,6 +191,7 @@ void MorseDecoder::Lock(double pitch) {
   }
   waitingSpectra_.clear();
   nextEstimate_ = static_cast<std::size_t>(kFirstSeconds / stepSeconds_);
+  nextTry_ = static_cast<std::size_t>(kTryFirst / stepSeconds_);
   Mix(false);
 }
 
@@ -237,6 +248,11 @@ void MorseDecoder::Step(std::complex<float> sum, double noise) {
   firstSteps_.push_back(sum);
   firstNoise_.push_back(static_cast<float>(noise));
   firstPitch_.push_back(static_cast<float>(pitch_));
+  if (trying_ && firstSteps_.size() >= nextTry_) {
+    Try();
+    // Once text flows, half as often keeps each sign within a second of its end.
+    nextTry_ = firstSteps_.size() + static_cast<std::size_t>((triedGiven_ > 0 ? 2 : 1) * kTryEvery / stepSeconds_);
+  }
   if (firstSteps_.size() < nextEstimate_) return;
   const TimingEstimate e = EstimateTiming(firstSteps_, stepSeconds_);
   // A weak signal gets more time: the estimate improves with every mark.
@@ -248,8 +264,68 @@ void MorseDecoder::Step(std::complex<float> sum, double noise) {
   }
 }
 
+void MorseDecoder::Try() {
+  if (static_cast<double>(firstSteps_.size()) * stepSeconds_ > kTryLast) {
+    trying_ = false;
+    return;
+  }
+  const TimingEstimate e = EstimateTiming(firstSteps_, stepSeconds_);
+  if (!e.ok || e.marks < kTryMarks || e.markLevel <= kTryContrast * e.spaceLevel) {
+    lastTried_.clear();
+    return;
+  }
+  std::vector<Tried> signs;
+  MorseDecoder trial(*this);
+  trial.tried_ = &signs;
+  trial.StartStreaming(e);
+  trial.TakeSigns(true);
+  const double dot = trial.dot_ / stepSeconds_;
+  auto same = [&](const Tried& a, const Tried& b) {
+    return a.pattern == b.pattern && a.wordBefore == b.wordBefore &&
+           std::abs(static_cast<double>(a.end) - static_cast<double>(b.end)) <= 0.5 * dot;
+  };
+  std::size_t agreed = 0;
+  while (agreed < signs.size() && agreed < lastTried_.size() && same(signs[agreed], lastTried_[agreed])) ++agreed;
+  if (agreed < triedGiven_) {
+    // It takes back what was given: the rest waits for the speed judged.
+    trying_ = false;
+    return;
+  }
+  const std::size_t settled = static_cast<std::size_t>(std::lround(kTriedDots * dot));
+  // So few gaps cannot tell a word space from spacing stretched as
+  // Farnsworth's: only a gap as short as even spacing has within a word, or
+  // a word space well beyond the gaps within words, is sure.
+  auto gapBefore = [&](std::size_t k) {
+    return (static_cast<double>(signs[k].start) - static_cast<double>(signs[k - 1].end)) / dot;
+  };
+  double longestCharGap = 0;  // in dots
+  for (std::size_t k = 1; k < triedGiven_; ++k)
+    if (!signs[k].wordBefore) longestCharGap = std::max(longestCharGap, gapBefore(k));
+  for (; triedGiven_ < agreed && signs[triedGiven_].end + settled <= trial.weighed_; ++triedGiven_) {
+    const Tried& sign = signs[triedGiven_];
+    // A pattern that is no sign says the pass is unsure there.
+    if (!KeyingTrellis::IsSign(sign.pattern)) break;
+    // Sound that begins in the middle of the keying may have cut the first
+    // sign short: it waits for the judgement, and no more trials are needed.
+    if (triedGiven_ == 0 && static_cast<double>(sign.start) < kQuietBefore * dot) {
+      trying_ = false;
+      break;
+    }
+    if (triedGiven_ > 0) {
+      const double gap = gapBefore(triedGiven_);
+      if (!sign.wordBefore && gap > kSureCharGap) break;
+      if (sign.wordBefore && (longestCharGap == 0 || gap < kSureWordGap * longestCharGap)) break;
+      if (!sign.wordBefore) longestCharGap = std::max(longestCharGap, gap);
+    }
+    Emit(sign.pattern, sign.wordBefore);
+    givenUntil_ = sign.end;
+  }
+  lastTried_ = std::move(signs);
+}
+
 void MorseDecoder::StartStreaming(const TimingEstimate& e) {
   timed_ = true;
+  trying_ = false;
   dot_ = std::clamp(e.dotSeconds, kShortestDot, kLongestDot);
   charGapDots_ = std::max(e.charGapSeconds / dot_, 2.5);
   weight_ = e.weight;
@@ -397,6 +473,7 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch
 }
 
 void MorseDecoder::Weigh(const Waiting& w, std::size_t at, int half) {
+  ++weighed_;
   double evidence = w.envelope;
   if (w.open) {
     const std::size_t size = steady_.size();
@@ -502,6 +579,7 @@ void MorseDecoder::FollowSpeed(bool down) {
 }
 
 void MorseDecoder::PushFrame(double evidence) {
+  frameEnds_[(trellis_.Frames() + 1) % KeyingTrellis::kHistory] = weighed_;
   trellis_.Push(evidence, TrellisTiming());
   TakeSigns(false);
 }
@@ -509,7 +587,16 @@ void MorseDecoder::PushFrame(double evidence) {
 void MorseDecoder::TakeSigns(bool all) {
   for (KeyingTrellis::Sign& sign : trellis_.Take(all)) {
     LearnFrom(sign);
-    if (!learning_) Emit(sign.pattern, sign.wordBefore);
+    if (learning_ || sign.marks.empty()) continue;
+    const std::size_t start = StepOfFrame(sign.marks.front().first);
+    if (tried_ != nullptr) {
+      const auto [last, length] = sign.marks.back();
+      tried_->push_back({sign.pattern, sign.wordBefore, start, StepOfFrame(last + static_cast<std::size_t>(length))});
+      continue;
+    }
+    // Given already by the trial passes.
+    if (triedGiven_ > 0 && start < givenUntil_) continue;
+    Emit(sign.pattern, sign.wordBefore);
   }
 }
 

@@ -43,6 +43,11 @@ namespace corvane {
 // between them gives, each step is weighed against the phase the marks
 // around it foretell instead (CarrierFollower holds the phase still): some
 // 3 dB better in noise.
+//
+// Until the speed is judged for good, trial passes over the first seconds,
+// a quarter second apart (half a second once text flows), give the signs two
+// of them in a row agree on: the first text comes that much sooner, and the
+// pass that follows gives only what comes after them.
 class MorseDecoder {
  public:
   // With an alphabet, a sign that only other alphabets have (---- reading
@@ -91,6 +96,14 @@ class MorseDecoder {
   void LearnFrom(const KeyingTrellis::Sign& sign);
   void Emit(const std::string& pattern, bool wordBefore);
   KeyingTrellis::Timing TrellisTiming() const;
+  // A sign a trial pass decided, where its marks lie in steps since the first.
+  struct Tried {
+    std::string pattern;
+    bool wordBefore;
+    std::size_t start, end;
+  };
+  void Try();
+  std::size_t StepOfFrame(std::size_t frame) const { return frameEnds_[frame % KeyingTrellis::kHistory]; }
 
   InputLevel input_;
   std::optional<MorseAlphabet> alphabet_;
@@ -130,6 +143,15 @@ class MorseDecoder {
   std::vector<float> firstPitch_;
   std::size_t nextEstimate_ = 0;
   bool timed_ = false;
+  // The trial passes meanwhile: when the next comes, what the last decided,
+  // how many of those were given, and the step the last given one ends at
+  // (the pass after them gives nothing that begins sooner).
+  std::size_t nextTry_ = 0;
+  std::vector<Tried> lastTried_;
+  std::size_t triedGiven_ = 0;
+  std::size_t givenUntil_ = 0;
+  bool trying_ = true;
+  std::vector<Tried>* tried_ = nullptr;  // in a trial pass: where its signs go
 
   // Streaming: the envelope over a window of steps.
   static constexpr std::size_t kRingSteps = 512;
@@ -192,6 +214,9 @@ class MorseDecoder {
   double framePower_ = 0, frameLevel_ = 0;
   std::vector<float> framePowers_ = std::vector<float>(KeyingTrellis::kHistory);
   std::vector<float> frameLevels_ = std::vector<float>(KeyingTrellis::kHistory);
+  // By frame, the steps weighed when it ended.
+  std::size_t weighed_ = 0;
+  std::vector<std::size_t> frameEnds_ = std::vector<std::size_t>(KeyingTrellis::kHistory);
 };
 
 }  // namespace corvane

@@ -300,6 +300,59 @@ TEST(DecoderTest, BlockSizeDoesNotChangeTheResult) {
   for (std::size_t i = 1; i < results.size(); ++i) EXPECT_EQ(results[i], results[0]) << i;
 }
 
+// Listening at 20 WPM in a sound server's 20 ms deliveries: the first text
+// within 2 s of the first mark, and every pattern within 2 s of its last
+// mark, in the time of the samples fed (the n-th pattern out taken as the
+// n-th sent, so the text must come out right).
+TEST(DecoderTest, TextComesWithinTwoSecondsWhileListening) {
+  for (unsigned seed : {23u, 31u, 37u}) {
+    std::mt19937 random(seed);
+    KeyingSettings settings;
+    settings.sampleRate = 8000;
+    const std::string sent = EncodeMorse(RandomText(random, 12));
+    // Two seconds more of noise after it, so every pattern is due before the end.
+    std::vector<float> x = Sound(sent, settings, 6, random);
+    for (int i = 0; i < 2; ++i) {
+      const std::vector<float> more = Sound("", settings, 6, random);
+      x.insert(x.end(), more.begin(), more.end());
+    }
+    std::vector<double> ends;  // of each pattern's last mark, in seconds of sound
+    const double dot = 1.2 / settings.wpm;
+    double t = 0.5, firstMark = -1, lastEnd = 0;
+    for (const KeyElement& e : TimeMorse(sent, settings)) {
+      if (e.keyDown) {
+        if (firstMark < 0) firstMark = t;
+        lastEnd = t + e.seconds;
+      } else if (e.seconds > 2.5 * dot && (ends.empty() || ends.back() != lastEnd)) {
+        ends.push_back(lastEnd);
+      }
+      t += e.seconds;
+    }
+    ends.push_back(lastEnd);
+    MorseDecoder decoder(settings.sampleRate);
+    const std::size_t block = settings.sampleRate / 50;
+    std::string heard;
+    double firstText = -1, latest = 0;
+    std::size_t out = 0;
+    for (std::size_t at = 0; at < x.size(); at += block) {
+      decoder.Feed(x.data() + at, std::min(block, x.size() - at));
+      heard += decoder.TakeMorse();
+      const double now = static_cast<double>(std::min(at + block, x.size())) / settings.sampleRate;
+      if (firstText < 0 && !heard.empty()) firstText = now;
+      const std::vector<std::string> tokens = Tokens(heard);
+      for (const std::size_t patterns = std::count_if(tokens.begin(), tokens.end(), [](auto& p) { return p != "/"; });
+           out < patterns && out < ends.size(); ++out)
+        latest = std::max(latest, now - ends[out]);
+    }
+    decoder.Finish();
+    EXPECT_EQ(heard + decoder.TakeMorse(), sent) << seed;
+    EXPECT_GT(firstText, 0) << seed;
+    EXPECT_LE(firstText - firstMark, 2.0) << seed;
+    EXPECT_LE(latest, 2.0) << seed;
+    EXPECT_EQ(out, ends.size()) << seed;
+  }
+}
+
 TEST(DecoderTest, FollowsASpeedChange) {
   std::mt19937 random(11);
   KeyingSettings slow, fast;
