@@ -26,9 +26,15 @@ constexpr double kBeam = 20;
 constexpr std::size_t kMostEntries = 32;
 // Lengths whose own cost passes this are not tried.
 constexpr double kLengthBeam = 12;
-// Lengths' spread (of their logarithm) about a dot, a dash, a gap in a
-// pattern and a gap between patterns; and their bounds, in dots.
+// Gaps spread this much more than marks.
 constexpr double kGapWider = 1.4;
+// Far beyond this many times what it should be, a length's cost grows only
+// with its logarithm: a dot misjudged by half must not make every dot a
+// dash for good.
+constexpr double kKnee = 1.5;
+// Keying is taken for a hand's in full from this spread on, and not at all
+// below the first.
+constexpr double kMachineSpread = 0.1, kHandSpread = 0.18;
 // What a pattern that is no sign pays, in nats: where the signal hardly
 // tells two readings apart, the one somebody would send wins.
 constexpr double kUnknownCost = 8;
@@ -77,11 +83,22 @@ const std::array<double, kNodes>& EndCosts() {
   return costs;
 }
 
-void Lengths(double centre, double spread, int lo, int hi, std::vector<double>& costs) {
+// How far a length lies from what it should be, in parts of it. A hand
+// stretches each length by some part of it, as often shorter as longer (a
+// normal spread in the length itself); a machine's lengths are blurred
+// only by noise, which breaks marks short more readily (normal in the
+// logarithm). `hand` says how far the keying is a hand's.
+double Deviation(double d, double centre, double hand) {
+  if (d < centre) return hand * (d / centre - 1) + (1 - hand) * std::log(d / centre);
+  return d <= kKnee * centre ? d / centre - 1 : kKnee - 1 + std::log(d / (kKnee * centre));
+}
+
+// `extra` is what every length of the kind pays.
+void Lengths(double centre, double spread, double hand, double extra, int lo, int hi, std::vector<double>& costs) {
   costs.resize(static_cast<std::size_t>(hi - lo + 1));
   for (int d = lo; d <= hi; ++d) {
-    const double x = std::log(d / centre) / spread;
-    costs[static_cast<std::size_t>(d - lo)] = 0.5 * x * x;
+    const double x = Deviation(d, centre, hand) / spread;
+    costs[static_cast<std::size_t>(d - lo)] = 0.5 * x * x + extra;
   }
 }
 
@@ -103,15 +120,20 @@ void KeyingTrellis::SetTables(const Timing& timing) {
   const double charGap = std::clamp(timing.charGap, 2 * dot, kLongestLook / 1.6);
   const double spread = std::clamp(timing.spread, 0.08, 0.4);
   const double weight = std::clamp(timing.weight, -0.6, 0.7);
+  const double dashSpread = timing.dashSpread > 0 ? std::clamp(timing.dashSpread, 0.08, 0.4) : spread;
+  const double hand = std::clamp((timing.spread - kMachineSpread) / (kHandSpread - kMachineSpread), 0.0, 1.0);
   if (std::abs(dot - t_.dot) < 0.01 * dot && std::abs(charGap - t_.charGap) < 0.01 * charGap &&
-      std::abs(spread - t_.spread) < 0.05 * spread && std::abs(weight - t_.weight) < 0.02)
+      std::abs(spread - t_.spread) < 0.05 * spread && std::abs(weight - t_.weight) < 0.02 &&
+      std::abs(dashSpread - t_.dashSpread) < 0.05 * dashSpread && std::abs(hand - t_.hand) < 0.05)
     return;
   t_.dot = dot;
   t_.charGap = charGap;
   t_.spread = spread;
   t_.weight = weight;
+  t_.dashSpread = dashSpread;
+  t_.hand = hand;
   auto frames = [](double x) { return std::max(1, static_cast<int>(std::lround(x))); };
-  const double reach = std::exp(std::sqrt(2 * kLengthBeam) * spread), gapReach = std::exp(std::sqrt(2 * kLengthBeam) * kGapWider * spread);
+  const double reach = std::exp(std::sqrt(2 * kLengthBeam) * std::max(spread, dashSpread)), gapReach = std::exp(std::sqrt(2 * kLengthBeam) * kGapWider * spread);
   // Weighting lengthens every mark and shortens every gap by as much.
   const double dotMark = (1 + weight) * dot, dashMark = (3 + weight) * dot, gap = (1 - weight) * dot;
   const double charSpace = std::max(charGap - weight * dot, 1.5 * gap);
@@ -126,10 +148,13 @@ void KeyingTrellis::SetTables(const Timing& timing) {
   t_.word = std::max(frames(charSpace * std::sqrt(7.0 / 3)), frames(2.2 * gap));
   t_.charLo = std::max(frames(1.2 * gap), frames(charSpace / gapReach));
   t_.charHi = std::max(t_.charLo, t_.word - 1);
-  Lengths(dotMark, spread, t_.dotLo, t_.dotHi, t_.dotCost);
-  Lengths(dashMark, spread, t_.dashLo, t_.dashHi, t_.dashCost);
-  Lengths(gap, kGapWider * spread, t_.gapLo, t_.gapHi, t_.gapCost);
-  Lengths(charSpace, kGapWider * spread, t_.charLo, t_.charHi, t_.charCost);
+  // Where a hand's keying spreads each length by a part of it, a dash
+  // spreads over more frames than a dot, and each of its lengths is as much
+  // less likely (what gaps would pay alike is left to each sign's own cost).
+  Lengths(dotMark, spread, hand, 0, t_.dotLo, t_.dotHi, t_.dotCost);
+  Lengths(dashMark, dashSpread, hand, hand * std::log(dashSpread * dashMark / (spread * dotMark)), t_.dashLo, t_.dashHi, t_.dashCost);
+  Lengths(gap, kGapWider * spread, hand, 0, t_.gapLo, t_.gapHi, t_.gapCost);
+  Lengths(charSpace, kGapWider * spread, hand, 0, t_.charLo, t_.charHi, t_.charCost);
   t_.lag = frames(kLagDots * dot);
 }
 

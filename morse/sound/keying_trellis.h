@@ -16,8 +16,9 @@ namespace corvane {
 //
 // Each frame brings the log-likelihood ratio of tone against silence. A mark
 // scores the sum of its frames' ratios; a gap scores nothing; each length
-// pays how far it lies from a dot, a dash or a gap of its kind (a log-normal
-// spread, as wide as the sender's keying is uneven); every pattern pays a
+// pays how far it lies from a dot, a dash or a gap of its kind (as wide a
+// spread as the sender's keying is uneven, and shaped as a hand's keying
+// or a machine's blurred by noise spreads it); every pattern pays a
 // little, and one that is no sign pays more. Weighing whole paths rather than each
 // mark on its own lets a dot of noise in a word space, a gap broken by a
 // blip, or a missed dot shift nothing else: the path that explains all of
@@ -30,8 +31,9 @@ class KeyingTrellis {
   struct Timing {
     double dot = 10;      // frames
     double charGap = 30;  // frames between the patterns of a word
-    double spread = 0.15;  // of the logarithm of lengths about what they should be
+    double spread = 0.15;  // of dots' lengths about what they should be, as a part of it
     double weight = 0;     // dots every mark runs long and every gap short (keyer weighting)
+    double dashSpread = 0;  // the same for dashes (0: as dots)
   };
   // One decided sign: its pattern and where its marks lie, in frames since
   // the first.
@@ -75,7 +77,7 @@ class KeyingTrellis {
     std::uint16_t wordLength = 0;  // frames of gap it took to begin
   };
   struct Tables {
-    double dot = -1, charGap = -1, spread = -1, weight = 0;
+    double dot = -1, charGap = -1, spread = -1, weight = 0, dashSpread = -1, hand = -1;
     int dotLo = 1, dotHi = 1, dashLo = 1, dashHi = 1, gapLo = 1, gapHi = 1, charLo = 1, charHi = 1, word = 1;
     std::vector<double> dotCost, dashCost, gapCost, charCost;  // by length - lo
     int lag = 1;

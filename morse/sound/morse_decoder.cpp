@@ -46,9 +46,15 @@ constexpr double kSlicerDots = 0.25;
 // The marks' level follows fading this fast; down through a fade more
 // slowly, from steps only a little above the noise.
 constexpr double kLevelSeconds = 0.15;
+// ...and down at full speed only where the marks stand this far above the
+// noise (power, within the window), at most this many times slower below.
+constexpr double kSteadySnr = 50, kSlowest = 0.25;
+// Keying is taken to go on this many dots after the last mark (more than a
+// word space).
+constexpr double kKeyingDots = 10;
 // The squelch opens when the marks' level stands this far above the noise
 // (power, within the window) and closes below the second.
-constexpr double kOpen = 5, kClose = 3.5;
+constexpr double kOpen = 4, kClose = 3.5;
 constexpr double kSquelchSeconds = 1;
 // A step whose noise stands this far above the noise of the last seconds
 // lies in a crash of static.
@@ -69,18 +75,22 @@ constexpr double kMostSnr = 100;
 // oscillator runs on between them), each step is weighed against the phase
 // the steps within kReferenceDots either side foretell: some 3 dB better
 // than the envelope alone. That is judged from how well a mark's phase
-// follows from its neighbours' beyond kInnerDots (a cosine, followed over
-// some 500 marked windows): above kPhaseKept it is used, below kPhaseLost
+// follows from its neighbours' beyond kInnerDots (their correlation, with
+// what the noise adds to each one's power taken out, so that weak marks
+// that keep their phase show it as well as strong ones; followed over some
+// 500 marked windows): above kPhaseKept it is used, below kPhaseLost
 // no more (drift faster than the carrier is followed, chirp, keying that
 // starts each mark afresh).
-constexpr double kReferenceDots = 4, kInnerDots = 1.5;
+constexpr double kReferenceDots = 4, kInnerDots = 2.5;
 constexpr double kCoherenceFollow = 0.002;
 constexpr double kPhaseKept = 0.65, kPhaseLost = 0.5;
 // While closed, each frame counts this much for silence.
 constexpr double kClosedEvidence = 2;
 constexpr double kFramesADot = 10;
 constexpr double kFollow = 0.2;  // how fast the dot and the gaps follow the decided signs
-constexpr double kWeightFollow = 0.1;
+// The weighting is learnt fast from the first seconds, then slowly: a
+// sender keeps it, and signs misread for a while must not teach it.
+constexpr double kWeightFollow = 0.1, kWeightKept = 0.03;
 constexpr double kLevelFollow = 0.05;
 constexpr double kSpreadFollow = 0.02;
 constexpr double kShortestDot = 0.02, kLongestDot = 0.24;  // 60 and 5 WPM
@@ -340,6 +350,7 @@ void MorseDecoder::StartStreaming(const TimingEstimate& e) {
     weight_ = learner.weight_;
     levelRatio_ = learner.levelRatio_;
     spreadPower_ = learner.spreadPower_;
+    dashSpreadPower_ = learner.dashSpreadPower_;
     recentGaps_ = learner.recentGaps_;
     gapCount_ = learner.gapCount_;
     SetWindow();
@@ -358,7 +369,12 @@ void MorseDecoder::SetWindow() {
   slicerWindow_ = std::clamp(static_cast<int>(std::lround(kSlicerDots * dot_ / stepSeconds_)), 1, window_);
   windowDot_ = dot_;
   SumWindows();
-  frameSteps_ = std::max(1, static_cast<int>(std::lround(dot_ / stepSeconds_ / kFramesADot)));
+  // The frames keep their length until the dot has moved well away from
+  // it: signs decided over frames of the old length are learnt from in the
+  // new one, and a dot at the rounding's edge would flip it to and fro.
+  const double perFrame = dot_ / stepSeconds_ / kFramesADot;
+  if (perFrame < 0.7 * frameSteps_ || perFrame > 1.4 * frameSteps_)
+    frameSteps_ = std::max(1, static_cast<int>(std::lround(perFrame)));
   // Noise's blips are shorter than any mark or gap, even weighted.
   slicer_.SetHold(std::max(1, static_cast<int>(std::lround(0.3 * dot_ / stepSeconds_))));
 }
@@ -374,7 +390,7 @@ void MorseDecoder::SumWindows() {
 
 KeyingTrellis::Timing MorseDecoder::TrellisTiming() const {
   const double dot = dot_ / stepSeconds_ / frameSteps_;
-  return {dot, charGapDots_ * dot, std::sqrt(spreadPower_), weight_};
+  return {dot, charGapDots_ * dot, std::sqrt(spreadPower_), weight_, std::sqrt(dashSpreadPower_)};
 }
 
 void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch) {
@@ -394,8 +410,14 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch
   const double floor = std::sqrt(variance);
 
   // The marks' level: up at once, down through fading from steps that
-  // stand clear of the noise.
+  // stand clear of the noise. In weak signals each window's level is mostly
+  // noise: while marks that keep their phase keep coming (a steady carrier
+  // keyed, not noise nor a pause that the squelch must shut out), it goes
+  // down the more slowly the weaker they are (upwards at full speed, so
+  // that the marks are met at once after a fade).
   const double follow = stepSeconds_ / kLevelSeconds;
+  const bool keying = phased_ && steps_ < markSeen_ + static_cast<std::size_t>(kKeyingDots * dot_ / stepSeconds_);
+  const double steady = follow * (keying && snrSlow_ > 0 ? std::clamp(std::sqrt(snrSlow_ / kSteadySnr), kSlowest, 1.0) : 1.0);
   double& a = markLevel_;
   // A crash of static: the noise near the tone jumps, and the levels hold.
   // (One far below the marks' level, as the keying's own sidebands in a
@@ -405,9 +427,9 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch
   if (!crash) noiseSlow_ = noiseSlow_ > 0 ? noiseSlow_ + stepSeconds_ / kNoiseSeconds * (noise - noiseSlow_) : noise;
   if (crash) {
   } else if (r > 0.5 * a) {
-    a += follow * (std::min(r, 2 * a + floor) - a);
+    a += (r > a ? follow : steady) * (std::min(r, 2 * a + floor) - a);
   } else if (r > std::max(0.25 * a, 3 * floor)) {
-    a += 0.5 * follow * (r - a);
+    a += 0.5 * steady * (r - a);
   }
   // The tracked level sits below the marks' own: noise in the gaps pulls
   // it down. The decided marks say by how much (LearnFrom).
@@ -475,11 +497,15 @@ void MorseDecoder::Weigh(const Waiting& w, std::size_t at, int half) {
       const int m = std::min(half - 1, static_cast<int>(std::lround(kInnerDots * dot_ / stepSeconds_)));
       std::complex<double> outer = reference_;
       for (int k = -m; k <= m; ++k) outer -= std::complex<double>(steady_[(at + size + k) % size]);
-      if (std::norm(outer) > 0) {
-        const double c = std::real(around * std::conj(outer)) / (std::abs(around) * std::abs(outer));
-        coherence_ += kCoherenceFollow * (c - coherence_);
-        ++coherenceSeen_;
-      }
+      markSeen_ = steps_;
+      const double aroundNoise = window_ * w.variance, outerNoise = 2.0 * (half - m) * w.variance;
+      coherenceCross_ += kCoherenceFollow * (std::real(around * std::conj(outer)) - coherenceCross_);
+      coherenceAround_ += kCoherenceFollow * (std::norm(around) - aroundNoise - coherenceAround_);
+      coherenceOuter_ += kCoherenceFollow * (std::norm(outer) - outerNoise - coherenceOuter_);
+      ++coherenceSeen_;
+      coherence_ = coherenceAround_ > 0 && coherenceOuter_ > 0
+                       ? coherenceCross_ / std::sqrt(coherenceAround_ * coherenceOuter_)
+                       : 0;
     }
     if (coherenceSeen_ > 1 / kCoherenceFollow) phased_ = phased_ ? coherence_ > kPhaseLost : coherence_ > kPhaseKept;
     if (phased_) evidence = phased;
@@ -602,26 +628,30 @@ void MorseDecoder::LearnFrom(const KeyingTrellis::Sign& sign) {
   const double seen = span * frameSeconds / (units + weight_);
   dot_ = std::clamp(dot_ + kFollow * (seen - dot_), kShortestDot, kLongestDot);
   const double dot = dot_ / frameSeconds;
-  // Weighting: how much longer the marks run and shorter the gaps than due.
-  double off = 0;
-  int count = 0;
-  for (std::size_t i = 0; i < sign.marks.size(); ++i) {
-    const auto [start, length] = sign.marks[i];
-    off += length / dot - (sign.pattern[i] == '-' ? 3 : 1);
-    ++count;
-    if (i + 1 < sign.marks.size()) {
-      off += 1 - static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length)) / dot;
-      ++count;
+  // Weighting: how much longer the marks run and shorter the gaps than due,
+  // the two weighed alike. A dot misjudged moves both the same way and
+  // cancels; marks alone (a pattern of one) would take it for weighting.
+  if (sign.marks.size() > 1) {
+    double longer = 0, shorter = 0;
+    for (std::size_t i = 0; i < sign.marks.size(); ++i) {
+      const auto [start, length] = sign.marks[i];
+      longer += length / dot - (sign.pattern[i] == '-' ? 3 : 1);
+      if (i + 1 < sign.marks.size())
+        shorter += 1 - static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length)) / dot;
     }
+    const double off = 0.5 * (longer / static_cast<double>(sign.marks.size()) + shorter / static_cast<double>(sign.marks.size() - 1));
+    weight_ = std::clamp(weight_ + (learning_ ? kWeightFollow : kWeightKept) * (off - weight_), -0.6, 0.7);
   }
-  weight_ = std::clamp(weight_ + kWeightFollow * (off / count - weight_), -0.6, 0.7);
-  // How evenly the sender keys: hand keying spreads lengths, a machine's
-  // only by what noise blurs at the edges.
+  // How evenly the sender keys (the logarithm's spread, so that marks that
+  // noise breaks short count fully): hand keying stretches dots and dashes
+  // alike, a machine's keying only by what noise blurs at the edges, which
+  // is a smaller part of a dash.
   for (std::size_t i = 0; i < sign.marks.size(); ++i) {
     const auto [start, length] = sign.marks[i];
-    const double due = (sign.pattern[i] == '-' ? 3 : 1) + weight_;
-    const double d = std::log(length / (dot * due));
-    spreadPower_ += kSpreadFollow * (d * d - spreadPower_);
+    const bool dash = sign.pattern[i] == '-';
+    const double d = std::log(length / (dot * ((dash ? 3 : 1) + weight_)));
+    double& power = dash ? dashSpreadPower_ : spreadPower_;
+    power += kSpreadFollow * (d * d - power);
     if (i + 1 < sign.marks.size()) {
       const double gap = static_cast<double>(sign.marks[i + 1].first - start - static_cast<std::size_t>(length));
       const double g = std::log(std::max(gap, 0.5) / (dot * std::max(0.3, 1 - weight_)));

@@ -163,7 +163,8 @@ class MorseDecoder {
   double dot_ = 0.06;
   double charGapDots_ = 3;  // the gap between patterns, in dots
   double weight_ = 0;       // dots each mark runs long
-  double spreadPower_ = 0.15 * 0.15;
+  double spreadPower_ = 0.15 * 0.15;      // of the logarithm of dots' and gaps' lengths
+  double dashSpreadPower_ = 0.15 * 0.15;  // of dashes
   double markLevel_ = 0;    // of the envelope under marks
   double noiseLevel_ = 0;   // per-sample variance near the tone
   double noiseSlow_ = 0;    // the same over the last seconds, crashes left out
@@ -192,7 +193,9 @@ class MorseDecoder {
   int referenceHalf_ = 0;
   std::deque<Waiting> waiting_;
   double coherence_ = 0;
+  double coherenceCross_ = 0, coherenceAround_ = 0, coherenceOuter_ = 0;  // followed, as coherence_ is made of
   std::size_t coherenceSeen_ = 0;
+  std::size_t markSeen_ = 0;  // the step of the last mark weighed for it
   bool phased_ = false;
   int frameSteps_ = 1;
   int frameFill_ = 0;

@@ -144,8 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // misses one character in twelve. (Over a dozen such texts of
                       // forty words the envelope alone misses 10%, weighed against
                       // the phase of the marks around 6%; this one text is kinder
-                      // to the first: 4 and 8 of its 130.)
-                      RoundTrip{"minus10dB20wpm", 20, 20, 600, 8000, -10, 9, 24}),
+                      // to the first: 4 and 8 of its 130. With the marks' level held
+                      // steadier in weak signals, 5.)
+                      RoundTrip{"minus10dB20wpm", 20, 20, 600, 8000, -10, 5, 24}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a receiver hears on the band at +6 dB in 2,500 Hz: one sender with
