@@ -14,11 +14,6 @@ namespace {
 double Clusters(std::vector<double> marks, double expected, bool needBoth);
 constexpr double kClearForWeight = 5;
 constexpr double kWeightFit = 0.12;
-// Marks hardly above the spaces (white noise some 13 dB below the tone in
-// 2,500 Hz): noise breaks each mark into pieces that the usual hold of half
-// the filter leaves apart, and the dot comes out halved. There the runs are
-// held over the whole filter.
-constexpr double kWeakContrast = 2.8;
 }  // namespace
 
 double DotFromMarks(std::vector<double> marks, bool needBoth) {
@@ -151,15 +146,14 @@ Slice SliceEnvelope(const std::vector<float>& env, int hold, double stepSeconds)
 namespace {
 
 // Lengthens the filter from `start` to the measured dot until it settles.
-TimingEstimate Settle(const std::vector<std::complex<float>>& steps, double stepSeconds, double start,
-                      double holdShare) {
+TimingEstimate Settle(const std::vector<std::complex<float>>& steps, double stepSeconds, double start) {
   TimingEstimate e;
   int window = std::max(1, static_cast<int>(std::lround(start / stepSeconds)));
   const int longest = std::max(1, static_cast<int>(std::lround(0.25 / stepSeconds)));
   Slice s;
   double dot = 0;
   for (int round = 0; round < 8; ++round) {
-    s = SliceEnvelope(MatchedEnvelope(steps, window), std::max(1, static_cast<int>(holdShare * window)), stepSeconds);
+    s = SliceEnvelope(MatchedEnvelope(steps, window), std::max(1, window / 2), stepSeconds);
     if (s.marks.size() < 2) return e;
     dot = DotFromMarks(s.marks);
     if (dot < 0.02) return e;  // shorter than a dot at 60 WPM: the noise's own blips
@@ -221,16 +215,8 @@ TimingEstimate EstimateTiming(const std::vector<std::complex<float>>& steps, dou
   // The clearest of them wins: a fade at the start can leave the noise's
   // blips clear enough to pass for marks under the short filter.
   for (double start : {0.012, 0.03, 0.07}) {
-    const TimingEstimate e = Settle(steps, stepSeconds, start, 0.5);
+    const TimingEstimate e = Settle(steps, stepSeconds, start);
     if (Contrast(e) > Contrast(best)) best = e;
-  }
-  if (best.ok && Contrast(best) < kWeakContrast) {
-    TimingEstimate held;
-    for (double start : {0.012, 0.03, 0.07}) {
-      const TimingEstimate e = Settle(steps, stepSeconds, start, 1);
-      if (Contrast(e) > Contrast(held)) held = e;
-    }
-    if (held.ok) best = held;
   }
   if (best.ok) return best;
   // Too little to go on: 20 WPM and the levels seen, until marks come.
