@@ -185,10 +185,11 @@ void BandPanel::Show(const std::vector<BandSignal>& band, const WaterfallRows& r
   }
   waterfall_->SetMarks(std::move(marks));
   waterfall_->Refresh();
-  if (followed_ >= 0 && static_cast<std::size_t>(followed_) < signals_.size() &&
-      signals_[static_cast<std::size_t>(followed_)].morse != followedMorse_) {
-    followedMorse_ = signals_[static_cast<std::size_t>(followed_)].morse;
-    emit FollowedMorse(QString::fromStdString(followedMorse_));
+  if (followed_ >= 0 && static_cast<std::size_t>(followed_) < signals_.size()) {
+    const BandSignal& s = signals_[static_cast<std::size_t>(followed_)];
+    if (s.morse != followedMorse_ || s.pitchHz != followedFound_[0] || s.wpm != followedFound_[1] ||
+        s.snrDb != followedFound_[2])
+      EmitFollowed();
   }
 }
 
@@ -200,8 +201,16 @@ void BandPanel::Follow(int id) {
   if (id == followed_) return;
   followed_ = id;
   waterfall_->SetFollowed(id);
-  followedMorse_ = signals_[static_cast<std::size_t>(id)].morse;
-  emit FollowedMorse(QString::fromStdString(followedMorse_));
+  EmitFollowed();
+}
+
+void BandPanel::EmitFollowed() {
+  const BandSignal& s = signals_[static_cast<std::size_t>(followed_)];
+  followedMorse_ = s.morse;
+  followedFound_[0] = s.pitchHz;
+  followedFound_[1] = s.wpm;
+  followedFound_[2] = s.snrDb;
+  emit FollowedMorse(QString::fromStdString(s.morse), s.pitchHz, s.wpm, s.snrDb);
 }
 
 void BandPanel::FollowNear(double hz) {

@@ -52,8 +52,9 @@ class BandPanel : public QWidget {
   QTableView* List() const { return list_; }
 
  signals:
-  // All of the followed signal's Morse so far, each time it grows.
-  void FollowedMorse(const QString& morse);
+  // All of the followed signal's Morse so far, and what it is found to be,
+  // each time either changes.
+  void FollowedMorse(const QString& morse, double pitchHz, double wpm, double snrDb);
   // No signal is followed any more (a new recording, a new session).
   void FollowEnded();
 
@@ -61,6 +62,7 @@ class BandPanel : public QWidget {
   void Reset();
   void TakeSnapshot(const std::shared_ptr<const BandSnapshot>& snapshot);
   void Show(const std::vector<BandSignal>& band, const WaterfallRows& rows, double seconds);
+  void EmitFollowed();
   void PaintLive();
   void FollowNear(double hz);
   void CopySelected();
@@ -78,6 +80,7 @@ class BandPanel : public QWidget {
   std::vector<BandSignal> signals_;
   int followed_ = -1;
   std::string followedMorse_;
+  double followedFound_[3] = {};  // its pitch, speed and SNR as last told
 };
 
 }  // namespace corvane

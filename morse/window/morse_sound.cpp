@@ -213,8 +213,8 @@ MorseSound::MorseSound(QWidget* window, QLineEdit* plain, QLineEdit* morse, cons
     panel_->ShowLevel(0);
   });
   connect(listener_, &MorseListener::Level, panel_, &ListeningPanel::ShowLevel);
-  connect(listener_, &MorseListener::Found, panel_, &ListeningPanel::ShowFound);
-  connect(reader_, &RecordingReader::Found, panel_, &ListeningPanel::ShowFound);
+  connect(listener_, &MorseListener::Found, this, &MorseSound::ShowFound);
+  connect(reader_, &RecordingReader::Found, this, &MorseSound::ShowFound);
   connect(reader_, &RecordingReader::Progress, this,
           [this](int percent) { SetStatus(tr("正在读取录音：%1%").arg(percent)); });
   connect(reader_, &RecordingReader::MorseRead, this, &MorseSound::AppendMorse);
@@ -366,7 +366,7 @@ void MorseSound::OnOpenRecording() {
   SetButton(openRecording_, kStopReading);
   SetBusy(true);
   SetStatus(tr("正在读取录音：%1%").arg(0));
-  panel_->ShowFound(0, 0, 0);
+  ShowFound(0, 0, 0);
   reader_->Start(path, Alphabet());
   emit RecordingStarted(path);
 }
@@ -379,7 +379,7 @@ void MorseSound::OnListen() {
   }
   player_->Stop();
   heard_.clear();
-  panel_->ShowFound(0, 0, 0);
+  ShowFound(0, 0, 0);
   if (!listener_->Start(panel_->Device(), Alphabet())) {
     SetStatus(listener_->error());
     return;
@@ -393,15 +393,24 @@ void MorseSound::AppendMorse(const QString& morse) {
   if (!following_) ShowMorse(heard_);
 }
 
-void MorseSound::ShowFollowed(const QString& morse) {
+void MorseSound::ShowFound(double pitchHz, double wpm, double snrDb) {
+  found_[0] = pitchHz;
+  found_[1] = wpm;
+  found_[2] = snrDb;
+  if (!following_) panel_->ShowFound(pitchHz, wpm, snrDb);
+}
+
+void MorseSound::ShowFollowed(const QString& morse, double pitchHz, double wpm, double snrDb) {
   following_ = true;
   ShowMorse(morse);
+  panel_->ShowFound(pitchHz, wpm, snrDb);
 }
 
 void MorseSound::StopFollowing() {
   if (!following_) return;
   following_ = false;
   ShowMorse(heard_);
+  panel_->ShowFound(found_[0], found_[1], found_[2]);
 }
 
 void MorseSound::ShowMorse(const QString& morse) {

@@ -53,9 +53,10 @@ class MorseSound : public QObject {
   // The lamp keeps to the right, the status line takes the extra width and height.
   void AddTo(AnchoredGeometry& geometry);
 
-  // The lines show this Morse (all of it) and its text, in place of what the
-  // main decode reads, until StopFollowing().
-  void ShowFollowed(const QString& morse);
+  // The lines show this Morse (all of it) and its text, and the listening
+  // row this signal's pitch, speed and SNR, in place of what the main decode
+  // reads, until StopFollowing().
+  void ShowFollowed(const QString& morse, double pitchHz, double wpm, double snrDb);
   void StopFollowing();
   MorseListener* Listener() const { return listener_; }
   RecordingReader* Reader() const { return reader_; }
@@ -82,6 +83,7 @@ class MorseSound : public QObject {
   void ShowSounding(qsizetype begin, qsizetype end, bool keyDown);
   void SetLamp(bool on);
   void AppendMorse(const QString& morse);
+  void ShowFound(double pitchHz, double wpm, double snrDb);
   void SetBusy(bool busy);
   void ShowMorse(const QString& morse);
 
@@ -108,6 +110,7 @@ class MorseSound : public QObject {
   bool stopped_ = false;           // by the user, before the end
   QString heard_;                  // Morse read from a recording or the input so far
   bool following_ = false;         // the lines show another signal than heard_
+  double found_[3] = {};           // the main decode's pitch, speed and SNR, shown again when following ends
   std::vector<qsizetype> charAt_;  // the played text's byte offsets as line positions
 };
 

@@ -3,17 +3,21 @@
 // The band in the Morse window: shown and hidden from its button and
 // Ctrl+B, remembered; a two-station recording read fills the signal list,
 // and choosing the second station (its mark on the waterfall, or its row)
-// makes the lines show its text; a row's text is copied.
+// makes the lines show its text and the listening row its pitch; a row's
+// text is copied.
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 #include "morse/window/band_part.h"
 #include "morse/bandview/band_panel.h"
@@ -29,6 +33,16 @@ namespace {
 
 QString Plain(const MorseDialog& dialog) {
   return dialog.findChild<QLineEdit*>(QStringLiteral("IDC_PLAIN_EDIT"))->text();
+}
+
+QString Found(const MorseDialog& dialog) {
+  return dialog.findChild<QLabel*>(QStringLiteral("IDC_DECODER_FOUND"))->text();
+}
+
+// The pitch the listening row names ("音调 712 Hz，…"), or 0.
+double FoundHz(const MorseDialog& dialog) {
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+) Hz")).match(Found(dialog));
+  return m.hasMatch() ? m.captured(1).toDouble() : 0;
 }
 
 QString Station(int i) { return QString::fromLatin1(test::kTwoSignalStations[i].text); }
@@ -113,6 +127,8 @@ void MorseBandWindowTest::readingTwoStationsFillsTheListAndAClickFollowsTheSecon
   QCOMPARE(waterfall->Followed(), 1);
   QCOMPARE(Plain(dialog), Station(1));
   QCOMPARE(panel->List()->currentIndex().row(), 1);
+  // The listening row tells the followed signal's pitch, not the main decode's.
+  QVERIFY2(std::abs(FoundHz(dialog) - test::kTwoSignalStations[1].hz) < 10, qPrintable(Found(dialog)));
 
   // Its row's text to the clipboard.
   dialog.findChild<QPushButton*>(QStringLiteral("IDC_COPY_SIGNAL"))->click();
@@ -128,6 +144,7 @@ void MorseBandWindowTest::readingTwoStationsFillsTheListAndAClickFollowsTheSecon
   QCOMPARE(Plain(dialog), Station(1));
   dialog.Band()->SetShown(false);
   QCOMPARE(Plain(dialog), Station(0));
+  QVERIFY2(std::abs(FoundHz(dialog) - test::kTwoSignalStations[0].hz) < 10, qPrintable(Found(dialog)));
 }
 
 // The band reads the recording the window reads, and says why it could not
