@@ -56,6 +56,14 @@ constexpr double kKeyingDots = 10;
 // (power, within the window) and closes below the second.
 constexpr double kOpen = 4, kClose = 3.5;
 constexpr double kSquelchSeconds = 1;
+// A weaker signal opens it on evidence summed over seconds: the power at the
+// pitch above the noise's (crashes left out), over kExcessSeconds, beside
+// the marks' level over kWeakOpen. It stays open while the same excess over
+// kExcessRecent holds: the slow sum alone would read on through the first
+// seconds of a pause.
+constexpr double kWeakOpen = 1.6, kWeakClose = 1.4;
+constexpr double kExcessOpen = 0.4, kExcessClose = 0.3;
+constexpr double kExcessSeconds = 5, kExcessRecent = 1.5;
 // A step whose noise stands this far above the noise of the last seconds
 // lies in a crash of static.
 constexpr double kCrash = 2, kNoiseSeconds = 2;
@@ -436,7 +444,12 @@ void MorseDecoder::Stream(std::complex<float> sum, double noise, double mixPitch
   const double level = levelRatio_ * a;
   const double snr = level * level / variance;
   snrSlow_ = snrSlow_ > 0 ? snrSlow_ + stepSeconds_ / kSquelchSeconds * (snr - snrSlow_) : snr;
-  open_ = open_ ? snrSlow_ > kClose : snrSlow_ > kOpen;
+  const double excess = crash ? 0 : r * r / variance - 1;
+  excessSlow_ += stepSeconds_ / kExcessSeconds * (excess - excessSlow_);
+  excessRecent_ += stepSeconds_ / kExcessRecent * (excess - excessRecent_);
+  const bool weakStays = snrSlow_ > kWeakClose && excessRecent_ > kExcessClose;
+  open_ = open_ ? snrSlow_ > kClose || weakStays
+                : snrSlow_ > kOpen || (weakStays && snrSlow_ > kWeakOpen && excessSlow_ > kExcessOpen);
   if (open_) heardSnr_ = snrSlow_;
   // Not through a crash of static (the noise near the tone jumps with it).
   if (open_ && !crash && snr > kClearSnr) FollowSpeed(slicerLevel > 0.5 * level);

@@ -170,6 +170,7 @@ class MorseDecoder {
   double noiseSlow_ = 0;    // the same over the last seconds, crashes left out
   bool open_ = false;       // the squelch
   double snrSlow_ = 0;      // the marks' level over the noise's, per window, followed slowly
+  double excessSlow_ = 0, excessRecent_ = 0;  // the window's power over the noise's, less one, followed
   RunTracker slicer_;       // the envelope against half the marks' level...
   std::array<double, 16> recentMarks_{};  // ...and the marks it gives, in seconds
   std::size_t markCount_ = 0;

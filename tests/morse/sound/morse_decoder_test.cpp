@@ -392,6 +392,21 @@ TEST(DecoderTest, APauseInTheNoiseIsNoText) {
   EXPECT_LE(EditDistance(Tokens(got), Tokens(first + " " + second)), 3u) << got;
 }
 
+// A sender 13 dB below the noise in 2,500 Hz: no window stands clear of the
+// noise, but the power at the pitch summed over seconds opens the squelch.
+// Something is read, and it does not run away (a lost dot can stretch a gap
+// into a word space, so a few more word spaces than were sent can come out).
+TEST(DecoderTest, AWeakSenderOpensTheSquelch) {
+  std::mt19937 random(23);
+  KeyingSettings settings;
+  settings.sampleRate = 8000;
+  const std::string sent = EncodeMorse(RandomText(random, 40));
+  MorseDecoder decoder(8000);
+  const std::size_t got = Tokens(Decode(decoder, Sound(sent, settings, -13, random), 4096)).size();
+  EXPECT_GT(got, 10u);
+  EXPECT_LE(got, Tokens(sent).size() * 11 / 10);
+}
+
 // A sender whose oscillator starts afresh at each key-down: the phase jumps
 // from mark to mark, and the decoder must fall back on the envelope.
 TEST(DecoderTest, PhaseJumpingFromMarkToMark) {
