@@ -18,6 +18,7 @@
 #include "morse/codec/decode_morse.h"
 #include "morse/codec/encode_morse.h"
 #include "morse/sound/tone_generator.h"
+#include "tests/morse/edit_distance.h"
 
 namespace corvane {
 namespace {
@@ -30,20 +31,7 @@ struct Station {
   const char* text = "cq cq de dl1abc dl1abc k";
 };
 
-std::size_t EditDistance(const std::string& a, const std::string& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-      diagonal = row[j];
-      row[j] = next;
-    }
-  }
-  return row[b.size()];
-}
+using test::EditDistance;
 
 std::string Trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -124,7 +112,7 @@ TEST_P(BandFindsEverySignal, OneRowEachWithItsText) {
     ASSERT_NE(row, rows.end()) << "no row at " << s.hz << " Hz";
     const std::string text = Trimmed(DecodeMorse(row->morse));
     // One character in fifty: the goal at +6 dB and more.
-    EXPECT_LE(EditDistance(text, s.text), std::strlen(s.text) / 50) << s.hz << " Hz read \"" << text << "\"";
+    EXPECT_LE(EditDistance(text, std::string(s.text)), std::strlen(s.text) / 50) << s.hz << " Hz read \"" << text << "\"";
     EXPECT_NEAR(row->wpm, s.wpm, 0.1 * s.wpm) << s.hz << " Hz";
     EXPECT_NEAR(row->firstSeconds, 1.5 + s.startSeconds, 0.5) << s.hz << " Hz";
   }

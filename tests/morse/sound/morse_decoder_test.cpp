@@ -17,6 +17,7 @@
 #include "morse/sound/keying.h"
 #include "morse/sound/morse_decoder.h"
 #include "morse/sound/tone_generator.h"
+#include "tests/morse/edit_distance.h"
 
 namespace corvane {
 namespace {
@@ -61,21 +62,7 @@ std::string Decode(MorseDecoder& decoder, const std::vector<float>& x, std::size
   return morse + decoder.TakeMorse();
 }
 
-template <typename Sequence>
-std::size_t EditDistance(const Sequence& a, const Sequence& b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t next = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-      diagonal = row[j];
-      row[j] = next;
-    }
-  }
-  return row[b.size()];
-}
+using test::EditDistance;
 
 // Morse text as patterns and word breaks ("/"), so that a lost pattern gap
 // counts as one error, not as every byte of the run-together pattern.
