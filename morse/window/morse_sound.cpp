@@ -401,8 +401,9 @@ void MorseSound::ShowFound(double pitchHz, double wpm, double snrDb) {
 }
 
 void MorseSound::ShowFollowed(const QString& morse, double pitchHz, double wpm, double snrDb) {
+  // The pitch moves at every look while the Morse may not: decode only what changed.
+  if (!following_ || morse != morse_->text()) ShowMorse(morse);
   following_ = true;
-  ShowMorse(morse);
   panel_->ShowFound(pitchHz, wpm, snrDb);
 }
 
